@@ -1,0 +1,89 @@
+#include "engine/Engine.h"
+
+#include <atomic>
+
+#include "engine/Register.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/device/Device.h"
+#include "engine/device/Display.h"
+#include "engine/input/Input.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/TweenRunner.h"
+
+namespace marlune {
+namespace {
+
+bool windowed = false;
+bool quitting = false;
+// Set from signal handlers too.
+std::atomic<bool> quitRequested = false;
+std::vector<std::function<void()>> shutdownActions;
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+    windowed = options.windowed;
+    quitRequested = false;
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    }
+    Time::Reset();
+    Device::Reset(options.dataFolder);
+    Display::SetOrientation(Orientation::Portrait);
+    InputFeed::Reset();
+    RegisterEngineComponents();
+}
+
+Engine::~Engine() {
+    quitting = true;
+    Lifecycle::Shutdown();
+    RoutineScheduler::Reset();
+    TweenRunner::Reset();
+    Scenes::Reset();
+    while (!shutdownActions.empty()) {
+        const std::function<void()> action = std::move(shutdownActions.back());
+        shutdownActions.pop_back();
+        Guarded("a shutdown action", action);
+    }
+    quitting = false;
+}
+
+void Engine::Step() {
+    Time::Advance();
+    LocalClock::AdvanceOneFrame();
+    Scenes::StepLoads();
+    InputFeed::BeginFrame();
+    Lifecycle::RunStarts();
+    Lifecycle::RunFrames();
+    RoutineScheduler::ResumeDue();
+    TweenRunner::Advance();
+    Lifecycle::RunLateFrames();
+    RoutineScheduler::ResumeEndOfFrame();
+    Lifecycle::EndFrame();
+}
+
+bool Engine::IsWindowed() {
+    return windowed;
+}
+
+void Engine::RequestQuit() {
+    quitRequested = true;
+}
+
+bool Engine::IsQuitRequested() {
+    return quitRequested;
+}
+
+bool Engine::IsQuitting() {
+    return quitting;
+}
+
+void Engine::AtShutdown(std::function<void()> action) {
+    shutdownActions.push_back(std::move(action));
+}
+
+}  // namespace marlune

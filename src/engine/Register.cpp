@@ -1,0 +1,7 @@
+#include "engine/Register.h"
+
+namespace marlune {
+
+void RegisterEngineComponents() {}
+
+}  // namespace marlune

@@ -1,0 +1,140 @@
+#include "engine/device/Device.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <openssl/rand.h>
+#include <atomic>
+
+#include "engine/base/Log.h"
+#include "engine/reflect/JsonText.h"
+#include "engine/resource/Files.h"
+
+namespace marlune {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kIdBytes = 16;
+constexpr std::size_t kKeyBytes = 32;
+
+fs::path persistent;
+std::atomic<bool> reachable = true;
+// Stands in for the desktop's when there is no window.
+std::string ownClipboard;
+
+// Reads a file of random bytes, making it anew when it is missing or damaged.
+std::string KeptSecret(const char* fileName, std::size_t size) {
+    const fs::path path = persistent / fileName;
+    if (std::optional<std::string> kept = ReadFile(path); kept && kept->size() == size) {
+        return *kept;
+    }
+    std::string secret(size, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(secret.data()), static_cast<int>(size)) != 1) {
+        throw std::runtime_error("the system has no random numbers to give");
+    }
+    WriteFile(path, secret, FileAccess::OwnerOnly);
+    return secret;
+}
+
+fs::path PreferencesFile() {
+    return persistent / "preferences.json";
+}
+
+Json ReadPreferences() {
+    const Json json = Json::parse(ReadFile(PreferencesFile()).value_or(""), nullptr, false);
+    return json.is_object() ? json : Json::object();
+}
+
+SystemLanguage LanguageOf(const SDL_Locale& locale) {
+    const std::string_view language = locale.language;
+    const std::string_view country = locale.country ? locale.country : "";
+    if (language == "zh") {
+        const bool traditional = country == "TW" || country == "HK" || country == "MO";
+        return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+    }
+    if (language == "en") {
+        return SystemLanguage::English;
+    }
+    if (language == "ja") {
+        return SystemLanguage::Japanese;
+    }
+    return language == "ko" ? SystemLanguage::Korean : SystemLanguage::Other;
+}
+
+}  // namespace
+
+const fs::path& Device::PersistentFolder() {
+    return persistent;
+}
+
+fs::path Device::DefaultPersistentFolder(const std::string& gameName) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
+        return fs::path(data) / gameName;
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share" / gameName;
+}
+
+std::string Device::UniqueId() {
+    std::string id;
+    for (const char byte : KeptSecret("device-id", kIdBytes)) {
+        id += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+    }
+    return id;
+}
+
+std::string Device::StorageKey() {
+    return KeptSecret("storage-key", kKeyBytes);
+}
+
+SystemLanguage Device::Language() {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+    return locales && locales->language ? LanguageOf(*locales) : SystemLanguage::Other;
+}
+
+bool Device::IsNetworkReachable() {
+    return reachable;
+}
+
+void Device::SetNetworkReachable(bool isReachable) {
+    reachable = isReachable;
+}
+
+std::string Device::Clipboard() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || !SDL_HasClipboardText()) {
+        return ownClipboard;
+    }
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text.get();
+}
+
+void Device::SetClipboard(const std::string& text) {
+    ownClipboard = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_SetClipboardText(text.c_str());
+    }
+}
+
+void Device::Reset(const fs::path& persistentFolder) {
+    fs::create_directories(persistentFolder);
+    persistent = fs::absolute(persistentFolder);
+    reachable = true;
+    ownClipboard.clear();
+}
+
+bool Preferences::Has(const std::string& key) {
+    return ReadPreferences()[key].is_number_integer();
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+    const Json value = ReadPreferences()[key];
+    return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    Json json = ReadPreferences();
+    json[key] = value;
+    Guarded("saving the preferences", [&] { WriteFile(PreferencesFile(), json.dump(2)); });
+}
+
+}  // namespace marlune

@@ -3,12 +3,14 @@
 #include <atomic>
 
 #include "engine/Register.h"
+#include "engine/animation/AnimationDriver.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/device/Device.h"
 #include "engine/device/Display.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
@@ -61,6 +63,8 @@ void Engine::Step() {
     Lifecycle::RunFrames();
     RoutineScheduler::ResumeDue();
     TweenRunner::Advance();
+    AnimationDriver::StepAll();
+    Physics::Step();
     Lifecycle::RunLateFrames();
     RoutineScheduler::ResumeEndOfFrame();
     Lifecycle::EndFrame();

@@ -1,7 +1,15 @@
 #include "engine/Register.h"
 
+#include "engine/animation/AnimationDriver.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderSystem.h"
+
 namespace marlune {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    RegisterRenderComponents();
+    RegisterAnimationComponents();
+    RegisterPhysicsComponents();
+}
 
 }  // namespace marlune

@@ -79,6 +79,11 @@ LayerMask LayersOf(const Json& json) {
     return mask;
 }
 
+// An asset that is written in place has its own text for a key.
+std::string AssetKeyOf(const Json& json) {
+    return json.is_object() ? json.dump() : json.is_null() ? std::string() : TextOf(json);
+}
+
 // Reads a value that has no fields inside it. Its errors do not yet say where they are.
 void ReadLeaf(const Json& json, void* value, const FieldType& type) {
     switch (type.kind) {
@@ -128,8 +133,8 @@ void ReadLeaf(const Json& json, void* value, const FieldType& type) {
             As<RawJson>(value).text = json.dump();
             break;
         case FieldKind::Asset:
-            if (!type.loadAsset(value, json.is_null() ? std::string() : TextOf(json))) {
-                throw std::invalid_argument(fmt::format("there is no \"{}\"", TextOf(json)));
+            if (!type.loadAsset(value, AssetKeyOf(json))) {
+                throw std::invalid_argument(fmt::format("there is no \"{}\"", AssetKeyOf(json)));
             }
             break;
         default:

@@ -1,0 +1,279 @@
+#include "engine/render/MeshShading.h"
+
+#include <array>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
+
+#include "engine/base/Time.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Noise.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Shader.h"
+
+namespace marlune {
+namespace {
+
+constexpr const char* kMeshShader = R"(
+varying vec4 shaded;
+#ifdef PICTURE
+varying vec3 added;
+varying vec2 uv;
+#endif
+#ifdef CAUSTICS
+varying vec4 netUv;
+varying float netStrength;
+#endif
+
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aUvGlowSway;
+uniform mat4 localToWorld, normalToWorld, worldToClip;
+uniform vec4 eye, tint, flash, fogColor;
+uniform vec3 toSun, sun, sky, ground, rim;
+uniform vec4 surface;  // glow, shine, fog start, 1 / fog depth
+uniform vec4 swim;     // sideways reach, upward reach, phase, radians along the body
+uniform vec4 body;     // z of the head, 1 / length, sway reach, sway phase
+uniform vec4 water;    // offset x and y, 1 / tile size, strength
+uniform vec4 outline;  // width on the screen in x and y, and the ripple of the water in x and y
+
+void main() {
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+#ifdef SWIM
+    float along = (body.x - position.z) * body.y;
+    float reach = 0.12 + along * along;
+    float wave = swim.z - along * swim.w;
+    position.xy += swim.xy * reach * sin(wave);
+    normal.z += dot(normal.xy, swim.xy) * body.y * (2.0 * along * sin(wave) - reach * swim.w * cos(wave));
+#endif
+#ifdef SWAY
+    float lag = dot(position, vec3(0.31, -0.22, 0.27)) + localToWorld[3].x * 0.13;
+    position.xz += body.z * aUvGlowSway.w * vec2(sin(body.w + lag), 0.5 * cos(body.w + lag * 1.3));
+#endif
+    vec3 world = (localToWorld * vec4(position, 1.0)).xyz;
+    normal = normalize(mat3(normalToWorld) * normal);
+    gl_Position = worldToClip * vec4(world, 1.0);
+#ifdef OUTLINE
+    vec2 outward = (worldToClip * vec4(normal, 0.0)).xy / outline.xy;
+    gl_Position.xy += outward / max(length(outward), 1e-6) * outline.xy * gl_Position.w;
+    shaded = tint;
+#else
+    vec3 toEye = eye.xyz - world * eye.w;
+    float distance = length(toEye);
+    toEye /= distance;
+    vec4 base = aColor * tint;
+    float glow = min(surface.x + aUvGlowSway.z, 1.0);
+    // Under water, light wraps well round a body.
+    float sunlit = max(dot(normal, toSun) * 0.75 + 0.25, 0.0);
+    vec3 light = mix(mix(ground, sky, normal.y * 0.5 + 0.5) + sun * sunlit, vec3(1.0), glow);
+    float edge = 1.0 - abs(dot(normal, toEye));
+    float gleam = max(dot(normal, normalize(toSun + toEye)), 0.0);
+    gleam *= gleam; gleam *= gleam; gleam *= gleam; gleam *= gleam;
+    vec3 extra = (rim * edge * edge * edge + sun * gleam * surface.y) * (1.0 - glow);
+
+    float haze = clamp((distance - surface.z) * surface.w, 0.0, 1.0) * fogColor.a * (1.0 - 0.5 * glow);
+    float clear = (1.0 - haze) * (1.0 - flash.a);
+    extra = (extra * clear + mix(fogColor.rgb * haze, flash.rgb, flash.a)) * base.a;
+    shaded = vec4(base.rgb * light * clear * base.a, base.a);
+#ifdef PICTURE
+    added = extra;
+    uv = aUvGlowSway.xy;
+#else
+    shaded.rgb += extra;
+#endif
+#ifdef CAUSTICS
+    vec2 tile = (world.xz + world.y * vec2(0.3, 0.6)) * water.z;
+    netUv = vec4(tile + water.xy + outline.zw, tile.yx * 0.73 - water.xy * 0.6 + outline.wz * vec2(1.0, -1.0));
+    netStrength = water.w * clear * base.a * clamp(normal.y * 0.7 + 0.35, 0.0, 1.0);
+#endif
+#endif
+}
+#else
+uniform sampler2D picture, net;
+out vec4 result;
+void main() {
+    result = shaded;
+#ifdef PICTURE
+    vec4 texel = texture(picture, uv);
+    result = result * texel + vec4(added * texel.a, 0.0);
+#endif
+#ifdef CAUSTICS
+    float first = texture(net, netUv.xy).r;
+    float second = texture(net, netUv.zw).r;
+    result.rgb += vec3(0.8, 1.0, 0.95) * (netStrength * (0.3 * first + 0.2 * second + first * second));
+#endif
+}
+#endif
+)";
+
+// A shader is compiled for each mixture in use, so that no mesh pays for what it does not have.
+enum Feature : unsigned { kSwim = 1, kSway = 2, kPicture = 4, kCaustics = 8, kOutline = 16 };
+constexpr std::array kFeatureNames{"SWIM", "SWAY", "PICTURE", "CAUSTICS", "OUTLINE"};
+
+constexpr float kFullOutline = 0.012f;  // of half the screen's height
+constexpr float kRippleReach = 0.035f;  // of a tile
+constexpr float kRippleRate = 0.11f;
+constexpr float kPortraitMargin = 1.06f;
+constexpr int kPortraitSamples = 4;
+
+Shader& ShaderFor(unsigned features) {
+    static std::map<unsigned, Shader> shaders;
+    if (const auto found = shaders.find(features); found != shaders.end()) {
+        return found->second;
+    }
+    std::string defines;
+    for (std::size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
+        defines += features >> bit & 1 ? std::string("#define ") + kFeatureNames[bit] + "\n" : "";
+    }
+    return shaders.try_emplace(features, "mesh", kMeshShader, defines).first->second;
+}
+
+// A tile of bright, wavy lines where cells meet.
+unsigned CausticTexture() {
+    constexpr int kSize = 128;
+    constexpr int kLevels = 8;
+    constexpr int kCells = 4;
+    static GpuObject texture;
+    if (!texture) {
+        std::vector<std::uint8_t> texels;
+        for (int index = 0; index < kSize * kSize; ++index) {
+            const Vec2 uv = Vec2(index % kSize, index / kSize) / float{kSize};
+            const Vec2 waver = 0.11f * glm::sin(Vec2(uv.y * 3 + uv.x, uv.x * 3 - uv.y * 2) * 2.0f * kPi);
+            const Vec2 nearest = CellDistances(Vec3(uv * float{kCells} + waver, 0), 1, kCells);
+            texels.push_back(static_cast<std::uint8_t>(UINT8_MAX * std::pow(nearest.x / nearest.y, 5.0f)));
+        }
+        texture = MakeTexture(kSize, kSize, GL_R8, GL_LINEAR, kLevels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return texture.Id();
+}
+
+Vec4 Channels(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+// The angle of something that turns this often each second.
+float AngleNow(float rate) {
+    return static_cast<float>(std::fmod(Time::Now() * rate, 1.0)) * 2 * kPi;
+}
+
+void SetShape(Shader& shader, Model& model, const Material& material, const MeshInstance& instance, const MeshView& view) {
+    shader.Set("localToWorld", instance.localToWorld);
+    shader.Set("normalToWorld", Mat4(glm::transpose(glm::inverse(glm::mat3(instance.localToWorld)))));
+    shader.Set("worldToClip", view.worldToClip);
+    const Bounds& bounds = model.LocalBounds();
+    const float length = std::max(bounds.size.z, 1e-3f);
+    const Vec2 reach = material.swim * instance.swimStrength * length * Vec2(1 - material.swimLift, material.swimLift);
+    shader.Set("swim", Vec4(reach, Vec2(instance.swimPhase, material.swimWaves) * 2.0f * kPi));
+    shader.Set("body", Vec4(bounds.Max().z, 1 / length, material.sway, AngleNow(material.swayRate)));
+    const float width = kFullOutline * material.outlineWidth;
+    const float ripple = AngleNow(kRippleRate);
+    shader.Set("outline", Vec4(width / view.aspect, width, kRippleReach * Vec2(std::cos(ripple), std::sin(ripple))));
+}
+
+void SetLight(Shader& shader, const Material& material, const MeshInstance& instance, const MeshView& view) {
+    const Lighting& lighting = view.lighting;
+    const float fogDepth = lighting.fogRange.y - lighting.fogRange.x;
+    shader.Set("eye", view.eye);
+    shader.Set("tint", Channels(material.color * instance.tint));
+    shader.Set("flash", Channels(instance.flash));
+    shader.Set("toSun", -Normalized(lighting.sunDirection));
+    shader.Set("sun", Vec3(Channels(lighting.sun)));
+    shader.Set("sky", Vec3(Channels(lighting.sky)));
+    shader.Set("ground", Vec3(Channels(lighting.ground)));
+    shader.Set("rim", Vec3(Channels(lighting.rim)) * material.rim);
+    shader.Set("fogColor", Channels(lighting.fog.WithAlpha(lighting.fog.a * material.fog)));
+    shader.Set("surface", Vec4(material.glow, material.shine, lighting.fogRange.x, fogDepth > 0 ? 1 / fogDepth : 0));
+    shader.Set("water", Vec4(instance.waterOffset, 1 / material.causticSize, material.caustics));
+}
+
+void SetBlending(const Material& material, Color tint) {
+    SetGlSwitch(GL_BLEND, IsSeeThrough(material, tint));
+    if (material.blend == BlendMode::Add) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(material.blend == BlendMode::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    // A solid mesh that is only fading still hides its own far side.
+    glDepthMask(!material.transparent && material.blend == BlendMode::Alpha);
+}
+
+// Looks along +z at a box that holds the turned model, widened to the picture's shape.
+Mat4 FrameModel(const Mesh& mesh, Quat turn, float aspect) {
+    Mesh turned = mesh;
+    turned.Transform(glm::mat4_cast(turn));
+    const Bounds bounds = turned.LocalBounds();
+    const float halfHeight = std::max(bounds.size.y, bounds.size.x / aspect) / 2 * kPortraitMargin;
+    const Vec3 half(halfHeight * aspect, halfHeight, bounds.size.z + 1);
+    return glm::translate(glm::scale(Mat4(1), 1.0f / half), -bounds.center);
+}
+
+}  // namespace
+
+bool IsSeeThrough(const Material& material, Color tint) {
+    return material.transparent || material.blend != BlendMode::Alpha || material.color.a * tint.a < 1;
+}
+
+void DrawLitModel(Model& model, const Material& material, const MeshInstance& instance, const MeshView& view) {
+    // Making a texture may draw a portrait, so the textures come before any state is set.
+    const unsigned picture = material.picture ? material.picture->Texture() : 0;
+    const unsigned net = material.caustics > 0 ? CausticTexture() : 0;
+    const unsigned motion = (material.swim != 0 ? kSwim : 0u) | (material.sway != 0 ? kSway : 0u);
+    Shader& shader = ShaderFor(motion | (picture ? kPicture : 0u) | (net ? kCaustics : 0u));
+    shader.Use();
+    SetShape(shader, model, material, instance, view);
+    SetLight(shader, material, instance, view);
+    shader.SetTexture("picture", 0, picture);
+    shader.SetTexture("net", 1, net);
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(glm::determinant(glm::mat3(instance.localToWorld)) > 0 ? GL_CW : GL_CCW);
+    glCullFace(GL_BACK);
+    SetBlending(material, instance.tint);
+    model.DrawTriangles();
+
+    // The outline is the far side of the mesh, pushed outward on the screen.
+    if (material.outlineWidth > 0) {
+        Shader& outline = ShaderFor(motion | kOutline);
+        outline.Use();
+        SetShape(outline, model, material, instance, view);
+        outline.Set("tint", Channels(material.outlineColor.WithAlpha(1)));
+        glCullFace(GL_FRONT);
+        model.DrawTriangles();
+    }
+    ResetGlState();
+}
+
+Bitmap DrawPortrait(Model& model, Vec3 angles, int width, int height) {
+    const Quat turn = FromEuler(angles);
+    const float aspect = static_cast<float>(width) / height;
+    const MeshView view{.worldToClip = FrameModel(model.GetMesh(), turn, aspect), .aspect = aspect};
+    Material material = model.DefaultMaterial();
+    material.sway = 0;
+    material.caustics = 0;
+
+    GLint outerFramebuffer = 0;
+    std::array<GLint, 4> outerViewport{};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outerFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, outerViewport.data());
+
+    const RenderTarget target(width, height, kPortraitSamples);
+    target.Bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawLitModel(model, material, {.localToWorld = glm::mat4_cast(turn)}, view);
+    Bitmap portrait = target.Read();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer);
+    glViewport(outerViewport[0], outerViewport[1], outerViewport[2], outerViewport[3]);
+    return portrait;
+}
+
+}  // namespace marlune

@@ -1,0 +1,79 @@
+#include "engine/render/Model.h"
+
+#include <cstddef>
+
+#include "engine/reflect/JsonText.h"
+#include "engine/render/Gl.h"
+#include "engine/render/ModelPart.h"
+#include "engine/resource/JsonAsset.h"
+
+namespace marlune {
+
+std::shared_ptr<Model> Model::Load(const std::string& key) {
+    return LoadJsonAsset<Model>(key, [](Model& model, const JsonSource& source) {
+        Json json = ParseJson(source.text, source.where);
+        if (json.contains("material")) {
+            const FieldType& type = FieldTypeOf<std::shared_ptr<Material>>();
+            ReadJsonValue(json["material"], &model.m_Material, type, source.where + ".material");
+            json.erase("material");
+        }
+        model.m_Root = std::make_shared<ModelPart>(json, source.where);
+    });
+}
+
+std::shared_ptr<Model> Model::FromMesh(Mesh mesh, std::shared_ptr<Material> material) {
+    auto model = std::make_shared<Model>();
+    model->m_Mesh = std::move(mesh);
+    model->m_Material = std::move(material);
+    return model;
+}
+
+void Model::RegisterShape(std::string_view kind, MeshShape::Factory factory) {
+    ModelPart::Shapes()[std::string(kind)] = factory;
+}
+
+const Mesh& Model::GetMesh() {
+    if (!m_Mesh) {
+        m_Mesh = m_Root ? m_Root->Build(1) : Mesh();
+    }
+    return *m_Mesh;
+}
+
+const Bounds& Model::LocalBounds() {
+    if (!m_Bounds) {
+        m_Bounds = GetMesh().LocalBounds();
+    }
+    return *m_Bounds;
+}
+
+const Material& Model::DefaultMaterial() const {
+    return m_Material ? *m_Material : Material::Plain();
+}
+
+void Model::DrawTriangles() {
+    if (!m_Layout) {
+        Upload();
+    }
+    glBindVertexArray(m_Layout.Id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+void Model::Upload() {
+    const Mesh& mesh = GetMesh();
+    m_Layout = GpuObject(GpuObject::Kind::VertexArray);
+    m_Vertices = GpuObject(GpuObject::Kind::Buffer);
+    m_Indices = GpuObject(GpuObject::Kind::Buffer);
+    glBindVertexArray(m_Layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices.Id());
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(std::uint32_t), mesh.indices.data(), GL_STATIC_DRAW);
+    DescribeAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    DescribeAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    DescribeAttribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    // The uv, the glow and the sway travel as one attribute.
+    DescribeAttribute(3, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+}
+
+}  // namespace marlune

@@ -1,0 +1,73 @@
+// A mesh written as a list of simple parts, in a .json file or in place. docs/drawing.md describes every kind of part
+// and what all parts share: pose, paint, lumps, mirror, repeat and scatter.
+//
+//     {"material": {"sway": 0.4, "caustics": 0.3},
+//      "parts": [
+//        {"kind": "rock", "size": [6, 2.5, 5], "color": "#7C8CA8"},
+//        {"kind": "tube", "points": [[0, 0, 0], [1, 3, 0], [2.5, 6, 0]], "radii": [0.6, 0.35], "sway": 1,
+//         "gradient": {"colors": ["#E0457B", "#FFC2A8"]}, "repeat": {"count": 6, "rotation": [0, 60, 0]}}
+//      ]}
+//
+// The file is checked when it is loaded, and meshed when it is first drawn or measured.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/GpuObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace marlune {
+
+class ModelPart;
+
+// One kind of part. Its fields are read from the part's JSON, beside those that all parts have.
+class MeshShape {
+public:
+    using Factory = std::unique_ptr<MeshShape> (*)();
+
+    virtual ~MeshShape() = default;
+    virtual void ListFields(FieldList& fields) = 0;
+    // In the part's own space. `detail` is 1 unless the part asks for more or fewer triangles. The part's paint
+    // multiplies the colours given here. Throws std::invalid_argument for values that make no shape.
+    virtual Mesh Build(float detail) const = 0;
+};
+
+class Model {
+public:
+    // Shared by all who ask. Throws, naming the file and the place in it, when it is missing or malformed.
+    static std::shared_ptr<Model> Load(const std::string& key);
+    static std::shared_ptr<Model> FromMesh(Mesh mesh, std::shared_ptr<Material> material = nullptr);
+
+    // Adds a kind of part, such as a fish's body.
+    template <class Shape>
+    static void RegisterShape(std::string_view kind) {
+        RegisterShape(kind, []() -> std::unique_ptr<MeshShape> { return std::make_unique<Shape>(); });
+    }
+    static void RegisterShape(std::string_view kind, MeshShape::Factory factory);
+
+    const Mesh& GetMesh();
+    const Bounds& LocalBounds();
+    // The file's own, or a plain one.
+    const Material& DefaultMaterial() const;
+
+    // For the drawing code: draws the triangles with the shader in use.
+    void DrawTriangles();
+
+private:
+    void Upload();
+
+    std::shared_ptr<const ModelPart> m_Root;
+    std::shared_ptr<Material> m_Material;
+    std::optional<Mesh> m_Mesh;
+    std::optional<Bounds> m_Bounds;
+    GpuObject m_Vertices;
+    GpuObject m_Indices;
+    GpuObject m_Layout;
+};
+
+}  // namespace marlune

@@ -1,0 +1,237 @@
+#include "engine/render/PaintBatcher.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/Font.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Picture.h"
+
+namespace marlune {
+namespace {
+
+constexpr const char* kPaintShader = R"(
+varying vec2 uv;
+varying vec4 tint;
+#ifdef GLYPH
+flat varying float edge;
+#endif
+
+#ifdef VERTEX
+layout(location = 0) in vec4 aClip;
+layout(location = 1) in vec3 aUvAndEdge;
+layout(location = 2) in vec4 aColor;
+void main() {
+    gl_Position = aClip;
+    uv = aUvAndEdge.xy;
+    tint = aColor;
+#ifdef GLYPH
+    edge = aUvAndEdge.z;
+#endif
+}
+#else
+uniform sampler2D image;
+out vec4 result;
+void main() {
+#if defined(PICTURE)
+    // Only the nearest mipmap is read, which is cheap; the bias keeps it from being a blurry one.
+    result = texture(image, uv, -0.45) * tint;
+#elif defined(GLYPH)
+    float field = texture(image, uv).r;
+    float fieldPerPixel = length(vec4(dFdx(uv), dFdy(uv))) * FIELD_PER_UV * 0.7071;
+    result = tint * clamp((field - edge) / fieldPerPixel + 0.5, 0.0, 1.0);
+#elif defined(STENCIL)
+    if (texture(image, uv).a < 0.5) discard;
+    result = tint;
+#else
+    result = tint;
+#endif
+}
+#endif
+)";
+
+}  // namespace
+
+Painter::Batcher::Batcher() {
+    const std::string glyph = "#define GLYPH\n#define FIELD_PER_UV " + std::to_string(Font::FieldPerUv());
+    for (const std::string& defines : {std::string(), std::string("#define PICTURE"), glyph,
+                                       std::string("#define STENCIL")}) {
+        m_Shaders.emplace_back("paint", kPaintShader, defines);
+    }
+}
+
+void Painter::Batcher::Batch::Add(const State& state, const Vertex* triangle) {
+    if (runs.empty() || runs.back().state != state) {
+        runs.push_back({state, 0});
+    }
+    runs.back().count += 3;
+    vertices.insert(vertices.end(), triangle, triangle + 3);
+}
+
+void Painter::Batcher::AddPolygon(Picture* picture, std::span<const PaintVertex> corners) {
+    // Tested first, so that a picture which never shows is never rasterised.
+    if (!Project(corners, 0)) {
+        return;
+    }
+    State state{.look = picture ? Look::Picture : Look::Plain, .texture = picture ? picture->Texture() : 0};
+    if (m_IsProjectedOpaque && picture && picture->IsOpaque()) {
+        state.mixing = Mixing::Replace;
+    }
+    Emit(state, corners.size());
+}
+
+void Painter::Batcher::AddGlyph(unsigned texture, std::span<const PaintVertex> corners, float edge) {
+    if (Project(corners, edge)) {
+        Emit({.look = Look::Glyph, .texture = texture}, corners.size());
+    }
+}
+
+// False when nothing of the polygon can show. Spelt out in floats, as every corner of every frame passes through here.
+bool Painter::Batcher::Project(std::span<const PaintVertex> corners, float edge) {
+    const float* m = &localToClip[0].x;
+    Area area{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    bool showsAtAll = !m_Masks.empty() && m_Masks.back().isOpen;
+    bool reachesBehindCamera = false;
+    m_IsProjectedOpaque = true;
+    Vertex* vertex = m_Projected.data();
+    for (const PaintVertex& corner : corners) {
+        const Vec3& p = corner.position;
+        Vec4& clip = vertex->clip;
+        clip.x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+        clip.y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+        clip.z = m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14];
+        clip.w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        reachesBehindCamera |= clip.w <= 0;
+        const float x = clip.x / clip.w;
+        const float y = clip.y / clip.w;
+        area = {std::min(area.left, x), std::min(area.bottom, y), std::max(area.right, x), std::max(area.top, y)};
+
+        // With colours multiplied by alpha, adding light is ordinary blending that hides nothing.
+        const Color& color = corner.color;
+        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+        vertex->color = Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, blend == BlendMode::Add ? 0 : alpha});
+        vertex->uv = corner.uv;
+        vertex->edge = edge;
+        showsAtAll |= alpha > 0;
+        m_IsProjectedOpaque &= vertex->color.a == UINT8_MAX;
+        ++vertex;
+    }
+    m_ProjectedArea = reachesBehindCamera ? Area{} : area;
+    const Area visible = VisibleArea();
+    const Area& own = m_ProjectedArea;
+    return showsAtAll && own.left < visible.right && own.right > visible.left && own.bottom < visible.top &&
+           own.top > visible.bottom;
+}
+
+Painter::Batcher::Area Painter::Batcher::VisibleArea() const {
+    for (std::size_t depth = m_Masks.size(); depth > 0; --depth) {
+        if (!m_Masks[depth - 1].isOpen) {
+            return m_Masks[depth - 1].area;
+        }
+    }
+    return {};
+}
+
+void Painter::Batcher::Emit(State state, std::size_t cornerCount) {
+    state.maskDepth = static_cast<int>(m_Masks.size());
+    state.depthTest = depthTest;
+    if (blend == BlendMode::Multiply) {
+        state.mixing = Mixing::Multiply;
+    }
+    Mask* openMask = !m_Masks.empty() && m_Masks.back().isOpen ? &m_Masks.back() : nullptr;
+    if (openMask) {
+        state = {.look = state.texture ? Look::Stencil : Look::Plain,
+                 .texture = state.texture,
+                 .stencil = Stencil::Raise,
+                 .maskDepth = state.maskDepth - 1};
+        Area& area = openMask->area;
+        area = {std::min(area.left, m_ProjectedArea.left), std::min(area.bottom, m_ProjectedArea.bottom),
+                std::max(area.right, m_ProjectedArea.right), std::max(area.top, m_ProjectedArea.top)};
+    }
+    for (std::size_t last = 2; last < cornerCount; ++last) {
+        const Vertex triangle[] = {m_Projected[0], m_Projected[last - 1], m_Projected[last]};
+        m_Batch.Add(state, triangle);
+        if (openMask) {
+            openMask->shape.Add(state, triangle);
+        }
+    }
+}
+
+void Painter::Batcher::BeginMask() {
+    m_Masks.push_back({.shape = {}, .area = {INFINITY, INFINITY, -INFINITY, -INFINITY}});
+}
+
+void Painter::Batcher::EndMask() {
+    const Area outer = VisibleArea();
+    Mask& mask = m_Masks.at(m_Masks.size() - 1);
+    mask.isOpen = false;
+    mask.area = {std::max(mask.area.left, outer.left), std::max(mask.area.bottom, outer.bottom),
+                 std::min(mask.area.right, outer.right), std::min(mask.area.top, outer.top)};
+}
+
+void Painter::Batcher::PopMask() {
+    const Batch& shape = m_Masks.at(m_Masks.size() - 1).shape;
+    for (Run run : shape.runs) {
+        run.state.stencil = Stencil::Lower;
+        ++run.state.maskDepth;
+        m_Batch.runs.push_back(run);
+    }
+    m_Batch.vertices.insert(m_Batch.vertices.end(), shape.vertices.begin(), shape.vertices.end());
+    m_Masks.pop_back();
+}
+
+void Painter::Batcher::Flush() {
+    if (m_Batch.runs.empty()) {
+        return;
+    }
+    PrepareBuffer();
+    glBufferData(GL_ARRAY_BUFFER, m_Batch.vertices.size() * sizeof(Vertex), m_Batch.vertices.data(), GL_STREAM_DRAW);
+    glDepthMask(GL_FALSE);
+    int first = 0;
+    const State* previous = nullptr;
+    for (const Run& run : m_Batch.runs) {
+        Apply(run.state, previous);
+        glDrawArrays(GL_TRIANGLES, first, run.count);
+        first += run.count;
+        previous = &run.state;
+    }
+    m_Batch.runs.clear();
+    m_Batch.vertices.clear();
+    ResetGlState();
+}
+
+void Painter::Batcher::PrepareBuffer() {
+    const bool isNew = !m_Buffer;
+    if (isNew) {
+        m_Buffer = GpuObject(GpuObject::Kind::Buffer);
+        m_Layout = GpuObject(GpuObject::Kind::VertexArray);
+    }
+    glBindVertexArray(m_Layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer.Id());
+    if (isNew) {
+        DescribeAttribute(0, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, clip));
+        DescribeAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+        DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    }
+}
+
+void Painter::Batcher::Apply(const State& state, const State* previous) {
+    if (!previous || previous->look != state.look) {
+        m_Shaders[static_cast<int>(state.look)].Use();
+    }
+    if (state.texture != 0) {
+        glBindTexture(GL_TEXTURE_2D, state.texture);
+    }
+    SetGlSwitch(GL_BLEND, state.mixing != Mixing::Replace);
+    glBlendFunc(state.mixing == Mixing::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetGlSwitch(GL_DEPTH_TEST, state.depthTest);
+
+    // A pixel's stencil value is the number of masks that it is inside.
+    const bool showsColor = state.stencil == Stencil::Test;
+    SetGlSwitch(GL_STENCIL_TEST, state.maskDepth > 0 || !showsColor);
+    glStencilFunc(GL_EQUAL, state.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, showsColor ? GL_KEEP : state.stencil == Stencil::Raise ? GL_INCR : GL_DECR);
+    glColorMask(showsColor, showsColor, showsColor, showsColor);
+}
+
+}  // namespace marlune

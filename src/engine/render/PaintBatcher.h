@@ -1,0 +1,99 @@
+// The painter's back end: gathers triangles, drops those that cannot show, and sends the rest in as few draw calls as
+// their order allows. Vertices are projected here, so a change of transform never breaks a batch.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/GpuObject.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Shader.h"
+
+namespace marlune {
+
+class Painter::Batcher {
+public:
+    Batcher();
+
+    // Three corners, or the four of a quad.
+    void AddPolygon(Picture* picture, std::span<const PaintVertex> corners);
+    // `edge` is the value of the distance field at which the glyph ends.
+    void AddGlyph(unsigned texture, std::span<const PaintVertex> corners, float edge);
+
+    void BeginMask();
+    void EndMask();
+    void PopMask();
+    bool HasMask() const { return !m_Masks.empty(); }
+    void Flush();
+
+    Mat4 worldToClip{1};
+    Mat4 localToClip{1};
+    BlendMode blend = BlendMode::Alpha;
+    bool depthTest = false;
+
+private:
+    enum class Look { Plain, Picture, Glyph, Stencil };
+    enum class Mixing { Replace, Over, Multiply };
+    enum class Stencil { Test, Raise, Lower };
+
+    struct Vertex {
+        Vec4 clip;
+        Vec2 uv;
+        float edge;
+        Pixel color;
+    };
+
+    struct State {
+        Look look = Look::Plain;
+        unsigned texture = 0;
+        Mixing mixing = Mixing::Over;
+        Stencil stencil = Stencil::Test;
+        int maskDepth = 0;
+        bool depthTest = false;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Run {
+        State state;
+        int count = 0;
+    };
+
+    struct Batch {
+        void Add(const State& state, const Vertex* triangle);
+
+        std::vector<Vertex> vertices;
+        std::vector<Run> runs;
+    };
+
+    // A part of the screen, from -1 to 1 each way.
+    struct Area {
+        float left = -1;
+        float bottom = -1;
+        float right = 1;
+        float top = 1;
+    };
+
+    struct Mask {
+        Batch shape;  // kept, to be taken out of the stencil again
+        Area area;
+        bool isOpen = true;
+    };
+
+    bool Project(std::span<const PaintVertex> corners, float edge);
+    void Emit(State state, std::size_t cornerCount);
+    Area VisibleArea() const;
+    void PrepareBuffer();
+    void Apply(const State& state, const State* previous);
+
+    Batch m_Batch;
+    std::vector<Mask> m_Masks;
+    std::array<Vertex, 4> m_Projected{};
+    Area m_ProjectedArea;
+    bool m_IsProjectedOpaque = false;
+    std::vector<Shader> m_Shaders;  // by Look
+    GpuObject m_Buffer;
+    GpuObject m_Layout;
+};
+
+}  // namespace marlune

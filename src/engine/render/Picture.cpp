@@ -1,0 +1,181 @@
+#include "engine/render/Picture.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/reflect/JsonFields.h"
+#include "engine/render/Gl.h"
+#include "engine/render/MeshShading.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/resource/Resources.h"
+
+namespace marlune {
+namespace {
+
+constexpr std::string_view kCameraFolder = "Camera/";
+constexpr float kLargeArea = 400 * 400;
+constexpr float kLargestSide = 4096;
+// A window has to grow by this much before its large pictures are rasterised again.
+constexpr float kRegrowth = 1.2f;
+// Large textures that are not on the screen are let go of, oldest first, while all of them hold more texels than this.
+constexpr float kLargeTexelBudget = 8e6f;
+
+float screenScale = 1;
+long frameNumber = 0;
+
+std::unordered_map<std::string, std::shared_ptr<Picture>>& LoadedPictures() {
+    static std::unordered_map<std::string, std::shared_ptr<Picture>> pictures;
+    return pictures;
+}
+
+std::shared_ptr<Picture> CameraPicture(const std::string& key) {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(key.c_str() + key.rfind('/'), "/%4dx%4d", &width, &height) != 2) {
+        throw ContentError(fmt::format("the picture \"{}\" must end in its size, such as /600x400", key));
+    }
+    return Picture::Blank(width, height);
+}
+
+// Both have their colours multiplied by their alpha.
+void LayOver(Bitmap& ground, const Bitmap& cover) {
+    for (int index = 0; index < ground.Width() * ground.Height(); ++index) {
+        Pixel& under = ground.Data()[index];
+        const Pixel over = cover.Data()[index];
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+            under.*channel = std::min<int>(UINT8_MAX, over.*channel + under.*channel * (UINT8_MAX - over.a) / UINT8_MAX);
+        }
+    }
+}
+
+}  // namespace
+
+Picture::Picture() = default;
+
+Picture::~Picture() = default;
+
+std::shared_ptr<Picture> Picture::Load(const std::string& key) {
+    if (const auto found = LoadedPictures().find(key); found != LoadedPictures().end()) {
+        return found->second;
+    }
+    std::shared_ptr<Picture> picture =
+        key.starts_with(kCameraFolder) ? CameraPicture(key) : FromSvg(key, Resources::Require(key, ".svg"));
+    picture->m_Name = key;
+    return LoadedPictures()[key] = picture;
+}
+
+std::shared_ptr<Picture> Picture::FromSvg(std::string name, const std::string& document) {
+    auto picture = std::make_shared<Picture>();
+    picture->m_Svg = SvgDocument::Parse(document, name + ".svg");
+    picture->m_Name = std::move(name);
+    return picture;
+}
+
+std::shared_ptr<Picture> Picture::Blank(int width, int height, Color fill) {
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+        throw ContentError(fmt::format("a picture cannot be {} by {} pixels", width, height));
+    }
+    auto picture = std::make_shared<Picture>();
+    picture->m_Svg.size = Vec2(width, height);
+    picture->m_Pixels = Bitmap(width, height, Pixel::From(fill));
+    return picture;
+}
+
+Bitmap& Picture::Pixels() {
+    if (m_Pixels.IsEmpty()) {
+        m_Pixels = Rasterise(1);
+    }
+    return m_Pixels;
+}
+
+bool Picture::IsLarge() const {
+    return Size().x * Size().y > kLargeArea;
+}
+
+float Picture::WantedDensity() const {
+    const float density = m_Svg.density * (IsLarge() ? screenScale : 1);
+    return std::min(density, kLargestSide / std::max(Size().x, Size().y));
+}
+
+Bitmap Picture::Rasterise(float density) const {
+    const glm::ivec2 size(glm::max(glm::round(Size() * density), 1.0f));
+    try {
+        return Bitmap::FromSvg(m_Svg.text, size.x, size.y);
+    } catch (const std::exception& error) {
+        throw ContentError(fmt::format("{}.svg: {}", m_Name, error.what()));
+    }
+}
+
+unsigned Picture::Texture() {
+    m_LastDrawnFrame = frameNumber;
+    if (m_Target && m_Target->IsAlive()) {
+        return m_Target->ColorTexture();
+    }
+    if (!m_Pixels.IsEmpty()) {
+        if (!m_Texture || m_IsStale) {
+            Upload(m_Pixels.Premultiplied(), false);
+        }
+    } else if (!m_Texture || WantedDensity() > m_TextureDensity * kRegrowth) {
+        UploadDrawing();
+    }
+    return m_Texture.Id();
+}
+
+// A faulty picture is reported once and stays clear, so that it does not take the rest of its screen with it.
+void Picture::UploadDrawing() {
+    m_TextureDensity = WantedDensity();
+    Bitmap bitmap(1, 1);
+    Guarded(m_Name + ".svg", [&] {
+        bitmap = Rasterise(m_TextureDensity).Premultiplied();
+        if (!m_Svg.model.empty()) {
+            LayOver(bitmap, DrawPortrait(*Model::Load(m_Svg.model), m_Svg.modelAngles, bitmap.Width(), bitmap.Height()));
+        }
+    });
+    Upload(bitmap, true);
+}
+
+void Picture::Upload(const Bitmap& premultiplied, bool withMipmaps) {
+    const int width = premultiplied.Width();
+    const int height = premultiplied.Height();
+    const int levels = withMipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+    m_Texture = MakeTexture(width, height, GL_RGBA8, GL_LINEAR, levels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.Data());
+    if (levels > 1) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    m_IsOpaque = premultiplied.IsOpaque();
+    m_IsStale = false;
+}
+
+RenderTarget& Picture::Target(int samples) {
+    if (!m_Target || !m_Target->IsAlive() || m_Target->Samples() != samples) {
+        m_Target = std::make_unique<RenderTarget>(static_cast<int>(Size().x), static_cast<int>(Size().y), samples);
+        m_IsOpaque = false;
+    }
+    return *m_Target;
+}
+
+void Picture::BeginFrame(float pixelsPerScreenUnit) {
+    screenScale = pixelsPerScreenUnit;
+    ++frameNumber;
+    float texels = 0;
+    Picture* oldest = nullptr;
+    for (const auto& [key, picture] : LoadedPictures()) {
+        if (picture->m_Texture && picture->IsLarge()) {
+            const Vec2 size = picture->Size() * picture->m_TextureDensity;
+            texels += size.x * size.y;
+            oldest = !oldest || picture->m_LastDrawnFrame < oldest->m_LastDrawnFrame ? picture.get() : oldest;
+        }
+    }
+    if (texels > kLargeTexelBudget && oldest->m_LastDrawnFrame < frameNumber - 1) {
+        oldest->m_Texture = {};
+    }
+}
+
+}  // namespace marlune

@@ -1,0 +1,77 @@
+// A picture: an SVG from the resources, a bitmap that code writes to, or what a camera films.
+// It knows its size without being rasterised; its texture is made when it is first drawn.
+//
+// The root element of the SVG gives the size in pixels and may carry:
+//   data-slice="24 30 24 24"   the border that keeps its size when the picture is stretched: left bottom right top
+//   data-ppu="32"              pixels for each world unit when drawn as a sprite (100)
+//   data-pivot="0.5 0"         the point that sits on a sprite's position, from the bottom left (0.5 0.5)
+//   data-density="2"           texels for each pixel: more if it is shown enlarged, less for a soft glow (1)
+//   data-model="Models/Chest"  draws this model over the SVG, as large as fits: an icon that needs no drawing
+//   data-angles="10 -70 0"     how that model is turned, in degrees
+// The rasteriser knows shapes, paths, strokes, gradients, groups, transforms, opacity and <use>. It knows no text,
+// filters, masks, clip paths or style sheets. Give gradients gradientUnits="userSpaceOnUse" inside transformed groups.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/GpuObject.h"
+#include "engine/render/SvgDocument.h"
+
+namespace marlune {
+
+class RenderTarget;
+
+class Picture {
+public:
+    // The picture of a resource key, shared by all who ask. Throws, naming the file, when it is missing or malformed.
+    // Keys under "Camera/", such as "Camera/Preview/600x400", have no file: each is an empty picture of that size, for
+    // a camera's `target` and the image that shows it to meet in.
+    static std::shared_ptr<Picture> Load(const std::string& key);
+    static std::shared_ptr<Picture> FromSvg(std::string name, const std::string& document);
+    static std::shared_ptr<Picture> Blank(int width, int height, Color fill = {0, 0, 0, 0});
+
+    Picture();
+    ~Picture();
+
+    const std::string& Name() const { return m_Name; }
+    Vec2 Size() const { return m_Svg.size; }
+    // In pixels: left, bottom, right, top.
+    Vec4 Border() const { return m_Svg.border; }
+    bool HasBorder() const { return m_Svg.border != Vec4(0); }
+    Vec2 Pivot() const { return m_Svg.pivot; }
+    float PixelsPerUnit() const { return m_Svg.pixelsPerUnit; }
+
+    // The pixels, one for each of Size(), to read and to change. Changes show after Apply, wherever it is drawn.
+    Bitmap& Pixels();
+    void Apply() { m_IsStale = true; }
+
+    // For the drawing code; these need a graphics context.
+    unsigned Texture();
+    bool IsOpaque() const { return m_IsOpaque; }
+    RenderTarget& Target(int samples);
+    // Large pictures are rasterised no finer than the window shows them, and let go of when long unused.
+    static void BeginFrame(float pixelsPerScreenUnit);
+
+private:
+    bool IsLarge() const;
+    float WantedDensity() const;
+    Bitmap Rasterise(float density) const;
+    void UploadDrawing();
+    void Upload(const Bitmap& premultiplied, bool withMipmaps);
+
+    std::string m_Name;
+    SvgDocument m_Svg;
+
+    Bitmap m_Pixels;
+    GpuObject m_Texture;
+    std::unique_ptr<RenderTarget> m_Target;
+    float m_TextureDensity = 0;
+    long m_LastDrawnFrame = 0;
+    bool m_IsStale = false;
+    bool m_IsOpaque = false;
+};
+
+}  // namespace marlune

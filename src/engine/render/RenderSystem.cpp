@@ -1,0 +1,201 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
+
+#include "engine/base/Log.h"
+#include "engine/device/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostRender.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Window.h"
+#include "engine/scene/World.h"
+
+namespace marlune {
+namespace {
+
+constexpr int kSmoothSamples = 4;
+
+bool isOverlayVisible = false;
+
+struct QueuedRenderer {
+    Renderer* renderer = nullptr;
+    int layerRank = 0;
+    int order = 0;
+    bool isBlended = false;
+    // Solid things go near to far, so that hidden pixels are never shaded; blended ones far to near.
+    float depthKey = 0;
+
+    bool operator<(const QueuedRenderer& other) const {
+        return std::tie(layerRank, order, isBlended, depthKey) <
+               std::tie(other.layerRank, other.order, other.isBlended, other.depthKey);
+    }
+};
+
+// A renderer that cannot be drawn is reported once and switched off, rather than reported sixty times a second.
+template <class Action>
+void DisablingOnError(Renderer& renderer, Action action) {
+    try {
+        action();
+    } catch (...) {
+        LogCurrentException("drawing " + renderer.Object().Path());
+        renderer.SetEnabled(false);
+    }
+}
+
+std::vector<QueuedRenderer> SortForCamera(const std::vector<Renderer*>& renderers, const RenderContext& context) {
+    std::vector<QueuedRenderer> queue;
+    for (Renderer* renderer : renderers) {
+        if (!context.camera.layers.Contains(renderer->Object().Layer()) || !renderer->IsActiveAndEnabled()) {
+            continue;
+        }
+        DisablingOnError(*renderer, [&] {
+            const float depth = glm::dot(renderer->Object().Position() - context.eye, context.forward);
+            const bool isSolid = renderer->IsSolid();
+            queue.push_back({renderer, Renderer::SortingLayerRank(renderer->sortingLayer), renderer->sortingOrder,
+                             !isSolid, isSolid ? depth : -depth});
+        });
+    }
+    std::stable_sort(queue.begin(), queue.end());
+    return queue;
+}
+
+void ClearTo(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+void RegisterRenderComponents() {
+    RegisterComponent<Camera>("Camera");
+    RegisterComponent<LineRenderer>("LineRenderer");
+    RegisterComponent<MeshRenderer>("MeshRenderer");
+    RegisterComponent<ParticleSystem>("ParticleSystem");
+    RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    RegisterComponent<TextMesh>("TextMesh");
+}
+
+// What there is to draw this frame, in the order of the tree.
+struct RenderSystem::Scenery {
+    void Collect(const SceneObject& object) {
+        if (!object.IsActive()) {
+            return;
+        }
+        for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsDrawnByCamera()) {
+                renderers.push_back(renderer);
+            }
+            if (isOverlayVisible && dynamic_cast<OverlayHandler*>(component.get())) {
+                overlays.push_back(component.get());
+            }
+        }
+        for (int index = 0; index < object.ChildCount(); ++index) {
+            Collect(object.ChildAt(index));
+        }
+    }
+
+    std::vector<Renderer*> renderers;
+    std::vector<Component*> overlays;
+};
+
+RenderSystem::RenderSystem(Window& window) : m_Window(window) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::SetOverlayVisible(bool isVisible) {
+    isOverlayVisible = isVisible;
+}
+
+void RenderSystem::DrawFrame() {
+    Draw(m_Frame, m_Window.IsSoftwareRendered() ? 1 : kSmoothSamples);
+    m_Window.Present(*m_Frame);
+}
+
+Bitmap RenderSystem::Capture() {
+    std::unique_ptr<RenderTarget> frame;
+    Draw(frame, kSmoothSamples);
+    return frame->Read();
+}
+
+void RenderSystem::SaveScreenshot(const std::filesystem::path& file) {
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path());
+    }
+    Capture().SavePng(file);
+}
+
+void RenderSystem::Draw(std::unique_ptr<RenderTarget>& frame, int samples) {
+    const Vec2 screen = Display::Size();
+    m_Window.SetScreenSize(screen);
+    const PixelRect viewport = m_Window.Viewport();
+    if (!frame || frame->Width() != viewport.width || frame->Height() != viewport.height) {
+        frame = std::make_unique<RenderTarget>(viewport.width, viewport.height, samples);
+    }
+    Picture::BeginFrame(viewport.width / screen.x);
+    ResetGlState();
+
+    Scenery scenery;
+    for (const Ref<SceneObject>& root : World::Roots()) {
+        scenery.Collect(*root);
+    }
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera->target) {
+            const RenderTarget& target = camera->target->Target(samples);
+            DrawCamera(*camera, target, scenery);
+            target.Resolve();
+        }
+    }
+    frame->Bind();
+    ClearTo(kBlack);
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera->target) {
+            DrawCamera(*camera, *frame, scenery);
+        }
+    }
+    if (drawOnTop) {
+        m_Painter.Begin(glm::ortho(0.0f, screen.x, 0.0f, screen.y));
+        Guarded("drawing on top", [this] { drawOnTop(m_Painter); });
+        m_Painter.Reset();
+        m_Painter.Flush();
+    }
+}
+
+void RenderSystem::DrawCamera(const Camera& camera, const RenderTarget& target, const Scenery& scenery) {
+    target.Bind();
+    if (camera.clear) {
+        ClearTo(camera.background);
+    }
+    const SceneObject& mount = camera.Object();
+    RenderContext context{camera,        m_Painter,  camera.WorldToClip(), mount.Position(),
+                          mount.Right(), mount.Up(), mount.Forward()};
+    m_Painter.Begin(context.worldToClip);
+    for (const QueuedRenderer& queued : SortForCamera(scenery.renderers, context)) {
+        m_Painter.SetDepthTest(context.hasDepth && queued.renderer->depthTest);
+        DisablingOnError(*queued.renderer, [&] { queued.renderer->Draw(context); });
+        m_Painter.Reset();
+    }
+    m_Painter.SetDepthTest(false);
+    Overlay overlay(context);
+    for (Component* component : scenery.overlays) {
+        if (camera.layers.Contains(component->Object().Layer())) {
+            Guarded("OnDrawOverlay", [&] { dynamic_cast<OverlayHandler&>(*component).OnDrawOverlay(overlay); });
+        }
+    }
+    m_Painter.Flush();
+    Guarded("OnPostRender", [&] { PostRender::Run(camera, target); });
+    target.Bind();
+}
+
+}  // namespace marlune

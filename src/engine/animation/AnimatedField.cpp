@@ -96,7 +96,8 @@ void AnimatedField::BindComponentField(SceneObject& object, std::string_view fie
 }
 
 bool AnimatedField::Glides() const {
-    return m_Pose ? m_Pose->name != "active" : FloatCount(m_Field.type->kind) > 0 || m_Field.type->kind == FieldKind::Int32;
+    return m_Pose ? m_Pose->name != "active"
+                  : FloatCount(m_Field.type->kind) > 0 || m_Field.type->kind == FieldKind::Int32;
 }
 
 bool AnimatedField::TakesText() const {

@@ -198,7 +198,8 @@ void AnimationDriver::RaiseEvents(double from, double to) {
         if (!self || timesPassed(event, to) == timesPassed(event, from)) {
             continue;
         }
-        CallHandlers<AnimationEventHandler>(Object(), event.call, [&](auto& handler) { handler.OnAnimationEvent(event.call); });
+        CallHandlers<AnimationEventHandler>(Object(), event.call,
+                                            [&](auto& handler) { handler.OnAnimationEvent(event.call); });
     }
 }
 

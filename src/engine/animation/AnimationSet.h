@@ -75,7 +75,7 @@ struct AnimationTransition {
 
     std::string from;  // left out: from any clip, but from `to` itself only on a trigger
     std::string to;
-    std::string when;  // a trigger or a bool; "!Name" for a bool that is off; left out: always
+    std::string when;    // a trigger or a bool; "!Name" for a bool that is off; left out: always
     bool atEnd = false;  // only once the clip has played through
     float fade = 0;
 };

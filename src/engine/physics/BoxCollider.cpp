@@ -15,7 +15,8 @@ const WorldBox& BoxCollider::GetWorldBox() const {
     if (object.WorldMatrix() != m_BoxMatrix || center != m_BoxShape.center || size != m_BoxShape.size) {
         m_BoxMatrix = object.WorldMatrix();
         m_BoxShape = {center, size};
-        m_Box = {object.ToWorld(center), glm::mat3_cast(object.Rotation()), glm::abs(size * object.WorldScale()) / 2.0f};
+        m_Box = {object.ToWorld(center), glm::mat3_cast(object.Rotation()),
+                 glm::abs(size * object.WorldScale()) / 2.0f};
     }
     return m_Box;
 }

@@ -93,7 +93,8 @@ SphereProbe::SphereProbe(Vec3 origin, float radius, float maxDistance, LayerMask
 
 bool SphereProbe::Hits(Vec3 direction) const {
     const Vec3 heading = Normalized(direction);
-    return std::ranges::any_of(m_Obstacles, [&](const Obstacle& obstacle) { return DistanceTo(obstacle, heading).has_value(); });
+    return std::ranges::any_of(m_Obstacles,
+                               [&](const Obstacle& obstacle) { return DistanceTo(obstacle, heading).has_value(); });
 }
 
 std::vector<CastHit> SphereProbe::AllHits(Vec3 direction) const {
@@ -113,7 +114,8 @@ std::vector<CastHit> SphereProbe::AllHits(Vec3 direction) const {
 std::optional<float> SphereProbe::DistanceTo(const Obstacle& obstacle, const Vec3& unitDirection) const {
     const Vec3 direction = unitDirection * obstacle.box.axes;
     const Vec3& halfSize = obstacle.box.halfSize;
-    const std::optional<float> entry = EntryDistance(obstacle.localOrigin, direction, halfSize + m_Radius, m_MaxDistance);
+    const std::optional<float> entry =
+        EntryDistance(obstacle.localOrigin, direction, halfSize + m_Radius, m_MaxDistance);
     if (!entry || m_Radius == 0) {
         return entry;
     }

@@ -4,7 +4,8 @@
 //     "RigidBody2D": {"mass": 1, "drag": 0.8, "gravityScale": 0}
 //
 // A RigidBody with a BoxCollider on its object, or below it, is stopped by the solid colliders on the layers in
-// "collidesWith" (all, unless given), but not by those of other bodies. A RigidBody2D moves in x and y and meets nothing.
+// "collidesWith" (all, unless given), but not by those of other bodies. A RigidBody2D moves in x and y and meets
+// nothing.
 #pragma once
 
 #include <vector>

@@ -85,8 +85,9 @@ Vec2 Camera::HalfViewAt(float distance) const {
 
 Mat4 Camera::WorldToClip() const {
     const Vec2 half = HalfViewAt(nearClip);
-    const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                         : glm::perspectiveLH_NO(glm::radians(fieldOfView), half.x / half.y, nearClip, farClip);
+    const Mat4 projection = orthographic
+                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                                : glm::perspectiveLH_NO(glm::radians(fieldOfView), half.x / half.y, nearClip, farClip);
     return projection * glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
 }
 

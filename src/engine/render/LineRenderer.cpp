@@ -39,8 +39,10 @@ void LineRenderer::Draw(RenderContext& context) {
         const Vec3 sight = context.camera.orthographic ? context.forward : point - context.eye;
         const Vec3 side = Normalized(glm::cross(sight, along)) * Lerp(width.x, width.y, share) / 2.0f;
         const Color shade = Lerp(color, color * endTint, share);
-        quad = {quad[1], {point - side, uvStart + Vec2(share, 0) * textureScale, shade},
-                {point + side, uvStart + Vec2(share, 1) * textureScale, shade}, quad[2]};
+        quad = {quad[1],
+                {point - side, uvStart + Vec2(share, 0) * textureScale, shade},
+                {point + side, uvStart + Vec2(share, 1) * textureScale, shade},
+                quad[2]};
         if (index > 0) {
             context.painter.DrawQuad(picture.get(), quad);
         }

@@ -27,9 +27,9 @@ public:
 
     std::shared_ptr<Model> model;
     std::shared_ptr<Material> material;
-    Color tint;              // an alpha below 1 fades it
-    Color flash = kClear;    // laid over it as strongly as its alpha
-    float swimSpeed = 1;     // these two multiply the material's
+    Color tint;            // an alpha below 1 fades it
+    Color flash = kClear;  // laid over it as strongly as its alpha
+    float swimSpeed = 1;   // these two multiply the material's
     float swimStrength = 1;
 
 private:

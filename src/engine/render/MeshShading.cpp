@@ -163,7 +163,8 @@ float AngleNow(float rate) {
     return static_cast<float>(std::fmod(Time::Now() * rate, 1.0)) * 2 * kPi;
 }
 
-void SetShape(Shader& shader, Model& model, const Material& material, const MeshInstance& instance, const MeshView& view) {
+void SetShape(Shader& shader, Model& model, const Material& material, const MeshInstance& instance,
+              const MeshView& view) {
     shader.Set("localToWorld", instance.localToWorld);
     shader.Set("normalToWorld", Mat4(glm::transpose(glm::inverse(glm::mat3(instance.localToWorld)))));
     shader.Set("worldToClip", view.worldToClip);

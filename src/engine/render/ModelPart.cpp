@@ -39,7 +39,8 @@ float ShareAlong(PaintAxis axis, const MeshVertex& vertex, const Bounds& bounds)
         return axis == PaintAxis::u ? vertex.uv.x : vertex.uv.y;
     }
     const Vec3 share = (vertex.position - bounds.Min()) / glm::max(bounds.size, kLeastExtent);
-    return axis == PaintAxis::radial ? glm::length(Vec2(share.x, share.z) * 2.0f - 1.0f) : share[static_cast<int>(axis)];
+    return axis == PaintAxis::radial ? glm::length(Vec2(share.x, share.z) * 2.0f - 1.0f)
+                                     : share[static_cast<int>(axis)];
 }
 
 // Below `cover` where the pattern shows, and about evenly spread from 0 to 1.
@@ -94,11 +95,9 @@ void PartScatter::ListFields(FieldList& fields) {
 
 std::map<std::string, MeshShape::Factory, std::less<>>& ModelPart::Shapes() {
     static std::map<std::string, MeshShape::Factory, std::less<>> shapes{
-        {"blade", MakeShape<BladeShape>},   {"box", MakeShape<BoxShape>},
-        {"branch", MakeShape<BranchShape>}, {"ellipsoid", MakeShape<EllipsoidShape>},
-        {"fin", MakeShape<FinShape>},       {"ground", MakeShape<GroundShape>},
-        {"lathe", MakeShape<LatheShape>},   {"rock", MakeShape<RockShape>},
-        {"tube", MakeShape<TubeShape>},
+        {"blade", MakeShape<BladeShape>},         {"box", MakeShape<BoxShape>},   {"branch", MakeShape<BranchShape>},
+        {"ellipsoid", MakeShape<EllipsoidShape>}, {"fin", MakeShape<FinShape>},   {"ground", MakeShape<GroundShape>},
+        {"lathe", MakeShape<LatheShape>},         {"rock", MakeShape<RockShape>}, {"tube", MakeShape<TubeShape>},
     };
     return shapes;
 }

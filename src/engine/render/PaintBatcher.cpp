@@ -54,8 +54,8 @@ void main() {
 
 Painter::Batcher::Batcher() {
     const std::string glyph = "#define GLYPH\n#define FIELD_PER_UV " + std::to_string(Font::FieldPerUv());
-    for (const std::string& defines : {std::string(), std::string("#define PICTURE"), glyph,
-                                       std::string("#define STENCIL")}) {
+    for (const std::string& defines :
+         {std::string(), std::string("#define PICTURE"), glyph, std::string("#define STENCIL")}) {
         m_Shaders.emplace_back("paint", kPaintShader, defines);
     }
 }
@@ -109,7 +109,8 @@ bool Painter::Batcher::Project(std::span<const PaintVertex> corners, float edge)
         // With colours multiplied by alpha, adding light is ordinary blending that hides nothing.
         const Color& color = corner.color;
         const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-        vertex->color = Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, blend == BlendMode::Add ? 0 : alpha});
+        vertex->color =
+            Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, blend == BlendMode::Add ? 0 : alpha});
         vertex->uv = corner.uv;
         vertex->edge = edge;
         showsAtAll |= alpha > 0;

@@ -89,9 +89,9 @@ void Painter::DrawSlicedWithin(Picture& picture, const Rect& rect, const Color& 
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (columns.place[x] < columns.place[x + 1] && rows.place[y] < rows.place[y + 1]) {
-                DrawQuad(&picture, Corners({columns.place[x], rows.place[y]}, {columns.place[x + 1], rows.place[y + 1]},
-                                           {columns.uv[x], rows.uv[y]}, {columns.uv[x + 1], rows.uv[y + 1]}, color,
-                                           color));
+                DrawQuad(&picture,
+                         Corners({columns.place[x], rows.place[y]}, {columns.place[x + 1], rows.place[y + 1]},
+                                 {columns.uv[x], rows.uv[y]}, {columns.uv[x + 1], rows.uv[y + 1]}, color, color));
             }
         }
     }
@@ -107,7 +107,8 @@ void Painter::DrawFilled(Picture* picture, const Rect& rect, const Color& color,
     }
     const float amount = std::min(fill.amount, 1.0f);
     const float start = fill.origin == 0 ? 0 : 1 - amount;
-    const Rect share = fill.method == FillMethod::Horizontal ? Rect{{start, 0}, {start + amount, 1}} : Rect{{0, start}, {1, start + amount}};
+    const Rect share = fill.method == FillMethod::Horizontal ? Rect{{start, 0}, {start + amount, 1}}
+                                                             : Rect{{0, start}, {1, start + amount}};
     const Rect cut{rect.min + share.min * rect.Size(), rect.min + share.max * rect.Size()};
     if (picture && picture->HasBorder()) {
         DrawSlicedWithin(*picture, rect, color, 1, cut);
@@ -117,9 +118,7 @@ void Painter::DrawFilled(Picture* picture, const Rect& rect, const Color& color,
 }
 
 void Painter::DrawRadial(Picture* picture, const Rect& rect, const Color& color, const Fill& fill) {
-    const auto vertexAt = [&](Vec2 uv) {
-        return PaintVertex{{rect.min + uv * rect.Size(), 0}, uv, color};
-    };
+    const auto vertexAt = [&](Vec2 uv) { return PaintVertex{{rect.min + uv * rect.Size(), 0}, uv, color}; };
     const auto rimAt = [&](float turns) {
         const float angle = ((fill.origin - 1) / 4.0f + (fill.clockwise ? -turns : turns)) * 2 * kPi;
         const Vec2 direction(std::cos(angle), std::sin(angle));
@@ -176,10 +175,10 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 corner, const Color& tint,
             foot = Lerp(head * style.shade, head, std::clamp(image.min.y / kShadeTop, 0.0f, 1.0f));
         }
         const Vec2 pen = corner + glyph.pen;
-        m_Batcher->AddGlyph(image.texture,
-                            Corners(pen + image.min * style.size, pen + image.max * style.size, image.uvMin, image.uvMax,
-                                    foot, head),
-                            edge);
+        m_Batcher->AddGlyph(
+            image.texture,
+            Corners(pen + image.min * style.size, pen + image.max * style.size, image.uvMin, image.uvMax, foot, head),
+            edge);
     }
 }
 

@@ -136,7 +136,8 @@ void ParticleSystem::OnLateFrame() {
 
 void ParticleSystem::Advance(float seconds) {
     m_Clock += seconds;
-    std::erase_if(m_Particles, [this](const Particle& particle) { return m_Clock - particle.bornAt >= particle.lifetime; });
+    std::erase_if(m_Particles,
+                  [this](const Particle& particle) { return m_Clock - particle.bornAt >= particle.lifetime; });
     m_DelayLeft -= seconds;
     if (!m_IsEmitting || m_DelayLeft > 0) {
         return;
@@ -166,7 +167,8 @@ void ParticleSystem::Spawn(float age) {
     const Vec3 position = Object().Position();
     // Twins of one effect, started together, differ by where they are.
     const float place = std::fmod(std::abs(glm::dot(position, Vec3(131, 977, 313))), 1e6f);
-    m_NextSeed = Scramble(m_NextSeed + (std::isnan(place) ? 0 : static_cast<std::uint32_t>(place)) + Time::FrameCount());
+    m_NextSeed =
+        Scramble(m_NextSeed + (std::isnan(place) ? 0 : static_cast<std::uint32_t>(place)) + Time::FrameCount());
     Dice dice(~m_NextSeed);
     m_Particles.push_back({m_Clock - age, dice.In(lifetime), dice.In(size), m_NextSeed, position});
 }
@@ -211,7 +213,8 @@ void ParticleSystem::DrawParticle(const Particle& particle, const RenderContext&
     const float phase = dice.Unit() * 2 * kPi;
     const float pace = dice.In({0.7f, 1.3f}) * age * 2 * kPi;
 
-    const float width = particle.size * (scaleSize ? unit : 1) * (sizeOverLife.empty() ? 1 : SampleEvenly(sizeOverLife, life));
+    const float width =
+        particle.size * (scaleSize ? unit : 1) * (sizeOverLife.empty() ? 1 : SampleEvenly(sizeOverLife, life));
     Vec2 half(width / 2, width / 2 * (picture ? picture->Size().y / picture->Size().x : 1));
     float angle = glm::radians(dice.In(rotation));
     angle += glm::radians(dice.In(spin)) * age;

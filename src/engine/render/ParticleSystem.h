@@ -3,10 +3,10 @@
 //
 //     "ParticleSystem": {"burst": 18, "duration": 0.1, "lifetime": [0.35, 0.6], "shape": "Circle", "speed": [6, 14],
 //                        "drag": 4, "size": [0.6, 1.2], "sizeOverLife": [0.4, 1, 0], "spin": [-200, 200],
-//                        "pictures": ["Art/Particles/Star"], "colors": ["#FFFFFF", "#FFE27A"], "blend": "Add"}
+//                        "pictures": ["Art/Effects/Star"], "colors": ["#FFFFFF", "#FFE27A"], "blend": "Add"}
 //     "ParticleSystem": {"loop": true, "prewarm": true, "rate": 5, "lifetime": [4, 6], "shape": "Box",
 //                        "area": [30, 1, 10], "direction": [0, 1, 0], "spread": 8, "speed": [5, 9], "wobble": 0.5,
-//                        "pictures": ["Art/Particles/Bubble"], "alphaOverLife": [0, 1, 1, 1, 0]}
+//                        "pictures": ["Art/Effects/Bubble"], "alphaOverLife": [0, 1, 1, 1, 0]}
 //
 // Lengths are in the object's own units, so particles grow with it; under a canvas they are canvas pixels, and the
 // particles are drawn among the widgets, in tree order and inside masks. Without pictures a particle is a soft glow.
@@ -69,7 +69,7 @@ public:
     Vec2 speed{0};
     Vec3 gravity{0};  // along the world's axes; a positive y floats them up
     float drag = 0;
-    float orbit = 0;   // degrees each second around `orbitAxis`
+    float orbit = 0;  // degrees each second around `orbitAxis`
     Vec3 orbitAxis = kForward;
     float wobble = 0;  // how far they sway from side to side
     float wobbleRate = 0.7f;
@@ -81,7 +81,7 @@ public:
     Color tint;
     std::vector<Color> colorOverLife;
     std::vector<float> alphaOverLife{1, 1, 1, 0};
-    Vec2 size{1};  // the width; the height follows the picture
+    Vec2 size{1};           // the width; the height follows the picture
     bool scaleSize = true;  // false keeps sizes in world units whatever the object's scale
     std::vector<float> sizeOverLife;
     Vec2 rotation{0};

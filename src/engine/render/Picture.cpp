@@ -49,7 +49,8 @@ void LayOver(Bitmap& ground, const Bitmap& cover) {
         Pixel& under = ground.Data()[index];
         const Pixel over = cover.Data()[index];
         for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-            under.*channel = std::min<int>(UINT8_MAX, over.*channel + under.*channel * (UINT8_MAX - over.a) / UINT8_MAX);
+            under.*channel =
+                std::min<int>(UINT8_MAX, over.*channel + under.*channel * (UINT8_MAX - over.a) / UINT8_MAX);
         }
     }
 }
@@ -134,7 +135,8 @@ void Picture::UploadDrawing() {
     Guarded(m_Name + ".svg", [&] {
         bitmap = Rasterise(m_TextureDensity).Premultiplied();
         if (!m_Svg.model.empty()) {
-            LayOver(bitmap, DrawPortrait(*Model::Load(m_Svg.model), m_Svg.modelAngles, bitmap.Width(), bitmap.Height()));
+            LayOver(bitmap,
+                    DrawPortrait(*Model::Load(m_Svg.model), m_Svg.modelAngles, bitmap.Width(), bitmap.Height()));
         }
     });
     Upload(bitmap, true);

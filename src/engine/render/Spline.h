@@ -28,7 +28,8 @@ T SampleSmoothly(const std::vector<T>& values, float share) {
     const T step = to - from;
     const T leaving = index > 0 ? (to - values[index - 1]) * 0.5f : step;
     const T arriving = index + 1 < last ? (values[index + 2] - from) * 0.5f : step;
-    return from + (leaving + (step * 3.0f - leaving * 2.0f - arriving + (leaving + arriving - step * 2.0f) * t) * t) * t;
+    return from +
+           (leaving + (step * 3.0f - leaving * 2.0f - arriving + (leaving + arriving - step * 2.0f) * t) * t) * t;
 }
 
 }  // namespace marlune

@@ -1,6 +1,6 @@
 // Draws a picture in the world, on its object's xy plane.
 //
-//     "SpriteRenderer": {"picture": "Art/Pieces/Blue", "color": "#FFFFFFC0", "flipX": true, "blend": "Add"}
+//     "SpriteRenderer": {"picture": "Art/Board/Pieces/Blue", "color": "#FFFFFFC0", "flipX": true, "blend": "Add"}
 //
 // It is as large as the picture's pixels per unit make it, unless "size": [4, 4] says otherwise; a picture with a
 // border is then sliced. With a size and no picture it is a rectangle of plain colour.

@@ -77,7 +77,8 @@ SvgDocument Read(const std::string& source) {
     pugi::xml_document xml;
     if (const pugi::xml_parse_result result = xml.load_buffer(source.data(), source.size()); !result) {
         const auto end = source.begin() + std::min<std::ptrdiff_t>(result.offset, std::ssize(source));
-        throw std::invalid_argument(fmt::format("line {}: {}", 1 + std::count(source.begin(), end, '\n'), result.description()));
+        throw std::invalid_argument(
+            fmt::format("line {}: {}", 1 + std::count(source.begin(), end, '\n'), result.description()));
     }
     const pugi::xml_node root = xml.child("svg");
     SvgDocument svg;

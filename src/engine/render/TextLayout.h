@@ -27,8 +27,8 @@ struct TextStyle {
     float minSize = 0;       // when above 0, text that overflows the box shrinks as far as this
     float outlineWidth = 0;  // at most a sixth of the size
     Color outlineColor{0, 0, 0, 1};
-    float shadowDrop = 0;        // a copy in the outline's colour, this far below
-    Color shade{1, 1, 1, 1};     // multiplies the foot of each glyph, fading to nothing at its top
+    float shadowDrop = 0;     // a copy in the outline's colour, this far below
+    Color shade{1, 1, 1, 1};  // multiplies the foot of each glyph, fading to nothing at its top
 
     bool operator==(const TextStyle&) const = default;
     void ListFields(FieldList& fields);

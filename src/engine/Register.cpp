@@ -1,6 +1,7 @@
 #include "engine/Register.h"
 
 #include "engine/animation/AnimationDriver.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 
@@ -10,6 +11,7 @@ void RegisterEngineComponents() {
     RegisterRenderComponents();
     RegisterAnimationComponents();
     RegisterPhysicsComponents();
+    RegisterAudioComponents();
 }
 
 }  // namespace marlune

@@ -7,14 +7,18 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
 #include "engine/device/Display.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/DebugGui.h"
+#include "engine/ui/Layout.h"
 
 namespace marlune {
 namespace {
@@ -37,7 +41,11 @@ Engine::Engine(const EngineOptions& options) {
     Device::Reset(options.dataFolder);
     Display::SetOrientation(Orientation::Portrait);
     InputFeed::Reset();
+    EventSystem::Reset();
     RegisterEngineComponents();
+    if (windowed) {
+        Desktop::OpenWindow(options.title);
+    }
 }
 
 Engine::~Engine() {
@@ -59,6 +67,7 @@ void Engine::Step() {
     LocalClock::AdvanceOneFrame();
     Scenes::StepLoads();
     InputFeed::BeginFrame();
+    Guarded("the pointer", EventSystem::Dispatch);
     Lifecycle::RunStarts();
     Lifecycle::RunFrames();
     RoutineScheduler::ResumeDue();
@@ -66,8 +75,13 @@ void Engine::Step() {
     AnimationDriver::StepAll();
     Physics::Step();
     Lifecycle::RunLateFrames();
+    DebugGui::BeginFrame();
+    Lifecycle::RunDebugGui();
+    Layout::RebuildAll();
     RoutineScheduler::ResumeEndOfFrame();
-    Lifecycle::EndFrame();
+    if (Lifecycle::EndFrame()) {
+        Layout::RebuildAll();
+    }
 }
 
 bool Engine::IsWindowed() {

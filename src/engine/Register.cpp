@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Register.h"
 
 namespace marlune {
 
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
     RegisterAnimationComponents();
     RegisterPhysicsComponents();
     RegisterAudioComponents();
+    RegisterUiComponents();
 }
 
 }  // namespace marlune

@@ -1,5 +1,7 @@
 #include "engine/device/Display.h"
 
+#include <utility>
+
 namespace marlune {
 namespace {
 
@@ -12,7 +14,14 @@ Orientation Display::GetOrientation() {
 }
 
 void Display::SetOrientation(Orientation orientation) {
-    current = orientation;
+    if (std::exchange(current, orientation) != orientation) {
+        Turned().Raise();
+    }
+}
+
+Event<>& Display::Turned() {
+    static Event<> turned;
+    return turned;
 }
 
 }  // namespace marlune

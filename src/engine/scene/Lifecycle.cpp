@@ -278,7 +278,7 @@ void Lifecycle::RunDebugGui() {
     CallStarted(&Component::OnDebugGui, "OnDebugGui");
 }
 
-void Lifecycle::EndFrame() {
+bool Lifecycle::EndFrame() {
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         const Sentence sentence = sentences[i];
         if (sentence.dueTime > Time::Now()) {
@@ -291,7 +291,7 @@ void Lifecycle::EndFrame() {
         }
     }
     std::erase_if(sentences, [](const Sentence& sentence) { return !sentence.target; });
-    std::exchange(graveyard, {}).clear();
+    const bool anyDestroyed = !std::exchange(graveyard, {}).empty();
 
     if (std::exchange(frameListHasGaps, false)) {
         std::erase(frameList, nullptr);
@@ -299,6 +299,7 @@ void Lifecycle::EndFrame() {
             frameList[slot]->m_FrameSlot = static_cast<int>(slot);
         }
     }
+    return anyDestroyed;
 }
 
 void Lifecycle::Shutdown() {

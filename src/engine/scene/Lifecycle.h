@@ -34,7 +34,8 @@ public:
     static void RunFrames();
     static void RunLateFrames();
     static void RunDebugGui();
-    static void EndFrame();
+    // True when something was destroyed in this frame.
+    static bool EndFrame();
     static void Shutdown();
 
 private:

@@ -1,0 +1,15 @@
+#include "app/Game.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace marlune {
+
+Game::Game(const GameOptions& options) {
+    m_Engine = std::make_unique<Engine>(options.engine);
+    WireFloors();
+    Scenes::Load(options.scene);
+}
+
+Game::~Game() = default;
+
+}  // namespace marlune

@@ -1,0 +1,7 @@
+#include "app/Game.h"
+
+namespace marlune {
+
+void WireFloors() {}
+
+}  // namespace marlune

@@ -1,0 +1,235 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/device/Display.h"
+#include "engine/reflect/FieldList.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+
+namespace marlune {
+namespace {
+
+template <class T>
+T* Running(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (T* match = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T, class Action>
+void ForEachRunning(const SceneObject& object, Action action) {
+    for (const auto& component : object.Components()) {
+        if (T* match = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) {
+            action(*match);
+        }
+    }
+}
+
+// The children that this canvas handles, and not one of their own.
+template <class Action>
+void ForEachOwnChild(const SceneObject& object, Action action) {
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.ChildAt(i);
+        if (!child.IsActive()) {
+            continue;
+        }
+        if (const Canvas* own = Running<Canvas>(child); own == nullptr || !own->overrideSorting) {
+            action(child);
+        }
+    }
+}
+
+Rect WorldArea(const SceneObject& object) {
+    const Rect local = object.LocalRect();
+    const Bounds world = Bounds{Vec3(local.Center(), 0), Vec3(local.Size(), 0)}.Transformed(object.WorldMatrix());
+    return {world.Min(), world.Max()};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+// What an object takes over from those above it.
+struct Look {
+    Mat4 squash{1};
+    Color tint = kWhite;
+    std::optional<Rect> visibleArea;
+
+    void TakeEffectsOf(const SceneObject& object) {
+        ForEachRunning<TreeEffect>(object, [&](const TreeEffect& effect) {
+            tint = tint * effect.Tint();
+            if (const float scale = effect.Scale(); scale != 1) {
+                Mat4 aboutCentre(scale);
+                aboutCentre[3] = Vec4(object.ToWorld(Vec3(object.LocalRect().Center(), 0)) * (1 - scale), 1);
+                squash *= aboutCentre;
+            }
+        });
+    }
+};
+
+void BeginMask(const SceneObject& object, Painter& painter) {
+    painter.BeginMask();
+    if (Image* shape = Running<Image>(object); shape != nullptr && shape->picture) {
+        const Color own = std::exchange(shape->color, kWhite);
+        shape->Draw(painter, kWhite);
+        shape->color = own;
+    } else {
+        painter.DrawRect(nullptr, object.LocalRect(), kWhite);
+    }
+    painter.EndMask();
+}
+
+void DrawTree(const SceneObject& object, Look look, Painter& painter) {
+    look.TakeEffectsOf(object);
+    if (look.tint.a <= 0) {
+        return;
+    }
+    const Mask* mask = Running<Mask>(object);
+    const bool inView = !look.visibleArea || Overlap(*look.visibleArea, WorldArea(object));
+    if (mask && !inView) {
+        return;
+    }
+    painter.SetTransform(look.squash * object.WorldMatrix());
+    if (inView && (!mask || mask->showGraphic)) {
+        ForEachRunning<Graphic>(object, [&](Graphic& graphic) { graphic.Draw(painter, look.tint); });
+    }
+    if (mask) {
+        BeginMask(object, painter);
+        look.visibleArea = WorldArea(object);
+    }
+    ForEachOwnChild(object, [&](const SceneObject& child) { DrawTree(child, look, painter); });
+    if (mask) {
+        painter.PopMask();
+    }
+}
+
+std::optional<Vec2> MeetPlane(const SceneObject& widget, const Ray& ray) {
+    const Mat4& world = widget.WorldMatrix();
+    const glm::mat3 system(Vec3(world[0]), Vec3(world[1]), -ray.direction);
+    if (glm::determinant(system) == 0) {
+        return std::nullopt;
+    }
+    const Vec3 solution = glm::inverse(system) * (ray.origin - Vec3(world[3]));
+    return solution.z >= 0 ? std::optional(Vec2(solution)) : std::nullopt;
+}
+
+bool IsUnder(const SceneObject& widget, const Ray& ray) {
+    const std::optional<Vec2> point = MeetPlane(widget, ray);
+    return point && widget.LocalRect().Contains(*point);
+}
+
+bool LetsTouchesIn(const SceneObject& object) {
+    bool lets = true;
+    ForEachRunning<TreeEffect>(object, [&](const TreeEffect& effect) { lets = lets && effect.LetsTouchesIn(); });
+    return lets;
+}
+
+void CollectTreeHits(const SceneObject& object, const Ray& ray, std::vector<Ref<SceneObject>>& hits) {
+    if (!LetsTouchesIn(object) || (Running<Mask>(object) && !IsUnder(object, ray))) {
+        return;
+    }
+    if (const Graphic* graphic = Running<Graphic>(object); graphic && graphic->touchable && IsUnder(object, ray)) {
+        hits.emplace_back(graphic->Object());
+    }
+    ForEachOwnChild(object, [&](const SceneObject& child) { CollectTreeHits(child, ray, hits); });
+}
+
+Ref<Camera> CameraOf(const SceneObject& widget) {
+    const Ref<Canvas> canvas = widget.GetComponentInParents<Canvas>();
+    return canvas ? canvas->ViewingCamera() : nullptr;
+}
+
+}  // namespace
+
+std::vector<Ref<Canvas>> Canvas::InDrawOrder() {
+    std::vector<Ref<Canvas>> canvases = World::FindComponents<Canvas>();
+    std::erase_if(canvases, [](const Ref<Canvas>& canvas) {
+        return !canvas->IsActiveAndEnabled() || !canvas->overrideSorting || !canvas->ViewingCamera();
+    });
+    std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {
+        const Camera& viewer = *canvas->ViewingCamera();
+        // Rounded, so that canvases in one plane keep the order of the tree.
+        const float nearness = -std::round(viewer.WorldToViewport(canvas->Object().Position()).z * 1000);
+        return std::tuple(viewer.order, SortingLayerRank(canvas->sortingLayer), canvas->sortingOrder, nearness);
+    });
+    return canvases;
+}
+
+Ref<Camera> Canvas::ViewingCamera() const {
+    if (camera) {
+        return camera;
+    }
+    Ref<Camera> last;
+    for (const Ref<Camera>& candidate : Camera::All()) {
+        if (!candidate->target && candidate->layers.Contains(Object().Layer())) {
+            last = candidate;
+        }
+    }
+    return last;
+}
+
+void Canvas::CollectHits(Vec2 screenPoint, std::vector<Ref<SceneObject>>& hits) const {
+    if (const Ref<Camera> viewer = ViewingCamera(); viewer && takesTouches) {
+        CollectTreeHits(Object(), viewer->ScreenToRay(screenPoint), hits);
+    }
+}
+
+void Canvas::Draw(RenderContext& context) {
+    Look look;
+    for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
+        look.TakeEffectsOf(*above);
+    }
+    DrawTree(Object(), look, context.painter);
+}
+
+void Canvas::ListFields(FieldList& fields) {
+    Renderer::ListFields(fields);
+    fields.Add("camera", camera);
+    fields.Add("distance", distance);
+    fields.Add("overrideSorting", overrideSorting);
+    fields.Add("takesTouches", takesTouches);
+}
+
+void Canvas::OnCreated() {
+    Display::Turned().Add(this, &Canvas::FitToCamera);
+    FitToCamera();
+}
+
+void Canvas::OnLateFrame() {
+    FitToCamera();
+}
+
+void Canvas::FitToCamera() {
+    if (!camera) {
+        return;
+    }
+    SceneObject& object = Object();
+    const SceneObject& eye = camera->Object();
+    const Vec3 position = eye.Position() + eye.Forward() * distance;
+    const Vec3 scale(2 * camera->HalfViewAt(distance).y / Display::Size().y);
+    // Setting the pose makes every widget work out its own again.
+    if (object.Size() != Display::Size() || object.LocalScale() != scale ||
+        !Approximately(object.Position(), position) || !Approximately(object.Forward(), eye.Forward())) {
+        object.SetSize(Display::Size());
+        object.SetLocalScale(scale);
+        object.SetRotation(eye.Rotation());
+        object.SetPosition(position);
+    }
+}
+
+std::optional<Vec2> ScreenToWidget(const SceneObject& widget, Vec2 screenPoint) {
+    const Ref<Camera> camera = CameraOf(widget);
+    return camera ? MeetPlane(widget, camera->ScreenToRay(screenPoint)) : std::nullopt;
+}
+
+Vec2 WidgetToScreen(const SceneObject& widget, Vec2 localPoint) {
+    return CameraOf(widget)->WorldToScreen(widget.ToWorld(Vec3(localPoint, 0)));
+}
+
+}  // namespace marlune

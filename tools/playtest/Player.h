@@ -1,0 +1,85 @@
+// Plays the real game with no display, on a virtual clock and as fast as it can. Its touches go through the real hit
+// test. Whatever does not hold throws a PlayError, and so does an error in the log that was not expected.
+//
+// A path is the tail of an active object's path, such as "ShopView(Clone)/Panel/Btn_Buy".
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/scene/SceneObject.h"
+#include "playtest/TemporaryFolder.h"
+
+namespace marlune {
+
+struct PlayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct PlayOptions {
+    std::uint64_t seed = 1;
+    // Where screenshots go.
+    std::filesystem::path outFolder = ".";
+};
+
+class Player {
+public:
+    // How much game time a step waits for what it needs.
+    static constexpr double kPatience = 20;
+
+    explicit Player(PlayOptions options = {});
+    ~Player();
+
+    // The game starts at the first call that needs it, in a fresh data folder; until then its options can be changed.
+    GameOptions& Options() { return m_GameOptions; }
+    Game& GetGame();
+    bool HasStarted() const { return m_Game != nullptr; }
+    // Quits in good order. The next call that needs the game starts it again on the same data.
+    void Quit();
+
+    // The clock does not run ahead of a reply that is on its way.
+    void RunFrames(int count = 1);
+    void Wait(double seconds);
+    // `what` completes "gave up waiting for".
+    void WaitFor(const std::function<bool()>& condition, const std::string& what, double seconds = kPatience);
+
+    SceneObject& Until(const std::string& path);
+    void UntilGone(const std::string& path);
+    void UntilText(const std::string& path, const std::string& value);
+
+    // These wait until a touch can reach the widget or collider, and fail when it stays covered or off screen.
+    Vec2 ReachablePoint(const std::string& path);
+    void Tap(const std::string& path) { TapAt(ReachablePoint(path)); }
+    void TapAt(Vec2 point, double holdSeconds = 0);
+    void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
+    void Type(const std::string& text);
+    // Random touches, most of them on controls.
+    void Monkey(double seconds);
+
+    void Shot(const std::string& name);
+
+    // Errors that contain the text are expected from now on.
+    void AllowError(const std::string& text);
+    void CheckLog();
+
+    // Chance for bots, apart from the game's own.
+    std::mt19937_64& Dice() { return m_Dice; }
+
+private:
+    PlayOptions m_Options;
+    TemporaryFolder m_DataFolder;
+    GameOptions m_GameOptions;
+    std::unique_ptr<Game> m_Game;
+    std::mt19937_64 m_Dice;
+
+    std::mutex m_ErrorLock;
+    std::vector<std::string> m_Errors;
+    std::vector<std::string> m_AllowedErrors;
+    int m_Capture = 0;
+};
+
+}  // namespace marlune

@@ -111,7 +111,7 @@ void DrawTree(const SceneObject& object, Look look, Painter& painter) {
 
 std::optional<Vec2> MeetPlane(const SceneObject& widget, const Ray& ray) {
     const Mat4& world = widget.WorldMatrix();
-    const glm::mat3 system(Vec3(world[0]), Vec3(world[1]), -ray.direction);
+    const glm::mat3 system{Vec3(world[0]), Vec3(world[1]), -ray.direction};
     if (glm::determinant(system) == 0) {
         return std::nullopt;
     }

@@ -1,0 +1,53 @@
+// The game's log. Write to it from any thread with QXDebug::Log and its kin.
+//
+// Every line goes through the engine's console, and this component, which sits on the persistent root, copies all
+// that the console hears into "Log/game.log". In a debug build it also shows the log on screen.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "core/SingletonComponent.h"
+#include "engine/base/Log.h"
+
+namespace marlune {
+namespace QxLog {
+
+class ILogAppender;
+class LogText;
+
+class QXDebug : public SingletonComponent<QXDebug> {
+public:
+    static void Log(const std::string& log) { Console::Write(LogType::Log, log); }
+    static void Warning(const std::string& warn) { Console::Write(LogType::Warning, warn); }
+    static void Assert(const std::string& ass) { Console::Write(LogType::Assert, ass); }
+    static void Error(const std::string& err) { Console::Write(LogType::Error, err); }
+    static void Exception(const std::string& info, const std::string& track);
+    static void Exception(const std::exception& exception);
+
+    QXDebug();
+    ~QXDebug() override;
+
+    // What the on-screen console holds; empty unless GameConfig::IsDebug was set at the start.
+    std::string ConsoleText() const;
+
+protected:
+    void OnCreated() override;
+    void OnDebugGui() override;
+    void OnDestroyed() override;
+
+private:
+    // Shared with the console's hook, which another thread may still be inside of when this component ends.
+    std::shared_ptr<ILogAppender> m_LogAppender;
+    std::shared_ptr<LogText> m_GUIText;
+    int m_CaptureId = 0;
+    Vec2 m_ScrollLayout{0};
+    bool m_IsShowDebug = false;
+};
+
+}  // namespace QxLog
+
+using QxLog::QXDebug;
+
+}  // namespace marlune

@@ -1,0 +1,59 @@
+#include "engine/base/DateTime.h"
+#include "engine/base/Strings.h"
+#include "engine/device/Device.h"
+#include "engine/resource/Resources.h"
+#include "support/EngineTest.h"
+
+namespace marlune {
+namespace {
+
+using BaseTest = EngineTest;
+
+TEST_F(BaseTest, DatesAreParsedStrictlyAndASetClockFollowsTheFrames) {
+    for (const char* bad : {"", "soon", "2027-02-30", "2027-01-01 24:00:00", "2027-01", "2027-01-01 1"}) {
+        EXPECT_FALSE(ParseDateTime(bad)) << bad;
+    }
+    LocalClock::Set(ParseDateTime("2028/2/28 23:59:59").value());
+    RunSeconds(2);
+    EXPECT_EQ(FormatDateTime(LocalClock::Now()), "2028-02-29 00:00:01");
+    EXPECT_EQ(FormatTimeSpan(std::chrono::seconds(90061)), "1.01:01:01");
+}
+
+TEST_F(BaseTest, NumbersAndCharacters) {
+    EXPECT_EQ(FormatNumber(200.0f / 3), "66.66666");
+    EXPECT_EQ(FormatNumber(50.0f), "50");
+    EXPECT_EQ(FormatThousands(-1234567), "-1,234,567");
+    EXPECT_FALSE(ParseInt("12x") || ParseInt("") || ParseInt("99999999999"));
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé鱼🐟")), "aé鱼🐟");
+    EXPECT_EQ(CharacterCount("aé鱼🐟\xE9"), 5);
+}
+
+TEST_F(BaseTest, DirectionsHaveNoSingularCases) {
+    EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
+    EXPECT_NEAR(AngleBetween(Slerp(kRight, -kRight, 0.5f), kRight), 90, 1e-3);
+    for (const Vec3 heading : {kUp, -kUp, -kForward, Normalized(Vec3(1, 2, 3))}) {
+        EXPECT_LT(glm::distance(FromEuler(ToEuler(LookRotation(heading))) * kForward, heading), 1e-3);
+    }
+}
+
+TEST_F(BaseTest, SecretsAndPreferencesOutliveARestart) {
+    const std::string id = Device::UniqueId();
+    const std::string key = Device::StorageKey();
+    Preferences::SetInt("place", 7);
+    RestartEngine();
+    EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_EQ(Device::StorageKey(), key);
+    EXPECT_EQ(Preferences::GetInt("place"), 7);
+
+    using std::filesystem::perms;
+    EXPECT_EQ(status(dataFolder.Path() / "storage-key").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(BaseTest, AKeyCannotLeaveTheResourceFolder) {
+    EXPECT_TRUE(Resources::Find("Layers", ".json"));
+    EXPECT_FALSE(Resources::Find("../assets/Layers", ".json"));
+    EXPECT_FALSE(Resources::Find("/etc/passwd", ""));
+}
+
+}  // namespace
+}  // namespace marlune

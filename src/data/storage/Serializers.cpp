@@ -1,0 +1,85 @@
+#include "data/storage/Serializers.h"
+
+#include <fmt/format.h>
+
+#include "data/storage/Nrbf.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/JsonFields.h"
+#include "engine/resource/Files.h"
+#include "engine/resource/Resources.h"
+
+namespace marlune {
+namespace {
+
+std::string NameForLog(const FieldType& type) {
+    if (type.kind == FieldKind::List) {
+        return fmt::format("List<{}>", NameForLog(type.element()));
+    }
+    return std::string(type.recordName);
+}
+
+std::string FileName(const std::string& path, std::string_view extension) {
+    return std::string(path).append(extension);
+}
+
+std::optional<std::string> ReadBytes(const std::string& path, std::string_view extension, bool isResPath) {
+    return isResPath ? Resources::Read(path, extension) : ReadFile(FileName(path, extension));
+}
+
+template <class Parse>
+std::shared_ptr<void> ParseOrLog(const StoredType& type, const std::string& file, Parse parse) {
+    try {
+        std::shared_ptr<void> object = type.make();
+        parse(object.get());
+        return object;
+    } catch (const std::exception& error) {
+        Console::Error(fmt::format("{} is damaged and counts as missing: {}", file, error.what()));
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string JoinPath(std::string_view dirPath, std::string_view fileName) {
+    return fmt::format("{}/{}", dirPath, fileName);
+}
+
+std::shared_ptr<void> JsonSerializaed::LoadObject(const StoredType& type, const std::string& path, bool isResPath) {
+    const std::optional<std::string> text = ReadBytes(path, extension, isResPath);
+    if (!text) {
+        return nullptr;
+    }
+    const std::string file = FileName(path, extension);
+    Console::Log("[JsonSerializaed Load][TYPE]:" + NameForLog(type.fields));
+    Console::Log("[File]:" + file);
+    Console::Log("[FileContent]:" + *text);
+
+    // In the package an unknown member is a typing mistake. A copy on disk may come from another version of the game.
+    const JsonReadOptions options{.ignoreUnknown = !isResPath};
+    return ParseOrLog(type, file, [&](void* object) { ReadJsonText(*text, object, type.fields, file, options); });
+}
+
+void JsonSerializaed::SaveObject(const void* object, const FieldType& type, const std::string& path) {
+    const std::string file = FileName(path, extension);
+    Console::Log("[JsonSerializaed Save][TYPE]:" + NameForLog(type));
+    Console::Log("[File]:" + file);
+    Guarded("saving " + file, [&] { WriteFile(file, WriteJsonText(object, type, JsonStyle::Indented)); });
+}
+
+std::shared_ptr<void> NormalSerializaed::LoadObject(const StoredType& type, const std::string& path, bool isResPath) {
+    const std::string file = FileName(path, extension);
+    Console::Log(fmt::format("[NormalSerializaed] Load<{}> {}", NameForLog(type.fields), file));
+    const std::optional<std::string> bytes = ReadBytes(path, extension, isResPath);
+    if (!bytes) {
+        return nullptr;
+    }
+    return ParseOrLog(type, file, [&](void* object) { ReadNrbfMessage(*bytes, object, type.fields); });
+}
+
+void NormalSerializaed::SaveObject(const void* object, const FieldType& type, const std::string& path) {
+    const std::string file = FileName(path, extension);
+    Console::Log(fmt::format("[NormalSerializaed] Save<{}> {}", NameForLog(type), file));
+    Guarded("saving " + file, [&] { WriteFile(file, WriteNrbfMessage(object, type)); });
+}
+
+}  // namespace marlune

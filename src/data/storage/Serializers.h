@@ -1,0 +1,78 @@
+// One record, or one list of records, to and from one file: JsonSerializaed as text, NormalSerializaed as [MS-NRBF].
+// Paths carry no extension. With isResPath a path is a key among the packaged resources, else a place on disk.
+// A file that is missing or cannot be parsed loads as null, and a failed save leaves the old file; faults are logged.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/reflect/FieldList.h"
+
+namespace marlune {
+
+// A type to load or save, in a form that keeps the file handling out of the templates.
+struct StoredType {
+    const FieldType& fields;
+    std::shared_ptr<void> (*make)();
+
+    template <class T>
+    static StoredType Of() {
+        return {FieldTypeOf<T>(), []() -> std::shared_ptr<void> { return std::make_shared<T>(); }};
+    }
+};
+
+std::string JoinPath(std::string_view dirPath, std::string_view fileName);
+
+struct JsonSerializaed {
+    static constexpr std::string_view extension = ".txt";
+
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path, bool isResPath) {
+        return std::static_pointer_cast<T>(LoadObject(StoredType::Of<T>(), path, isResPath));
+    }
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view dirPath, std::string_view fileName, bool isResPath) {
+        return Load<T>(JoinPath(dirPath, fileName), isResPath);
+    }
+
+    // The package cannot be written to, so a saved path is always a place on disk.
+    template <class T>
+    static void Save(const T& t, const std::string& path, bool /*isResPath*/) {
+        SaveObject(&t, FieldTypeOf<T>(), path);
+    }
+    template <class T>
+    static void Save(const T& t, std::string_view dirPath, std::string_view fileName, bool isResPath) {
+        Save(t, JoinPath(dirPath, fileName), isResPath);
+    }
+
+    static std::shared_ptr<void> LoadObject(const StoredType& type, const std::string& path, bool isResPath);
+    static void SaveObject(const void* object, const FieldType& type, const std::string& path);
+};
+
+struct NormalSerializaed {
+    static constexpr std::string_view extension = ".bytes";
+
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path, bool isResPath) {
+        return std::static_pointer_cast<T>(LoadObject(StoredType::Of<T>(), path, isResPath));
+    }
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view dirPath, std::string_view fileName, bool isResPath) {
+        return Load<T>(JoinPath(dirPath, fileName), isResPath);
+    }
+
+    template <class T>
+    static void Save(const T& t, const std::string& path) {
+        SaveObject(&t, FieldTypeOf<T>(), path);
+    }
+    template <class T>
+    static void Save(const T& t, std::string_view dirPath, std::string_view fileName) {
+        Save(t, JoinPath(dirPath, fileName));
+    }
+
+    static std::shared_ptr<void> LoadObject(const StoredType& type, const std::string& path, bool isResPath);
+    static void SaveObject(const void* object, const FieldType& type, const std::string& path);
+};
+
+}  // namespace marlune

@@ -1,0 +1,56 @@
+#include "data/player/UserAllFriendsData.h"
+
+#include "data/storage/RecordFields.h"
+
+namespace marlune {
+
+void UserFriendInfo::ListFields(FieldList& fields) {
+    MARLUNE_FIELDS(fields, isOnline, UserId, UserIdOutSide, NiceName, CustomNickName, HeadIcon, tip_clear, MaxLevel,
+                   fishNumber, startNumber, durationLeaveTime, sendPower, getPower, callType, exsitUser,
+                   DefaultFishTankID, friendType, LastModifyTime, LastLoadInfoTime);
+}
+
+void UserAllFriendInfo::ListFields(FieldList& fields) {
+    MARLUNE_FIELDS(fields, FriendInfoList, LastModifyTime, LastLoadInfoTime);
+}
+
+std::shared_ptr<UserAllFriendInfo> UserAllFriendsData::GetAllFriendInfo() {
+    return mFriendInfos.Get([this] { return ReadUserFriendInfo(); });
+}
+
+std::shared_ptr<UserAllFriendInfo> UserAllFriendsData::ReadUserFriendInfo() const {
+    return mFriendInfos.ReadStamped();
+}
+
+void UserAllFriendsData::SaveAllFriendInfo() {
+    mFriendInfos.SaveIfChanged("用户好友信息  ");
+}
+
+void UserAllFriendsData::UpdateAllFriendInfo(std::shared_ptr<UserAllFriendInfo> record) {
+    mFriendInfos.Hold(std::move(record));
+}
+
+std::shared_ptr<UserFriendInfo> UserAllFriendsData::GetFriendInfo(int userId) const {
+    return mFriendInfos.Find(&UserAllFriendInfo::FriendInfoList, &UserFriendInfo::UserId, userId);
+}
+
+SharedList<UserFriendInfo> UserAllFriendsData::GetFriendInfos(AllEnum::FriendType type) const {
+    if (!mFriendInfos.Held()) {
+        return {};
+    }
+    SharedList<UserFriendInfo> entries = mFriendInfos.Held()->FriendInfoList;
+    std::erase_if(entries, [type](const auto& entry) { return entry->friendType != type; });
+    return entries;
+}
+
+std::shared_ptr<UserFriendInfo> UserAllFriendsData::GetCallFriendInfo() {
+    SharedList<UserFriendInfo>& entries = GetAllFriendInfo()->FriendInfoList;
+    auto partner = FindRecord(entries, &UserFriendInfo::friendType, AllEnum::FriendType::CallFriend);
+    if (!partner) {
+        partner = entries.emplace_back(std::make_shared<UserFriendInfo>());
+        partner->friendType = AllEnum::FriendType::CallFriend;
+    }
+    return partner;
+}
+
+}  // namespace marlune

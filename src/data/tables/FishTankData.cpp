@@ -1,0 +1,27 @@
+#include "data/tables/FishTankData.h"
+
+#include "data/storage/DataPath.h"
+#include "data/storage/RecordFields.h"
+
+namespace marlune {
+
+void FishTankBaseInfo::ListFields(FieldList& fields) {
+    MARLUNE_FIELDS(fields, ID, Name, Introduce, ContainMaxFish, DefaultContainFish, ContainMaxAcc, DefaultContainAcc,
+                   AccBuyTypeArr, UnlockValue, FishTankEffectType, FishTankEffectTypeValue, DDLevelValue, MaxDDLevel);
+}
+
+FishTankData::FishTankData(DataSource source) : m_fishTankBaseInfos(source, DataPath::FISH_TANK_BASE_INFO_JSON) {}
+
+std::shared_ptr<const FishTankBaseInfo> FishTankData::GetFishTankBaseInfo(int fishTankId) {
+    return m_fishTankBaseInfos.Get(fishTankId);
+}
+
+std::shared_ptr<FishTankBaseInfo> FishTankData::ReadFishTankBaseInfo(int fishTankId) const {
+    return m_fishTankBaseInfos.Read(fishTankId);
+}
+
+void FishTankData::SaveFishTankBaseInfo(const FishTankBaseInfo& record) const {
+    m_fishTankBaseInfos.Save(record, record.ID);
+}
+
+}  // namespace marlune

@@ -1,0 +1,34 @@
+// The kinds of fish food.
+#pragma once
+
+#include "data/tables/RecordFiles.h"
+
+namespace marlune {
+
+struct FodderBaseInfo {
+    static constexpr std::string_view kTypeName = "FodderBaseInfo";
+
+    int ID = 0;
+    std::string Name;
+    std::string Introduce;
+    AllEnum::GameCurrencyType CurrencyType{};
+    int BuyMoney = 0;
+    int AddSatiationTime = 0;  // the growth points that one portion adds
+    float GropPerSecond = 0;
+
+    void ListFields(FieldList& fields);
+};
+
+class FodderData {
+public:
+    explicit FodderData(DataSource source = DataSource::PersistentFirst);
+
+    std::shared_ptr<const FodderBaseInfo> GetFodderBaseInfo(int fodderId);
+    std::shared_ptr<FodderBaseInfo> ReadFodderBaseInfo(int fodderId) const;
+    void SaveFishBaseInfo(const FodderBaseInfo& record) const;
+
+private:
+    RecordFiles<FodderBaseInfo> m_FodderBaseInfo_Dic;
+};
+
+}  // namespace marlune

@@ -1,0 +1,35 @@
+// One request and its reply, or one push, on its way from a transport to the main thread.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/base/DateTime.h"
+
+namespace marlune {
+
+class GameAction;
+class NetReader;
+
+struct NetPackage {
+    int ActionId = 0;
+    // Wrote the request and decodes the reply. A push has none.
+    std::shared_ptr<GameAction> Action;
+    // Null when no reply arrived.
+    std::shared_ptr<NetReader> Reader;
+    // The reply's status and description, or the client's own.
+    int ErrorCode = 0;
+    std::string ErrorMsg;
+    bool IsOverTime = false;
+    std::any UserData;
+};
+
+struct SocketPackage : NetPackage {
+    int MsgId = 0;
+    // Whether the waiting panel was shown for the request.
+    bool HasLoading = false;
+    DateTime SendTime{};
+};
+
+}  // namespace marlune

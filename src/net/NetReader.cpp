@@ -1,0 +1,173 @@
+#include "net/NetReader.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "engine/base/Log.h"
+
+namespace marlune {
+namespace {
+
+constexpr DateTime UnixEpochDateTime{};
+// The first moment of the year 10000.
+constexpr double kLastUnixTime = 253402300800.0;
+
+DateTime SmallestDate() {
+    return JoinDate({.year = 1});
+}
+
+}  // namespace
+
+DateTime NetReader::FromUnixTime(double seconds) {
+    if (!(std::abs(seconds) < kLastUnixTime)) {
+        throw std::out_of_range("The time is not a date");
+    }
+    const auto moment = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return UnixEpochDateTime + TimeSpan(std::llround(seconds * 1000)) + std::chrono::seconds(local.tm_gmtoff);
+}
+
+bool NetReader::pushNetStream(std::string_view buffer, NetworkType type, ResponseContentType contentType) {
+    _head = {.StatusCode = wire::kStatusFailed};
+    Bytes body;
+    if (contentType == ResponseContentType::Json) {
+        Console::Log(fmt::format("response json:{}", buffer));
+        if (!_formater->TryParse(buffer, type, _head, Data)) {
+            Console::Error(" Failed: NetReader's pushNetStream parse error.");
+            return false;
+        }
+        Console::Log("parse json ok." + _head.Description);
+    } else if (!_formater->TryParse(buffer, _head, body)) {
+        Console::Error(
+            fmt::format(" Failed: NetReader's pushNetStream parse head error: buffer Length {}", buffer.size()));
+        return false;
+    }
+    SetBuffer(std::move(body));
+    return true;
+}
+
+void NetReader::SetBuffer(Bytes bytes) {
+    _bytes = std::move(bytes);
+    streamPos = 0;
+    RecordStack.clear();
+}
+
+std::optional<std::string_view> NetReader::Take(int count, const std::string& reader, std::string_view padding) {
+    if (count < 0 || count > BytesLeft()) {
+        Console::Log(fmt::format(" Failed: 长度越界 {0}NetReader: {1}{0}", padding, reader));
+        return std::nullopt;
+    }
+    const std::string_view taken = std::string_view(_bytes).substr(streamPos, count);
+    streamPos += count;
+    if (!RecordStack.empty()) {
+        const RECORDINFO& record = RecordStack.back();
+        // The position decides, so that a narrow field after an overrun is not read from the next record.
+        if (count > 0 && streamPos - record.start > record.RecordSize) {
+            Console::Log(" Failed: 记录长度越界 NetReader: " + reader);
+            return std::nullopt;
+        }
+    }
+    return taken;
+}
+
+template <class Number>
+Number NetReader::TakeNumber(const std::string& reader) {
+    const std::optional<std::string_view> bytes = Take(sizeof(Number), reader, sizeof(Number) == 1 ? " " : "");
+    return bytes ? wire::Peek<Number>(*bytes) : Number{};
+}
+
+int NetReader::getInt() {
+    return TakeNumber<int>("getInt" + std::to_string(ActionId()));
+}
+
+std::uint32_t NetReader::getUInt() {
+    return TakeNumber<std::uint32_t>("getUInt");
+}
+
+std::int16_t NetReader::getShort() {
+    return TakeNumber<std::int16_t>("getShort");
+}
+
+std::uint16_t NetReader::getUShort() {
+    return TakeNumber<std::uint16_t>("getUShort");
+}
+
+std::uint8_t NetReader::getByte() {
+    return TakeNumber<std::uint8_t>("getBYTE");
+}
+
+std::int8_t NetReader::getSByte() {
+    return TakeNumber<std::int8_t>("getSByte");
+}
+
+float NetReader::getFloat() {
+    return TakeNumber<float>("getFloat");
+}
+
+double NetReader::getDouble() {
+    return TakeNumber<double>("getDouble");
+}
+
+std::int64_t NetReader::readInt64() {
+    return TakeNumber<std::int64_t>("readInt64");
+}
+
+std::uint64_t NetReader::getULong() {
+    return TakeNumber<std::uint64_t>("getULong");
+}
+
+DateTime NetReader::getDateTime() {
+    const std::optional<std::string_view> bytes = Take(sizeof(std::int64_t), "getDateTime");
+    return bytes ? FromUnixTime(static_cast<double>(wire::Peek<std::int64_t>(*bytes))) : SmallestDate();
+}
+
+std::optional<std::string> NetReader::getString(int count) {
+    return std::optional<std::string>(Take(count, "getString"));
+}
+
+std::optional<Bytes> NetReader::readBytes(int count) {
+    const bool isInBody = count >= 0 && count <= BytesLeft();
+    const std::optional<std::string_view> bytes = Take(count, "readBytes");
+    return isInBody ? std::optional<Bytes>(bytes.value_or("")) : std::nullopt;
+}
+
+int NetReader::ReverseInt() {
+    Bytes bytes;
+    wire::Append(bytes, getInt());
+    std::ranges::reverse(bytes);
+    return wire::Peek<int>(bytes);
+}
+
+std::uint8_t NetReader::getRecordNumber() {
+    const char byte = _bytes.at(streamPos);
+    ++streamPos;
+    return static_cast<std::uint8_t>(byte);
+}
+
+bool NetReader::recordBegin() {
+    if (BytesLeft() < wire::kCountSize) {
+        Console::Log(" Failed: 长度越界 NetReader: recordBegin ");
+        return false;
+    }
+    const int start = streamPos;
+    const int size = getInt();
+    if (size < wire::kCountSize) {
+        throw std::runtime_error(fmt::format("A record cannot be {} bytes long", size));
+    }
+    RecordStack.push_back({start, size});
+    return size > wire::kCountSize;
+}
+
+void NetReader::recordEnd() {
+    if (RecordStack.empty()) {
+        return;
+    }
+    const RECORDINFO record = RecordStack.back();
+    RecordStack.pop_back();
+    streamPos = record.start + std::min(record.RecordSize, static_cast<int>(_bytes.size()) - record.start);
+}
+
+}  // namespace marlune

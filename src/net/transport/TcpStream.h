@@ -1,0 +1,56 @@
+// Blocking IPv4 TCP that carries frames: a little-endian count, then that many bytes.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "net/wire/Bytes.h"
+
+namespace marlune {
+
+// One thread may read while others write or shut it down.
+class TcpStream {
+public:
+    // Throws when it cannot connect within the limit.
+    TcpStream(const std::string& host, int port, std::chrono::milliseconds limit);
+    ~TcpStream();
+
+    // Writes go out whole, one at a time. False when the limit ran out first; throws for a socket error.
+    bool Write(std::string_view bytes, std::chrono::milliseconds limit);
+    // None once either end has closed. Throws for a socket error, and for a count that is negative or above maxSize.
+    std::optional<Bytes> ReadFrame(int maxSize);
+    bool HasUnreadBytes() const;
+    // Ends both directions, and with them any read that is waiting.
+    void Shutdown();
+
+    // The address at which the peer reached this machine.
+    std::string LocalAddress() const;
+
+private:
+    friend class TcpListener;
+    struct State;
+    explicit TcpStream(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> m_State;
+};
+
+class TcpListener {
+public:
+    // Port 0 picks a free one. Throws when it cannot listen.
+    TcpListener(const std::string& address, int port);
+    ~TcpListener();
+
+    int Port() const;
+    // Null once Stop was called, which any thread may do.
+    std::unique_ptr<TcpStream> Accept();
+    void Stop();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_State;
+};
+
+}  // namespace marlune

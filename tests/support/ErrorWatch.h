@@ -1,4 +1,5 @@
-// Fails the running test when an error is logged that the test does not claim.
+// Fails the running test when an error is logged that the test does not claim. A missing player cache is no error
+// here, as every test starts without one.
 #pragma once
 
 #include <mutex>

@@ -1,0 +1,120 @@
+#include "LogWatch.h"
+#include "data/tables/EquationTools.h"
+#include "data/tables/ModelDataRoot.h"
+#include "engine/resource/Files.h"
+#include "support/EngineTest.h"
+
+namespace marlune {
+namespace {
+
+using AllEnum::AssetsType;
+
+class Tables : public EngineTest {
+protected:
+    void PutFile(const std::string& path, const std::string& text) {
+        WriteFile(dataFolder.Path() / "GameData" / path, text);
+    }
+    static GameTables& Root() { return ModelDataRoot::Instance(); }
+
+    LogWatch log;
+};
+
+TEST_F(Tables, APersistentFileWinsFileByFileButNotForAServer) {
+    PutFile("FishTankData/FishTankBaseInfo_1.txt", R"({"ID": 1, "Name": "mine", "FromALaterVersion": 1})");
+    const auto tank = Root().GetFishTankData().GetFishTankBaseInfo(1);
+    EXPECT_EQ(tank->Name, "mine");
+    EXPECT_EQ(tank->ContainMaxFish, 0);
+    EXPECT_EQ(tank->DDLevelValue, (std::vector{25, 50, 100, 150}));
+    EXPECT_GT(Root().GetFishTankData().GetFishTankBaseInfo(2)->ContainMaxFish, 0);
+    EXPECT_NE(GameTables(DataSource::PackagedOnly).GetFishTankData().GetFishTankBaseInfo(1)->Name, "mine");
+}
+
+TEST_F(Tables, ADamagedCopyIsLoggedAndThePackageIsUsed) {
+    PutFile("PropData/PropBaseInfo_1.txt", R"({"PropTypeId": 7, "PorpPrice": )");
+    EXPECT_EQ(Root().GetPropData().GetPropBaseInfo(1)->PropTypeId, 1);
+    EXPECT_EQ(errors.Take("PropBaseInfo_1.txt is damaged"), 1);
+}
+
+TEST_F(Tables, AMissingRecordFileIsLookedForOnce) {
+    EXPECT_EQ(Root().GetMapData().GetMapBaseInfo(77), nullptr);
+    PutFile("MapData/MapBaseInfo_77.txt", "{}");
+    EXPECT_EQ(Root().GetMapData().GetMapBaseInfo(77), nullptr);
+    EXPECT_EQ(errors.Take("DataManager LoadData filePath:GameData/MapData  fileName:MapBaseInfo_77 failled"), 1);
+}
+
+TEST_F(Tables, APageIsMergedOnceAndAMissingOneIsTriedAgain) {
+    AccessoryData& accessories = Root().GetAccessoryData();
+    PutFile("AccessoryData/AccessoryBaseInfo_1.txt", R"([{"AccessoryId": 3}, {"AccessoryId": 20}])");
+    EXPECT_NE(accessories.GetAccessoryBaseInfo(20), nullptr);
+    EXPECT_NE(accessories.GetAccessoryBaseInfo(3), nullptr);
+    EXPECT_EQ(accessories.GetAccessoryBaseInfo(7), nullptr);
+    EXPECT_EQ(log.Count("[FileContent]"), 1);
+
+    EXPECT_EQ(accessories.GetAccessoryBaseInfo(101), nullptr);
+    EXPECT_EQ(errors.Take("AccessoryBaseInfo_6 failled"), 1);
+    accessories.SaveAccessoryBaseInfo(6, {{.AccessoryId = 101}});
+    EXPECT_NE(accessories.GetAccessoryBaseInfo(101), nullptr);
+}
+
+TEST_F(Tables, OnlyASkillThatWasFoundIsCached) {
+    for (const int skill : {3, 3, 99, 99}) {
+        EXPECT_EQ(Root().GetFishData().GetFishActiveSkillInfo(skill) != nullptr, skill == 3);
+    }
+    EXPECT_EQ(log.Count("[FileContent]"), 3);
+}
+
+TEST_F(Tables, SavedRecordsAreReadBackFromTheirOwnFiles) {
+    LevelConditionInfo level;
+    level.LevelID = 900;
+    level.CollectSpawnPosList = {{2, 7}};
+    Root().GetLevelData().SaveLevelConditionInfo(level);
+    Root().GetLanguageData().SaveLanguageInfo({AllEnum::LanguageType::LT_English, "Go?"});
+    Root().GetGuideData().SaveGuideBaseInfo({.GuideId = 900, .GuideObj_1 = {"[3,4]"}});
+
+    EXPECT_TRUE(ReadFile(dataFolder.Path() / "GameData/LevelData/LevelConditionInfo_900.bytes"));
+    EXPECT_TRUE(ReadFile(dataFolder.Path() / "GameData/LanguageData/LanguageInfo_LT_English.txt"));
+    EXPECT_EQ(Root().GetLevelData().GetLevelConditionInfo(900)->CollectSpawnPosList, level.CollectSpawnPosList);
+    EXPECT_EQ(Root().GetLanguageData().GetLanguageInfo(AllEnum::LanguageType::LT_English)->GameScene_ExitView_TipTitle,
+              "Go?");
+    EXPECT_EQ(Root().GetGuideData().GetGuideBaseInfo(900)->GuideObj_1.text, "[3,4]");
+}
+
+TEST_F(Tables, TheLastOfTwoStepsOrStoriesWins) {
+    const FishTankExpansionBaseInfo tank{
+        .FishExpansionList = {{.ExpansionNumber = 1, .AssetsNumber = 10}, {.ExpansionNumber = 1, .AssetsNumber = 20}}};
+    EXPECT_EQ(tank.GetExpansion(AssetsType::Fish, 1)->AssetsNumber, 20);
+    EXPECT_EQ(tank.GetExpansion(AssetsType::Accessory, 1), nullptr);
+    EXPECT_EQ(tank.GetExpansion(AssetsType::Prop, 1), nullptr);
+
+    const StoryBaseInfo chapter{.StoryList = {{4, "first"}, {4, "second"}}};
+    EXPECT_EQ(chapter.GetStory(4)->Name, "second");
+    EXPECT_EQ(chapter.GetStory(5), nullptr);
+}
+
+TEST_F(Tables, FormulasFollowTheirCoefficients) {
+    Root().GetEquationData().SaveALLEquationBaseInfo({{"UpdFightingCapacity_N", {10, 1, 0.5f, 2, 4}},
+                                                      {"UpdFightingCapacity_R", {10, 1, 5, 2, 4}},
+                                                      {"UpdFightingCapacity_SR", {0, 1, 5, 2, 4}},
+                                                      {"UpdFightingCapacity_SSR", {10, 1}},
+                                                      {"LevelFightingCapacity", {50, 1, 1}},
+                                                      {"FishExpValue", {2.5f, 1}}});
+    RestartEngine();
+
+    EXPECT_EQ(EquationTools::GetUpdFightingCapacity(2, 100, 12, 1), 345);
+    EXPECT_EQ(EquationTools::GetUpdFightingCapacity(1, 100, 12, 1), 245);
+    EXPECT_EQ(EquationTools::GetUpdFightingCapacity(3, 100, 12, 1), std::numeric_limits<int>::max());
+    EXPECT_EQ(EquationTools::GetFishExpValue(3), 9);
+    EXPECT_EQ(EquationTools::GetLevelFightingCapacity(9, 1), 1000);
+    for (const auto& [total, status] : {std::pair{1000, 0}, {950, 1}, {900, 2}, {800, 2}, {799, 3}}) {
+        EXPECT_EQ(static_cast<int>(EquationTools::GetFightingCapacityStatus(total, 9, 1)), status) << total;
+    }
+    EXPECT_EQ(EquationTools::GetFightingCapacityStatus(0, 8, 1), AllEnum::FightingCapacityStatus::FCS_GreenStatus);
+
+    EXPECT_EQ(EquationTools::GetUpdFightingCapacity(4, 100, 12, 1), 0);
+    EXPECT_EQ(EquationTools::GetUpdFightingCapacity(5, 100, 12, 1), 0);
+    EXPECT_EQ(errors.Take("  公式获取参数不对"), 2);
+    EXPECT_EQ(errors.Take("获取公式信息错误"), 1);
+}
+
+}  // namespace
+}  // namespace marlune

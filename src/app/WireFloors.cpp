@@ -1,7 +1,10 @@
 #include "app/Game.h"
+#include "fishworld/Register.h"
 
 namespace marlune {
 
-void WireFloors() {}
+void WireFloors() {
+    RegisterFishWorldComponents();
+}
 
 }  // namespace marlune

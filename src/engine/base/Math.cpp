@@ -121,9 +121,10 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
 }
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
-    // The exact step of a critically damped spring.
+    // A critically damped spring, with the usual polynomial for its exponential decay.
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
+    const float x = stiffness * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
     const Vec3 offset = current - target;
     const Vec3 push = (velocity + stiffness * offset) * deltaTime;
     const Vec3 nextOffset = (offset + push) * decay;

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "core/GameRoot.h"
 #include "engine/scene/Scenes.h"
 
 namespace marlune {
@@ -7,6 +8,7 @@ namespace marlune {
 Game::Game(const GameOptions& options) {
     m_Engine = std::make_unique<Engine>(options.engine);
     WireFloors();
+    CreateGameRoot();
     Scenes::Load(options.scene);
 }
 

@@ -1,10 +1,26 @@
 #include "app/Game.h"
+#include "core/CoreWiring.h"
+#include "core/Register.h"
 #include "fishworld/Register.h"
+#include "net/Register.h"
 
 namespace marlune {
+namespace {
+
+// The one bound last hears an event first, so the order matters: fish book, accessories, fodder, friends, level start
+// popup, level ranking, common shop, currency bar, reward popup.
+std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
+    return {};
+}
+
+}  // namespace
 
 void WireFloors() {
+    RegisterCoreComponents();
+    RegisterNetComponents();
     RegisterFishWorldComponents();
+
+    CoreWiring::makeCreators = MakeScreenCreators;
 }
 
 }  // namespace marlune

@@ -3,7 +3,9 @@
 #include "core/CoreWiring.h"
 #include "core/GameConfig.h"
 #include "core/bus/MessageManager.h"
+#include "core/loading/LoadingViewCreator.h"
 #include "engine/Engine.h"
+#include "net/NetworkManager.h"
 
 namespace marlune {
 
@@ -22,6 +24,15 @@ bool GameMain::sendMessageToClient(const Message& msg) {
     return m_mainTreadMessageMgr->sendMsgToMainThread(msg);
 }
 
+bool GameMain::sendMessageToServer(const Message& msg, NetServerType netServerType) {
+    return m_NetworkManager && m_NetworkManager->IsConnectNetWork() &&
+           m_mainTreadMessageMgr->sendMessageToServer(msg, netServerType);
+}
+
+bool GameMain::resendMessageToServer() {
+    return m_NetworkManager && m_NetworkManager->IsConnectNetWork() && m_mainTreadMessageMgr->ResendLastServerMessage();
+}
+
 void GameMain::SetServierTime(const std::string& serverTime) {
     const std::optional<DateTime> time = ParseDateTime(serverTime);
     if (!time) {
@@ -33,19 +44,23 @@ void GameMain::SetServierTime(const std::string& serverTime) {
     m_ServerClock = StartRoutine(RunServerClock());
 }
 
-// The message manager is kept to the destructor, so that other components can still unbind while they are torn down.
 void GameMain::OnCreated() {
     m_mainTreadMessageMgr = std::make_unique<MessageManager>();
     Engine::AtShutdown(GameConfig::ForgetServers);
+    m_NetworkManager = std::make_unique<NetworkManager>();
+    m_NetworkManager->OnInit();
     AddCreator();
 }
 
+// The bus is kept to the destructor, so that other components can still unbind while they are torn down.
 void GameMain::OnDestroyed() {
     m_IsUpdServerTime = false;
+    std::exchange(m_NetworkManager, nullptr)->OnDestroy();
     _bindObjectList.clear();
 }
 
 void GameMain::AddCreator() {
+    _bindObjectList.push_back(std::make_shared<LoadingViewCreator>());
     if (CoreWiring::makeCreators) {
         std::ranges::move(CoreWiring::makeCreators(), std::back_inserter(_bindObjectList));
     }

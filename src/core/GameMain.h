@@ -41,11 +41,10 @@ protected:
 
 private:
     void AddCreator();
-    bool CanReachServers() const;
     Routine RunServerClock();
 
     std::unique_ptr<MessageManager> m_mainTreadMessageMgr;
-    std::shared_ptr<NetworkManager> m_NetworkManager;
+    std::unique_ptr<NetworkManager> m_NetworkManager;
     std::vector<std::shared_ptr<IBindable>> _bindObjectList;
     DateTime m_ServerTime{};
     bool m_IsUpdServerTime = false;

@@ -20,7 +20,7 @@ void PostToClient(int what, const Values&... values) {
 // Whether the waiting panel blocks the screen until the reply is there.
 enum class Waiting { Hidden, Shown };
 
-// Each answers false, after a toast, when there is no network.
+// Each answers false, after a toast, when there is no network. Nothing is sent while the game quits.
 bool SendToBranchServer(int what, const ActionParam& request, Waiting waiting);
 bool SendToMasterServer(int what, const ActionParam& request, Waiting waiting);
 bool SendAnalyticsEvent(const std::string& eventId);

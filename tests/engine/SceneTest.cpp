@@ -187,7 +187,7 @@ TEST_F(SceneTest, ALoadWaitsAtNineTenthsAndSparesSurvivors) {
 
     const auto load = Scenes::LoadAsync("Waiting");
     load->allowActivation = false;
-    RunFrames(10);
+    RunSeconds(1);
     EXPECT_EQ(load->progress, 0.9f);
     EXPECT_TRUE(old);
 
@@ -207,9 +207,9 @@ TEST_F(SceneTest, TheLastOfOverlappingLoadsWinsAndABadOneChangesNothing) {
     first->allowActivation = false;
     Scenes::LoadAsync("Second");
     const auto missing = Scenes::LoadAsync("Missing");
-    RunFrames(10);
+    RunSeconds(1);
     first->allowActivation = true;
-    RunFrames(10);
+    RunSeconds(1);
 
     EXPECT_TRUE(first->isDone && missing->isDone);
     EXPECT_EQ(Scenes::ActiveName(), "Second");

@@ -35,7 +35,6 @@ public:
 protected:
     void OnCreated() override;
     void OnDebugGui() override;
-    void OnDestroyed() override;
 
 private:
     // Shared with the console's hook, which another thread may still be inside of when this component ends.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/render/Picture.h"
@@ -39,6 +40,7 @@ std::shared_ptr<T> ResManager::Load(const std::string& resPath, const std::strin
     return resource;
 }
 
+template std::shared_ptr<AudioClip> ResManager::Load(const std::string&, const std::string&, bool) const;
 template std::shared_ptr<Picture> ResManager::Load(const std::string&, const std::string&, bool) const;
 template std::shared_ptr<Prefab> ResManager::Load(const std::string&, const std::string&, bool) const;
 

@@ -8,6 +8,7 @@
 #include "core/ui/LayerManager.h"
 #include "core/ui/ScreenTable.h"
 #include "core/ui/UIAnimManager.h"
+#include "data/player/UserDataRoot.h"
 #include "engine/device/Display.h"
 #include "engine/scene/Prefab.h"
 
@@ -16,6 +17,14 @@ namespace {
 
 constexpr float kShowSeconds = 0.5f;
 constexpr float kHideSeconds = 1.0f;
+
+void TurnDisplay(Orientation orientation) {
+    Display::SetOrientation(orientation);
+    const auto player = UserDataRoot::Instance().GetUserData().GetUserInfo();
+    const bool isPortrait = orientation == Orientation::Portrait;
+    QXDebug::Log(fmt::format("屏幕分辨率：{}--{}", isPortrait ? player->ScreenWidth : player->ScreenHeight,
+                             isPortrait ? player->ScreenHeight : player->ScreenWidth));
+}
 
 }  // namespace
 
@@ -92,9 +101,9 @@ void UIManager::SwitchScreenOrientation(ScreenOrientation orientation) {
     screenOrientation = orientation;
     QXDebug::Log("变换屏幕 " + EnumName(orientation));
     if (orientation == Portrait || orientation == PortraitUpsideDown) {
-        Display::SetOrientation(Orientation::Portrait);
+        TurnDisplay(Orientation::Portrait);
     } else if (orientation == LandscapeLeft || orientation == LandscapeRight) {
-        Display::SetOrientation(Orientation::Landscape);
+        TurnDisplay(Orientation::Landscape);
     }
 }
 

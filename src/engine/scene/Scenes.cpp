@@ -11,9 +11,12 @@
 namespace marlune {
 namespace {
 
-// Reading the file, checking it and loading its assets get a frame each, so that a loading screen keeps moving.
-constexpr float kReadProgress = 0.3f;
-constexpr float kCheckedProgress = 0.6f;
+// A load is spread over half a second, since a loading screen that is gone in a few frames reads as a flicker.
+// Reading the file and loading its assets get a frame each, so that the screen keeps moving.
+constexpr int kLoadFrames = 30;
+constexpr int kReadFrame = 1;
+constexpr int kCheckFrame = 2;
+constexpr float kProgressPerFrame = SceneLoad::kReadyProgress / kLoadFrames;
 
 std::string activeName;
 std::deque<std::shared_ptr<SceneLoad>> loads;
@@ -23,15 +26,13 @@ std::string KeyOf(const std::string& name) {
 }
 
 void Prepare(SceneLoad& load) {
-    if (load.progress < kReadProgress) {
+    const long frame = std::lround(load.progress / kProgressPerFrame) + 1;
+    if (frame == kReadFrame) {
         Prefab::Require(KeyOf(load.name));
-        load.progress = kReadProgress;
-    } else if (load.progress < kCheckedProgress) {
+    } else if (frame == kCheckFrame) {
         Prefab::Require(KeyOf(load.name))->Validate();
-        load.progress = kCheckedProgress;
-    } else {
-        load.progress = SceneLoad::kReadyProgress;
     }
+    load.progress = frame < kLoadFrames ? static_cast<float>(frame) * kProgressPerFrame : SceneLoad::kReadyProgress;
 }
 
 // Ends the given load and those that were begun before it.

@@ -1,0 +1,88 @@
+#include "core/TimerManager.h"
+
+#include "core/Messaging.h"
+#include "core/blackboard/PlayerprefsMg.h"
+#include "core/log/QXDebug.h"
+#include "data/player/UserDataRoot.h"
+
+namespace marlune {
+namespace {
+
+std::shared_ptr<UserInfo> Player() {
+    return UserDataRoot::Instance().GetUserData().GetUserInfo();
+}
+
+WealthShowRecord ReadCurrencyBar() {
+    const auto record = PlayerprefsMg::Get(PlayerprefsStr::WEALTH_SHOW_INFO);
+    return record ? *record : WealthShowRecord();
+}
+
+void KeepEnergyForCurrencyBar() {
+    WealthShowRecord record = ReadCurrencyBar();
+    ++record.Energy;
+    QXDebug::Log("wealthShowInfoDic[Energy]" + std::to_string(record.Energy));
+    PlayerprefsMg::Set(PlayerprefsStr::WEALTH_SHOW_INFO, record);
+}
+
+}  // namespace
+
+void TimerManager::SetTimeIEnumerator(AllEnum::Timer timerType, int second) {
+    StopTimeIEnumerator(timerType);
+    const std::string name = EnumName(timerType);
+    switch (timerType) {
+        case AllEnum::Timer::Energy:
+            energyTimer = Player()->NextEnergySecond;
+            StartRoutine(CountEnergy(second), name);
+            break;
+        case AllEnum::Timer::Call:
+            StartRoutine(CountCall(second), name);
+            break;
+        case AllEnum::Timer::Crystal:
+            StartRoutine(CountFreeDraw(&TimerManager::crystalTimer, second), name);
+            break;
+        case AllEnum::Timer::Friend:
+            StartRoutine(CountFreeDraw(&TimerManager::friendTimer, second), name);
+            break;
+        case AllEnum::Timer::Gold:
+            StartRoutine(CountFreeDraw(&TimerManager::goldTimer, second), name);
+            break;
+    }
+}
+
+void TimerManager::StopTimeIEnumerator(AllEnum::Timer timerType) {
+    StopRoutine(EnumName(timerType));
+}
+
+// While the currency bar is on screen it credits the point and restarts the countdown itself, when it hears the 0.
+Routine TimerManager::CountEnergy(int second) {
+    do {
+        co_await WaitSeconds(1);
+        --second;
+        if (ReadCurrencyBar().Show) {
+            PostToClient(GameMessageDefine::Energy_Timer_Msg, second);
+        } else if (second == 0) {
+            KeepEnergyForCurrencyBar();
+            second = energyTimer;
+        }
+    } while (second > 0);
+}
+
+// The last message carries -1.
+Routine TimerManager::CountCall(int second) {
+    while (second >= 0) {
+        callTimer = second;
+        co_await WaitSeconds(1);
+        --second;
+        PostToClient(GameMessageDefine::Call_Timer_Msg, second);
+    }
+}
+
+Routine TimerManager::CountFreeDraw(int TimerManager::*secondsLeft, int second) {
+    for (; second >= 0; --second) {
+        this->*secondsLeft = second;
+        co_await WaitSeconds(1);
+    }
+    Player()->SetCrystalCallMessage(true);
+}
+
+}  // namespace marlune

@@ -1,0 +1,56 @@
+// A general message box: a title, a text or the caller's own content, up to three buttons and a close button.
+#pragma once
+
+#include <string>
+
+#include "core/ui/IViewBase.h"
+#include "core/ui/ViewClass.h"
+
+namespace marlune {
+
+class Button;
+class Text;
+
+struct MsgDailogOption {
+    std::string TitleText = "提示";
+    bool IsHaveCloseBtn = false;
+    bool IsHaveOkBtn = false;
+    std::string OkBtnText = "OK";
+    bool IsHaveSureBtn = false;
+    std::string SureBtnText = "Sure";
+    bool IsHaveCancelBtn = false;
+    std::string CancelBtnText = "Cancel";
+    // Shows MsgEntity in place of MsgText. The dialog takes the object over and destroys it at the next show.
+    bool IsHaveMsgEntity = false;
+    std::string MsgText;
+    Ref<SceneObject> MsgEntity;
+};
+
+class MsgDailogView : public ViewClass {
+public:
+    // The actions replace those of the last show; any of them may be empty.
+    void ShowDailog(const MsgDailogOption& option, const Action& ok, const Action& sure, const Action& cancel,
+                    const Action& close);
+    void CloseDailog();
+
+    void SetTitleText(const std::string& text);
+    void SetOkBtnText(const std::string& text);
+    void SetSureBtnText(const std::string& text);
+    void SetCancelBtnText(const std::string& text);
+    void SetDefaultMsgText(const std::string& text);
+
+    void ListFields(FieldList& fields) override;
+
+private:
+    void ShowContent(const MsgDailogOption& option);
+
+    Ref<SceneObject> MsgContainer;
+    Ref<Text> TitleText;
+    Ref<SceneObject> DefaultMsg;
+    Ref<Button> CloseBtn;
+    Ref<Button> OkBtn;
+    Ref<Button> SureBtn;
+    Ref<Button> CancelBtn;
+};
+
+}  // namespace marlune

@@ -1,0 +1,118 @@
+#include "core/ui/TweenAnimationManager.h"
+
+#include "engine/reflect/FieldList.h"
+#include "engine/ui/Image.h"
+
+namespace marlune {
+namespace {
+
+using AllEnum::MainAnimation;
+
+constexpr float kBounceHeight = 15;
+constexpr float kHopHeight = 10;
+constexpr float kButtonPauseSeconds = 5;
+constexpr float kButtonShakeSeconds = 5;
+constexpr float kButtonShakeStrength = 2;
+constexpr float kEntranceSeconds = 1;
+constexpr float kEntranceRise = 300;
+constexpr Vec3 kSwayAngles{0, 0, 5};
+constexpr float kSwaySeconds = 8.5f;
+constexpr float kSwayDelay = 2;
+
+// The widget's world position if it were that many of its parent's units higher.
+Vec3 RaisedBy(const SceneObject& widget, float units) {
+    const Vec3 local = widget.LocalPosition() + kUp * units;
+    return widget.Parent() ? widget.Parent()->ToWorld(local) : local;
+}
+
+}  // namespace
+
+void TweenAnimation::ListFields(FieldList& fields) {
+    fields.Add("easeCurve", easeCurve);
+}
+
+void TweenAnimationManager::AddNewTip(SceneObject& tf_Temp) {
+    const Sequence loop = StartLoop(tf_Temp, MainAnimation::NewTip);
+    loop.Append(Tween::Move(tf_Temp, RaisedBy(tf_Temp, kBounceHeight), 0.5f))
+        .Append(Tween::Move(tf_Temp, tf_Temp.Position(), 1.5f))
+        .SetEase(Ease::OutBounce);
+}
+
+void TweenAnimationManager::AddMove(SceneObject& tf_Temp) {
+    const Sequence loop = StartLoop(tf_Temp, MainAnimation::Move);
+    loop.Append(Tween::Move(tf_Temp, RaisedBy(tf_Temp, kHopHeight), 0.5f).SetEase(Ease::Flash))
+        .Insert(0, Tween::Scale(tf_Temp, Vec3(1.2f), 0.5f))
+        .Append(Tween::Move(tf_Temp, tf_Temp.Position(), 2.5f).SetEase(Ease::OutBounce))
+        .Insert(0, Tween::Scale(tf_Temp, Vec3(1), 0.5f).SetEase(Ease::InOutElastic));
+}
+
+void TweenAnimationManager::AddShake(SceneObject& tf_Temp) {
+    const Sequence loop = StartLoop(tf_Temp, MainAnimation::Shake);
+    const Vec3 rest = tf_Temp.Position();
+    tf_Temp.SetPosition(RaisedBy(tf_Temp, kBounceHeight));
+    loop.Append(Tween::Move(tf_Temp, rest, 1).SetEase(Ease::OutBounce))
+        .Append(Tween::Move(tf_Temp, rest, 2.5f).SetEase(Ease::OutBounce));
+}
+
+void TweenAnimationManager::AddButton(SceneObject& tf_Temp) {
+    const Sequence loop = StartLoop(tf_Temp, MainAnimation::Button);
+    loop.AppendInterval(kButtonPauseSeconds)
+        .Append(Tween::Scale(tf_Temp, {1.2f, 0.8f, 1}, 0.2f))
+        .Append(Tween::Scale(tf_Temp, {0.9f, 1.1f, 1}, 0.2f))
+        .Append(Tween::Scale(tf_Temp, Vec3(1), 0.3f))
+        .Append(Tween::Shake(tf_Temp, Vec3(kButtonShakeStrength), kButtonShakeSeconds).SetEase(Ease::InBounce));
+}
+
+bool TweenAnimationManager::RemoveTween(SceneObject& tf_Temp, MainAnimation mainAnimation) {
+    const auto kept = std::ranges::find_if(
+        m_Loops, [&](const KeptLoop& loop) { return loop.widget.Get() == &tf_Temp && loop.kind == mainAnimation; });
+    if (kept == m_Loops.end()) {
+        return false;
+    }
+    kept->sequence.Kill();
+    tf_Temp.SetLocalPosition(kept->restLocalPosition);
+    tf_Temp.SetLocalScale(Vec3(1));
+    m_Loops.erase(kept);
+    return true;
+}
+
+void TweenAnimationManager::SetShow(SceneObject& rect, bool type) {
+    const Vec3 rest = rect.Position();
+    if (type) {
+        Tween::LocalRotate(rect, kSwayAngles, kSwaySeconds)
+            .SetEase(Ease::InOutCubic)
+            .SetLoops(Tween::kForever, Loop::PingPong)
+            .SetDelay(kSwayDelay);
+    } else {
+        rect.SetPosition(RaisedBy(rect, -kEntranceRise));
+        rect.SetActive(true);
+    }
+    Tween::Move(rect, rest, kEntranceSeconds);
+
+    Image& image = rect.Require<Image>();
+    image.color = kWhite.WithAlpha(0);
+    Tween::Colour(image, kWhite, kEntranceSeconds);
+}
+
+const Curve& TweenAnimationManager::PanelSlideCurve() const {
+    return Object().Require<TweenAnimation>("CommonGuideView").easeCurve;
+}
+
+void TweenAnimationManager::OnQuit() {
+    for (const KeptLoop& loop : std::exchange(m_Loops, {})) {
+        loop.sequence.Kill();
+    }
+}
+
+// Puts the widget at rest and gives the new loop's time line, still empty.
+Sequence TweenAnimationManager::StartLoop(SceneObject& widget, MainAnimation kind) {
+    RemoveTween(widget, kind);
+    std::erase_if(m_Loops, [](const KeptLoop& loop) { return !loop.widget; });
+
+    const Sequence sequence(widget);
+    sequence.SetLoops(Tween::kForever);
+    m_Loops.push_back({widget, kind, sequence, widget.LocalPosition()});
+    return sequence;
+}
+
+}  // namespace marlune

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "core/CoreWiring.h"
 #include "core/Register.h"
+#include "data/Register.h"
 #include "fishworld/Register.h"
 #include "net/Register.h"
 
@@ -18,6 +19,7 @@ std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
 void WireFloors() {
     RegisterCoreComponents();
     RegisterNetComponents();
+    RegisterDataComponents();
     RegisterFishWorldComponents();
 
     CoreWiring::makeCreators = MakeScreenCreators;

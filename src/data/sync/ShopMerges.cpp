@@ -1,0 +1,103 @@
+// Merges of the shop's offers.
+#include "core/Messaging.h"
+#include "data/sync/RecordUpdaters.h"
+#include "data/sync/UserDataReceiver.h"
+#include "engine/base/Log.h"
+
+namespace marlune {
+namespace {
+
+constexpr int kRemoveListed = 1;
+constexpr int kRemoveAll = 9;
+
+int ShopIdOf(const ActionResult& entry) {
+    return ShopOffer::GetShopId(entry.Get<int>("GoodsPosition"), entry.Get<int>("ClientGoodsType"),
+                                entry.Get<int>("GoodsTypeId"));
+}
+
+bool IsPackage(const ActionResult& entry) {
+    return entry.Get<int>("ClientGoodsType") == static_cast<int>(AllEnum::AssetsType::Package);
+}
+
+void RemoveOffers(UserAllShopItemInfo& shop, const RecordList& entries) {
+    for (const ActionResult& entry : entries) {
+        if (IsPackage(entry)) {
+            RemoveRecord(shop.UserShopPackageInfoList, &ShopOffer::ShopId, ShopIdOf(entry));
+        } else {
+            RemoveRecord(shop.UserShopItemInfoList, &ShopOffer::ShopId, ShopIdOf(entry));
+        }
+    }
+}
+
+}  // namespace
+
+bool UserDataManager::BindProcesser::MergeShopItem(const ActionResult& entry) {
+    std::shared_ptr<UserShopItemInfo> item = owner->TryGetUserShopItemInfo(ShopIdOf(entry));
+    if (!item) {
+        item = owner->m_UserAllShopInfo->UserShopItemInfoList.emplace_back(
+            std::make_shared<UserShopItemInfo>(ShopIdOf(entry)));
+        owner->m_UserInfo->ShopMessage = true;
+    }
+    const bool isDue = IsDue(item->LastModifyTime, entry, "ShopMillisecond");
+    if (isDue) {
+        UpdateUserShopItemInfo(*item, entry);
+    }
+    return isDue;
+}
+
+bool UserDataManager::BindProcesser::MergeShopPackage(const ActionResult& entry) {
+    std::shared_ptr<UserShopPackageInfo> package = owner->TryGetUserShopPackageInfo(ShopIdOf(entry));
+    if (!package) {
+        package = owner->m_UserAllShopInfo->UserShopPackageInfoList.emplace_back(
+            std::make_shared<UserShopPackageInfo>(ShopIdOf(entry)));
+    }
+    const bool isDue = IsDue(package->LastModifyTime, entry, "ShopMillisecond");
+    if (isDue) {
+        UpdateUserShopPackageInfo(*package, entry);
+    }
+    return isDue;
+}
+
+std::vector<int> UserDataManager::BindProcesser::MergeOffers(const RecordList& entries) {
+    IdList changed;
+    for (const ActionResult& entry : entries) {
+        if (IsPackage(entry) ? MergeShopPackage(entry) : MergeShopItem(entry)) {
+            changed.push_back(ShopIdOf(entry));
+        }
+    }
+    return changed;
+}
+
+void UserDataManager::BindProcesser::ReceiveMessageUpdateUserShopInfo(const Message& msg) {
+    LogReceived("收到消息", msg);
+    if (const ActionResult* reply = AcceptedReply(msg)) {
+        Console::Log("获取更新用户商品信息成功");
+        owner->m_UserAllShopInfo->LastModifyTime = reply->Get<std::string>("UserShopMillisecond");
+        const IdList changed = MergeOffers(reply->Get<RecordList>("Children_1"));
+        Stores().GetUserAllShopItemData().UpdateUserAllShopItemInfo(owner->m_UserAllShopInfo);
+        PostToClient(GameMessageDefine::Update_User_Shop_Info_Msg, Payload(changed));
+    }
+}
+
+void UserDataManager::BindProcesser::ReceiveDeleteUserShopItemInfo(const Message& msg) {
+    LogReceived("接收信息", msg);
+    if (!msg.obj) {
+        return;
+    }
+    UserAllShopItemInfo& shop = *owner->m_UserAllShopInfo;
+    const int result = msg.Reply().Get<int>("_result");
+    if (result == kRemoveListed) {
+        RemoveOffers(shop, msg.Reply().Get<RecordList>("Children_1"));
+    } else if (result == kRemoveAll) {
+        shop.UserShopItemInfoList.clear();
+        shop.UserShopPackageInfoList.clear();
+    } else {
+        Console::Log("用户小鱼商品信息不删除");
+        return;
+    }
+    Stores().GetUserAllShopItemData().UpdateUserAllShopItemInfo(owner->m_UserAllShopInfo);
+    Stores().GetUserAllShopItemData().NoteOffersRemoved();
+    PostToClient(GameMessageDefine::Delete_User_Shop_Item_Info_Msg);
+}
+
+}  // namespace marlune

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::vector<ScriptStep> (*kTopics[])() = {
     ScreenSteps,
+    CoreSteps,
 };
 
 }  // namespace

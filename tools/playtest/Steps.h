@@ -33,6 +33,7 @@ struct ScriptStep {
 };
 
 std::vector<ScriptStep> ScreenSteps();
+std::vector<ScriptStep> CoreSteps();
 
 const std::vector<ScriptStep>& AllSteps();
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/FramePace.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/device/Desktop.h"
@@ -31,9 +32,11 @@ void Engine::Run() {
     QuitOnSignals();
     Desktop& desktop = Desktop::Get();
     Clock::time_point nextStep = Clock::now();
+    Clock::time_point lastDraw = nextStep - kStep;
     while (!IsQuitRequested()) {
         desktop.PumpEvents();
         const Clock::time_point now = Clock::now();
+        FramePace::secondsPerDraw = std::chrono::duration<float>(now - std::exchange(lastDraw, now)).count();
         nextStep = std::max(nextStep, now - kStep * (kMostStepsPerDraw - 1));
         for (; nextStep <= now; nextStep += kStep) {
             Step();

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/base/Time.h"
+#include "engine/FramePace.h"
 #include "engine/device/Display.h"
 #include "engine/ui/DebugGui.h"
 
@@ -21,7 +21,7 @@ void FPSDisplay::OnCreated() {
 }
 
 void FPSDisplay::OnFrame() {
-    deltaTime += (Time::UnscaledDeltaTime() - deltaTime) * kSmoothing;
+    deltaTime += (FramePace::secondsPerDraw - deltaTime) * kSmoothing;
 }
 
 void FPSDisplay::OnDebugGui() {

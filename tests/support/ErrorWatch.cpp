@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "data/storage/DataPath.h"
 #include "engine/base/Log.h"
 
 namespace marlune {
 
 ErrorWatch::ErrorWatch()
     : m_Capture(Console::AddCapture([this](LogType type, const std::string& text) {
-          if (type != LogType::Log && type != LogType::Warning && !DataPath::IsMissingCacheNotice(text)) {
+          if (type != LogType::Log && type != LogType::Warning) {
               const std::lock_guard guard(m_Lock);
               m_Errors.push_back(text);
           }

@@ -1,5 +1,4 @@
-// Fails the running test when an error is logged that the test does not claim. A missing player cache is no error
-// here, as every test starts without one.
+// Fails the running test when an error is logged that the test does not claim.
 #pragma once
 
 #include <mutex>

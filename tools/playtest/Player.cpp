@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "data/storage/DataPath.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/PendingWork.h"
@@ -31,7 +30,7 @@ Player::Player(PlayOptions options) : m_Options(std::move(options)), m_Dice(m_Op
     m_GameOptions.engine = {.dataFolder = m_DataFolder.Path(), .seed = m_Options.seed};
     LocalClock::Set(JoinDate(kFirstMorning));
     m_Capture = Console::AddCapture([this](LogType type, const std::string& text) {
-        if (type != LogType::Log && type != LogType::Warning && !DataPath::IsMissingCacheNotice(text)) {
+        if (type != LogType::Log && type != LogType::Warning) {
             const std::lock_guard guard(m_ErrorLock);
             m_Errors.push_back(text);
         }

@@ -31,9 +31,6 @@ struct DataPath {
 
     // With isDefault, the folder's place in the persistent folder; without, the folder as it is.
     static std::string GetDataPath(std::string_view filePath, bool isDefault);
-
-    // Whether a logged error only says that a cache file is not there yet, as on every first start.
-    static bool IsMissingCacheNotice(std::string_view logLine);
 };
 
 }  // namespace marlune

@@ -9,6 +9,7 @@
 #include "engine/render/Noise.h"
 #include "engine/render/Spline.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace marlune {
 namespace {
@@ -171,6 +172,10 @@ void ParticleSystem::Spawn(float age) {
         Scramble(m_NextSeed + (std::isnan(place) ? 0 : static_cast<std::uint32_t>(place)) + Time::FrameCount());
     Dice dice(~m_NextSeed);
     m_Particles.push_back({m_Clock - age, dice.In(lifetime), dice.In(size), m_NextSeed, position});
+}
+
+bool ParticleSystem::IsDrawnByCamera() const {
+    return !m_Particles.empty() && !Object().GetComponentInParents<Canvas>();
 }
 
 void ParticleSystem::Draw(RenderContext& context) {

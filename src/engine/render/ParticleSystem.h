@@ -47,6 +47,7 @@ public:
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
 
     void Draw(RenderContext& context) override;
+    bool IsDrawnByCamera() const override;
     void ListFields(FieldList& fields) override;
 
     // When.

@@ -49,13 +49,16 @@ void Expand(pugi::xml_node use, pugi::xml_node root) {
     if (!original || link.size() < 2) {
         throw std::invalid_argument(fmt::format("a <use> points at \"{}\", which is not there", link));
     }
+    if (original == use || original.find_node([&](pugi::xml_node node) { return node == use; })) {
+        throw std::invalid_argument(fmt::format("\"{}\" contains itself", link));
+    }
+    pugi::xml_document copy;
+    copy.append_copy(original).remove_attribute("id");
     const std::string transform = fmt::format("{} translate({} {})", use.attribute("transform").value(),
                                               use.attribute("x").as_float(), use.attribute("y").as_float());
     for (const char* name : {"href", "xlink:href", "x", "y", "transform"}) {
         use.remove_attribute(name);
     }
-    pugi::xml_document copy;
-    copy.append_copy(original).remove_attribute("id");
     use.set_name("g");
     use.append_attribute("transform") = transform.c_str();
     use.append_copy(copy.first_child());

@@ -6,6 +6,7 @@
 #include "engine/reflect/FieldList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 
@@ -85,7 +86,8 @@ void BeginMask(const SceneObject& object, Painter& painter) {
     painter.EndMask();
 }
 
-void DrawTree(const SceneObject& object, Look look, Painter& painter) {
+void DrawTree(const SceneObject& object, Look look, RenderContext& context) {
+    Painter& painter = context.painter;
     look.TakeEffectsOf(object);
     if (look.tint.a <= 0) {
         return;
@@ -103,7 +105,8 @@ void DrawTree(const SceneObject& object, Look look, Painter& painter) {
         BeginMask(object, painter);
         look.visibleArea = WorldArea(object);
     }
-    ForEachOwnChild(object, [&](const SceneObject& child) { DrawTree(child, look, painter); });
+    ForEachRunning<ParticleSystem>(object, [&](ParticleSystem& particles) { particles.Draw(context); });
+    ForEachOwnChild(object, [&](const SceneObject& child) { DrawTree(child, look, context); });
     if (mask) {
         painter.PopMask();
     }
@@ -185,7 +188,7 @@ void Canvas::Draw(RenderContext& context) {
     for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
         look.TakeEffectsOf(*above);
     }
-    DrawTree(Object(), look, context.painter);
+    DrawTree(Object(), look, context);
 }
 
 void Canvas::ListFields(FieldList& fields) {

@@ -1,0 +1,243 @@
+// Draws with a real graphics context, offscreen, and checks the pixels.
+
+#include <functional>
+
+#include "engine/device/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/PostRender.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Scenes.h"
+#include "support/EngineTest.h"
+
+namespace marlune {
+namespace {
+
+// The test camera shows 10.8 by 19.2 units around the origin, at 10 pixels each.
+constexpr float kFrameScale = 0.1f;
+
+class Sketch : public Renderer {
+public:
+    void Draw(RenderContext& context) override { draw(context.painter); }
+
+    std::function<void(Painter&)> draw;
+};
+
+class RenderTest : public EngineTest {
+protected:
+    Sketch& Paint(std::function<void(Painter&)> draw) {
+        Sketch& sketch = SceneObject::Create("Sketch").AddComponent<Sketch>();
+        sketch.draw = std::move(draw);
+        return sketch;
+    }
+
+    // The colour at each world point as a letter: Red, Green, Blue, Yellow, White, '.' for black, '?' for any other.
+    std::string Seen(std::initializer_list<Vec2> points) {
+        const Bitmap frame = renderSystem.Capture();
+        std::string letters;
+        for (const Vec2 point : points) {
+            const Vec3 place = camera.WorldToScreen({point, 0}) * kFrameScale;
+            const Pixel pixel = frame.At(static_cast<int>(place.x), static_cast<int>(place.y));
+            const auto isMiddling = [](int level) { return level > 40 && level < 215; };
+            const int bits = (pixel.r > 127) + 2 * (pixel.g > 127) + 4 * (pixel.b > 127);
+            letters += isMiddling(pixel.r) || isMiddling(pixel.g) || isMiddling(pixel.b) ? '?' : ".RGYB??W"[bits];
+        }
+        return letters;
+    }
+
+    // Red below, green above.
+    static std::shared_ptr<Picture> TwoTone(const std::string& attributes = "") {
+        return Picture::FromSvg("TwoTone", "<svg width='40' height='40' " + attributes +
+                                               "><rect id='half' width='40' height='20' fill='#0f0'/>"
+                                               "<defs><rect id='bare' width='40' height='20'/></defs>"
+                                               "<use href='#bare' y='20' fill='#f00'/></svg>");
+    }
+
+    Window window{{.offscreen = true, .offscreenScale = kFrameScale}};
+    RenderSystem renderSystem{window};
+    Camera& camera = Build(R"({"position": [0, 0, -50], "Camera": {"orthographic": true, "pixelsPerUnit": 100,
+                               "background": "black", "layers": ["Default"]}})")
+                         .Require<Camera>();
+};
+
+TEST_F(RenderTest, SpritesSortByLayerThenOrderThenDepthThenTree) {
+    Build(R"({"children": [
+      {"position": [-3, 0, 5], "SpriteRenderer": {"size": 1, "color": "#FF0000", "sortingLayer": "UI_GUIDE"}},
+      {"position": [-3, 0, 0], "SpriteRenderer": {"size": 1, "color": "#0000FF", "sortingOrder": 9}},
+      {"position": [-1, 0, 5], "SpriteRenderer": {"size": 1, "color": "#FF0000", "sortingOrder": 1}},
+      {"position": [-1, 0, 0], "SpriteRenderer": {"size": 1, "color": "#0000FF"}},
+      {"position": [1, 0, -1], "SpriteRenderer": {"size": 1, "color": "#FF0000"}},
+      {"position": [1, 0, 0], "SpriteRenderer": {"size": 1, "color": "#0000FF"}},
+      {"position": [3, 0, 0], "SpriteRenderer": {"size": 1, "color": "#0000FF"}},
+      {"position": [3, 0, 0], "SpriteRenderer": {"size": 1, "color": "#FF0000"}},
+      {"position": [0, 3, 0], "layer": "UI", "SpriteRenderer": {"size": 1}},
+      {"position": [0, 5, 0], "SpriteRenderer": {"size": 1, "color": "#00FF00"},
+       "SpriteRenderer#2": {"size": 1, "color": "#FF0000", "blend": "Add"}}]})");
+    EXPECT_EQ(Seen({{-3, 0}, {-1, 0}, {1, 0}, {3, 0}, {0, 3}, {0, 5}}), "RRRR.Y");
+}
+
+TEST_F(RenderTest, PicturesStandUprightAndShowWrittenPixelsOnceApplied) {
+    SpriteRenderer& sprite = SceneObject::Create("Sprite").AddComponent<SpriteRenderer>();
+    sprite.picture = TwoTone("data-ppu='10' data-pivot='0.5 0'");
+    EXPECT_EQ(Seen({{0, -1}, {0, 1}, {0, 3}, {0, 5}}), ".RG.");
+    sprite.flipY = true;
+    EXPECT_EQ(Seen({{0, 1}, {0, -1}, {0, -3}}), ".RG");
+
+    sprite.flipY = false;
+    for (int texel = 0; texel < 20 * 20; ++texel) {
+        sprite.picture->Pixels().At(texel % 20, texel / 20).a = 0;
+    }
+    sprite.picture->Apply();
+    EXPECT_EQ(Seen({{-1, 1}, {1, 1}, {-1, 3}}), ".RG");
+}
+
+TEST_F(RenderTest, SlicingKeepsBordersAndFillsRevealTheRightPart) {
+    const auto sliced = TwoTone("data-slice='0 22 0 2'");
+    Paint([&](Painter& painter) {
+        painter.DrawSliced(sliced.get(), {{-5, 0}, {-3, 8}}, kWhite, 0.1f);
+        painter.DrawFilled(nullptr, {{-2, 0}, {2, 2}}, kBlue, {FillMethod::Horizontal, 1, 0.25f});
+        painter.DrawFilled(nullptr, {{-2, -6}, {2, -2}}, kBlue, {FillMethod::Radial, 2, 0.25f, true});
+    });
+    EXPECT_EQ(Seen({{-4, 1}, {-4, 3}}), "RG");
+    EXPECT_EQ(Seen({{0.5f, 1}, {1.5f, 1}}), ".B");
+    EXPECT_EQ(Seen({{1, -3.2f}, {1, -5}, {-1, -5}, {-1, -3}}), "B...");
+}
+
+TEST_F(RenderTest, MasksNestRotateAndEnd) {
+    const Rect everywhere{Vec2(-20), Vec2(20)};
+    Paint([&](Painter& painter) {
+        painter.SetTransform(glm::mat4_cast(AngleAxis(45, kForward)));
+        painter.BeginMask();
+        painter.DrawRect(nullptr, {Vec2(-3), Vec2(3)}, kClear);
+        painter.EndMask();
+        painter.SetTransform(Mat4(1));
+        painter.DrawRect(nullptr, everywhere, kRed);
+        painter.BeginMask();
+        painter.DrawRect(nullptr, {{0, -1}, {20, 1}}, kWhite);
+        painter.EndMask();
+        painter.DrawRect(nullptr, everywhere, kGreen);
+        painter.PopMask();
+        painter.DrawRect(nullptr, {{0.5f, -20}, {1.5f, 20}}, kBlue);
+        // The outer mask is left open on purpose: it must not reach the next renderer.
+    });
+    Paint([](Painter& painter) { painter.DrawRect(nullptr, {{-5, 6}, {5, 8}}, kWhite); });
+    EXPECT_EQ(Seen({{-3.5f, 0}, {-2.7f, 2.7f}, {3, 0}, {5, 0}, {1, 0}, {1, 2}, {1, 5}, {0, 7}}), "R.G.BB.W");
+}
+
+TEST_F(RenderTest, TextHasItsColourInsideItsOutline) {
+    Build(
+        R"({"TextMesh": {"text": "<color=#FF0000>一</color>", "size": 9, "outlineWidth": 1, "outlineColor": "#00FF00"}})");
+    EXPECT_EQ(Seen({{0, 0.2f}, {0, 1.3f}, {0, -1}, {0, 3}}), "RGG.");
+}
+
+TEST_F(RenderTest, MeshesHideWhatIsBehindThemAndTakeAnOutline) {
+    SceneObject& ball = Build(R"({"scale": [-1, 1, 1], "MeshRenderer": {"material": {"name": "Ball", "glow": 1},
+        "model": {"parts": [{"kind": "ellipsoid", "size": 6, "color": "#FF0000", "detail": 3}]}}})");
+    Build(R"({"children": [{"position": [0, 1, 0], "SpriteRenderer": {"size": [10, 1], "color": "#0000FF"}},
+                           {"position": [0, -1, -4], "SpriteRenderer": {"size": [10, 1], "color": "#0000FF"}}]})");
+    EXPECT_EQ(Seen({{0, 1}, {4, 1}, {0, -1}, {0, 3.4f}}), "RBB.");
+
+    Material& own = *ball.Require<MeshRenderer>().OwnMaterial();
+    own.SetFloat("_OutLineWidth", 8);
+    own.outlineColor = kGreen;
+    EXPECT_EQ(own.name, "Ball (Instance)");
+    EXPECT_EQ(ball.Require<MeshRenderer>().material->GetFloat("_OutLineWidth"), 0);
+    EXPECT_EQ(Seen({{0, 2}, {0, 3.4f}}), "RG");
+}
+
+TEST_F(RenderTest, ACameraFilmsIntoAPictureAndAModelIntoAnIcon) {
+    Build(R"({"position": [0, 0, -5], "layer": "UI", "Camera": {"orthographic": true, "size": 1, "layers": ["UI"],
+              "target": "Camera/Test/32x32", "background": "#0000FF"},
+              "children": [{"position": [0, 1, 5], "SpriteRenderer": {"size": 2, "color": "#FF0000"}}]})");
+    Build(R"({"position": [0, 5, 0], "SpriteRenderer": {"picture": "Camera/Test/32x32", "size": 4}})");
+    const auto icon = Picture::FromSvg("Icon", R"(<svg width="40" height="40" data-angles="0 0 90"
+        data-model='{"parts": [{"kind": "box", "size": [4, 1, 1], "color": "#00FF00", "glow": 1}]}'/>)");
+    Paint([&](Painter& painter) { painter.DrawRect(icon.get(), {Vec2(-2), Vec2(2)}, kWhite); });
+    EXPECT_EQ(Seen({{0, 6}, {0, 4}, {0, 1.5f}, {1.5f, 0}}), "RBG.");
+}
+
+class FocusPass : public Component, public PostRenderHandler {
+public:
+    void OnPostRender(const RenderTarget& source, const RenderTarget& destination) override {
+        const auto blurred = PostRender::TemporaryTarget(1, 1);
+        PostRender::Blit(source, *blurred);
+        material->SetTexture("_BlurTex", *blurred);
+        material->SetFloat("_focalDistance", 0.1f);
+        material->SetFloat("_farBlurScale", 50);
+        PostRender::Blit(source, destination, material.get(), 1);
+    }
+
+    std::shared_ptr<ScreenMaterial> material = ScreenMaterial::Load("Shaders/DepthOfField");
+};
+
+TEST_F(RenderTest, APostRenderPassReadsTheImageAndItsDepth) {
+    Build(R"({"MeshRenderer": {"material": {"glow": 1}, "model": {"parts": [
+        {"kind": "box", "size": 2, "color": "#FF0000"}, {"kind": "box", "position": [0, 5, 0], "size": 2, "color": "#00FF00"},
+        {"kind": "box", "position": [0, -5, 500], "size": 2, "color": "#00FF00"}]}}})");
+    EXPECT_EQ(Seen({{0, 5}, {0, -5}}), "GG");
+    camera.depthTexture = true;
+    camera.Object().AddComponent<FocusPass>();
+    EXPECT_EQ(Seen({{0, 5}, {0, -5}}), "GR");
+}
+
+class Crosshair : public Component, public OverlayHandler {
+public:
+    void OnDrawOverlay(Overlay& overlay) override { overlay.WireBox(Vec3(0), Vec3(4), kWhite); }
+};
+
+TEST_F(RenderTest, TheOverlayShowsOnlyWhenAskedFor) {
+    SceneObject::Create("Crosshair").AddComponent<Crosshair>();
+    const auto brightness = [&] { return renderSystem.Capture().At(54, 96 + 20).r; };
+    EXPECT_EQ(brightness(), 0);
+    RenderSystem::SetOverlayVisible(true);
+    EXPECT_GT(brightness(), 0);
+    RenderSystem::SetOverlayVisible(false);
+}
+
+TEST_F(RenderTest, ParticlesFlyWhereTheirSpeedAndGravityTakeThem) {
+    Build(R"({"ParticleSystem": {"burst": 9, "lifetime": 5, "shape": "Box", "direction": [1, 0, 0], "speed": 3,
+              "gravity": [0, -8, 0], "size": 3, "tint": "#FF0000"}})");
+    RunFrames(61);
+    EXPECT_EQ(Seen({{3, -4}, {0, 0}, {3, 0}}), "R..");
+}
+
+TEST_F(RenderTest, AFaultyRendererIsReportedOnceAndTheRestIsDrawn) {
+    Build(
+        R"({"name": "Broken", "MeshRenderer": {"model": {"parts": [{"kind": "tube"}]}}, "SpriteRenderer": {"size": 1}})");
+    EXPECT_EQ(Seen({{0, 0}}) + Seen({{0, 0}}), "WW");
+    EXPECT_EQ(errors.Take("parts[0]: a tube needs two points"), 1);
+}
+
+TEST_F(RenderTest, TheFrameTurnsWithTheScreenAndTheShowcaseDrawsWithoutError) {
+    Display::SetOrientation(Orientation::Landscape);
+    Scenes::Load("EngineShowcase");
+    RunSeconds(1);
+    renderSystem.DrawFrame();
+    EXPECT_EQ(renderSystem.Capture().Width(), 192);
+    EXPECT_EQ(window.WindowToScreen({48, 27}), Vec2(480, 810));
+    EXPECT_EQ(window.ScreenToWindow({480, 810}), Vec2(48, 27));
+
+    const PixelRect bars = Letterbox({1080, 1920}, 1000, 960);
+    EXPECT_EQ(std::vector({bars.x, bars.y, bars.width, bars.height}), std::vector({230, 0, 540, 960}));
+}
+
+using RenderRestartTest = EngineTest;
+
+TEST_F(RenderRestartTest, CachedPicturesGlyphsAndMeshesOutliveTheirWindow) {
+    Scenes::Load("EngineShowcase");
+    const auto capture = [] {
+        Window window({.offscreen = true, .offscreenScale = kFrameScale});
+        const Bitmap frame = RenderSystem(window).Capture();
+        return std::vector(frame.Data(), frame.Data() + frame.Width() * frame.Height());
+    };
+    const std::vector<Pixel> first = capture();
+    EXPECT_TRUE(capture() == first);
+    EXPECT_NE(first.front().b, first.back().b);
+}
+
+}  // namespace
+}  // namespace marlune

@@ -23,6 +23,7 @@
 #include "core/overlays/WaitingPanelView.h"
 #include "core/resource/ObjectPool.h"
 #include "core/ui/ContainerManager.h"
+#include "core/ui/HoldToRepeat.h"
 #include "core/ui/TweenAnimationManager.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/ValueViewItem.h"
@@ -63,6 +64,7 @@ void RegisterCoreComponents() {
     RegisterComponent<ToastView>("ToastView");
     RegisterComponent<TweenAnimation>("TweenAnimation");
     RegisterComponent<TweenAnimationManager>("TweenAnimationManager");
+    RegisterComponent<HoldToRepeat>("HoldToRepeat");
     RegisterComponent<UIManager>("UIManager");
     RegisterComponent<ValueViewItem>("ValueViewItem");
     RegisterComponent<ViewClass>("ViewClass");

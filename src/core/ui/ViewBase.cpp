@@ -1,5 +1,7 @@
 #include "core/ui/ViewBase.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 
 namespace marlune {
@@ -17,6 +19,10 @@ Button& ScreenView::NameButton(const std::string& name, std::string_view path) {
 }
 
 void ScreenView::AddToNamedButtons(const std::string& name, const Action& action) {
+    const auto hasName = [&](const auto& named) { return named.first == name; };
+    if (m_UnknownButtonError != nullptr && std::ranges::none_of(m_NamedButtons, hasName)) {
+        Console::Error(m_UnknownButtonError);
+    }
     for (const auto& [buttonName, button] : m_NamedButtons) {
         if (buttonName == name) {
             button->onClick.Add(this, action);

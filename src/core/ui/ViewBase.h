@@ -40,6 +40,8 @@ protected:
     void AddToNamedButtons(const std::string& name, const Action& action);
 
     std::unique_ptr<ScreenControl> m_control;
+    // When set, ButtonAddAction logs this as an error for a name that no button has.
+    const char* m_UnknownButtonError = nullptr;
 
 private:
     void OnCreated() final;

@@ -1,10 +1,11 @@
 #include "fishworld/tanks/friend/FriendFishTankViewControl.h"
 
 #include "core/Messaging.h"
+#include "core/SharedPopups.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/loading/FSceneManager.h"
 #include "core/log/QXDebug.h"
-#include "core/overlays/ToastManager.h"
+#include "core/overlays/ResultToasts.h"
 #include "data/player/UserDataRoot.h"
 #include "fishworld/tanks/friend/FriendFishTankSceneManager.h"
 #include "net/ActionParam.h"
@@ -17,19 +18,14 @@ using AllEnum::AssetsType;
 using ProtocolMessageDefine::BS_FriendTankCleaning;
 using ProtocolMessageDefine::BS_FriendTankFeeding;
 
-enum class FeedingResult { Fed = 1, NoneHungry, NoFodder };
-enum class CleaningResult { Cleaned = 1, NotAFriend, NotCleanable };
-
-constexpr int kFodderPropId = 21;
+constexpr int kNoFodder = 3;
+constexpr ResultToast kFeedingResults[] = {{1, "帮好友喂食小鱼成功"}, {2, "好友当前没有饥饿鱼"}};
+constexpr ResultToast kCleaningResults[] = {
+    {1, "清理好友鱼缸成功"}, {2, "清理好友鱼缸失败，无此好友"}, {3, "清理好友鱼缸失败，不可清理"}};
 
 // The server's silver is the player's gold, and its gold the player's crystals.
 constexpr std::pair<const char*, AssetsType> kRewardKeys[] = {
     {"Silver", AssetsType::Gold}, {"Energy", AssetsType::Energy}, {"Gold", AssetsType::Crystal}};
-
-void Tell(const std::string& text, bool isHappy) {
-    QXDebug::Log(text);
-    ToastManager::Instance().ShowToast(text, isHappy);
-}
 
 void ShowRewards(const ActionResult& reply) {
     std::vector<ShowItemInfo> rewards;
@@ -39,44 +35,7 @@ void ShowRewards(const ActionResult& reply) {
         }
     }
     if (!rewards.empty()) {
-        PlayerprefsMg::Set(PlayerprefsStr::SHOW_ITEM_INFO, {.ShowItemInfoList = rewards});
-        PostToClient(GameMessageDefine::Open_Common_Show_Item_Info_Msg);
-    }
-}
-
-void OfferFodder() {
-    const int shopId = UserShopItemInfo::GetShopId(AllEnum::ShopType::Normal, AssetsType::Prop, kFodderPropId);
-    PlayerprefsMg::Set(PlayerprefsStr::COMMON_SHOP_INFO, {.CommonShop = true, .ShopId = shopId});
-    PostToClient(GameMessageDefine::Open_Common_Shop_Msg);
-}
-
-void ShowFeedingResult(const ActionResult& reply) {
-    switch (static_cast<FeedingResult>(reply.Get<int>("_result"))) {
-        case FeedingResult::Fed:
-            Tell("帮好友喂食小鱼成功", true);
-            ShowRewards(reply);
-            break;
-        case FeedingResult::NoneHungry:
-            ShowSadToast("好友当前没有饥饿鱼");
-            break;
-        case FeedingResult::NoFodder:
-            OfferFodder();
-            break;
-    }
-}
-
-void ShowCleaningResult(const ActionResult& reply) {
-    switch (static_cast<CleaningResult>(reply.Get<int>("_result"))) {
-        case CleaningResult::Cleaned:
-            Tell("清理好友鱼缸成功", true);
-            ShowRewards(reply);
-            break;
-        case CleaningResult::NotAFriend:
-            Tell("清理好友鱼缸失败，无此好友", false);
-            break;
-        case CleaningResult::NotCleanable:
-            Tell("清理好友鱼缸失败，不可清理", false);
-            break;
+        ShowRewardPopup(rewards);
     }
 }
 
@@ -98,8 +57,11 @@ struct FriendFishTankViewControl::BindProcesser : Receiver<FriendFishTankViewCon
     }
     void ReceiveHelpResult(const Message& msg) {
         QXDebug::Log("接收信息" + std::to_string(msg.what));
-        if (msg.obj) {
-            (msg.what == BS_FriendTankFeeding ? ShowFeedingResult : ShowCleaningResult)(msg.Reply());
+        const bool isFeeding = msg.what == BS_FriendTankFeeding;
+        if (isFeeding ? ToastResult(msg, kFeedingResults) : ToastResult(msg, kCleaningResults)) {
+            ShowRewards(msg.Reply());
+        } else if (isFeeding && ResultOf(msg) == kNoFodder) {
+            OfferProp(static_cast<int>(AllEnum::GamePropType::GPT_FT_NormalFodder));
         }
     }
 };

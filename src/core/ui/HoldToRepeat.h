@@ -1,0 +1,26 @@
+// Steps a count while one of a spinner's buttons is held: after a second, ten times a second, and from the fifth second
+// on in every frame as well. A click is a step too, so a hold ends with one more.  "HoldToRepeat": {}
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Component.h"
+
+namespace marlune {
+
+class HoldToRepeat : public Component, public PressHandler {
+public:
+    // Like an event trigger, these do not ask whether the button can be used.
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent&) override { m_Holding.Stop(); }
+    void OnPointerClick(const PointerEvent&) override { onStep.Raise(); }
+
+    Event<> onStep;
+
+private:
+    Routine Repeat();
+
+    RoutineHandle m_Holding;
+};
+
+}  // namespace marlune

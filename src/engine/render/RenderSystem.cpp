@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/Display.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/LineRenderer.h"
@@ -75,6 +76,7 @@ void ClearTo(Color color) {
 }  // namespace
 
 void RegisterRenderComponents() {
+    RegisterComponent<Atmosphere>("Atmosphere");
     RegisterComponent<Camera>("Camera");
     RegisterComponent<LineRenderer>("LineRenderer");
     RegisterComponent<MeshRenderer>("MeshRenderer");

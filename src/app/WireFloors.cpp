@@ -1,9 +1,11 @@
 #include "app/Game.h"
+#include "board/Register.h"
 #include "core/CoreWiring.h"
 #include "core/Register.h"
 #include "data/Register.h"
 #include "fishworld/Register.h"
 #include "net/Register.h"
+#include "pieces/Register.h"
 
 namespace marlune {
 namespace {
@@ -20,6 +22,8 @@ void WireFloors() {
     RegisterCoreComponents();
     RegisterNetComponents();
     RegisterDataComponents();
+    RegisterBoardComponents();
+    RegisterPieceComponents();
     RegisterFishWorldComponents();
 
     CoreWiring::makeCreators = MakeScreenCreators;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "baker/LevelBaker.h"
 #include "baker/SoundBaker.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     try {
+        marlune::BakeLevels(argv[1], argv[2]);
         marlune::BakeSounds(argv[1], argv[2]);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';

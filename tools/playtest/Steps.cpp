@@ -9,6 +9,7 @@ namespace {
 constexpr std::vector<ScriptStep> (*kTopics[])() = {
     ScreenSteps,
     CoreSteps,
+    BoardSteps,
 };
 
 }  // namespace

@@ -34,6 +34,7 @@ struct ScriptStep {
 
 std::vector<ScriptStep> ScreenSteps();
 std::vector<ScriptStep> CoreSteps();
+std::vector<ScriptStep> BoardSteps();
 
 const std::vector<ScriptStep>& AllSteps();
 

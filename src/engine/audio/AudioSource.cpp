@@ -33,6 +33,13 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::Play() {
+    if (m_PauseTime) {
+        *m_StartTime += Time::RealTime() - *std::exchange(m_PauseTime, std::nullopt);
+        if (m_Channel) {
+            Mix_Resume(*m_Channel);
+        }
+        return;
+    }
     Stop();
     if (!m_Clip || !IsActiveAndEnabled()) {
         return;
@@ -45,16 +52,27 @@ void AudioSource::Play() {
     }
 }
 
+void AudioSource::Pause() {
+    if (!IsPlaying()) {
+        return;
+    }
+    m_PauseTime = Time::RealTime();
+    if (m_Channel) {
+        Mix_Pause(*m_Channel);
+    }
+}
+
 void AudioSource::Stop() {
     if (m_Channel) {
         SoundCard::ReturnChannel(*m_Channel);
     }
     m_Channel.reset();
     m_StartTime.reset();
+    m_PauseTime.reset();
 }
 
 bool AudioSource::IsPlaying() const {
-    return m_StartTime && (m_Loop || Time::RealTime() - *m_StartTime < m_Clip->Length());
+    return m_StartTime && !m_PauseTime && (m_Loop || Time::RealTime() - *m_StartTime < m_Clip->Length());
 }
 
 void AudioSource::SetLoop(bool loop) {

@@ -21,8 +21,10 @@ public:
     // Stops what was playing.
     void SetClip(std::shared_ptr<AudioClip> clip);
 
-    // Starts the clip from its beginning. Does nothing without a clip or on an inactive source.
+    // Starts the clip from its beginning, or from where it was paused. Does nothing without a clip or on an inactive
+    // source.
     void Play();
+    void Pause();
     void Stop();
     bool IsPlaying() const;
 
@@ -56,6 +58,7 @@ private:
     bool m_PlayOnCreation = true;
 
     std::optional<double> m_StartTime;
+    std::optional<double> m_PauseTime;
     // The mixer channel, held from Play until Stop.
     std::optional<int> m_Channel;
 };

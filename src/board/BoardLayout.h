@@ -1,0 +1,95 @@
+// Lays a level's layout record out on a freshly built board: panels, edges, placed pieces and colours.
+// It works on its own copy of the record's arrays, which the editing operations change.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "board/BoardEnums.h"
+#include "data/tables/LevelLayoutInfo.h"
+
+namespace marlune {
+
+class BrizzGameManager;
+class PanelDefinition;
+class PieceDefinition;
+class SubPanelDefinition;
+
+// Cell arrays start with the top row, edge arrays with the bottom row.
+struct BoardLayoutParms {
+    int boardWidth = 0;
+    int boardHeight = 0;
+    std::vector<PanelLimit> randomPanelLimit;
+    std::vector<int> randomPanelCount;
+    std::vector<int> panelArray;
+    std::vector<int> pStrength;
+    std::vector<MultiPanelArray> multiPanelArray;
+    std::vector<int> subPanelTBArray;
+    std::vector<int> spTBStrength;
+    std::vector<int> subPanelLRArray;
+    std::vector<int> spLRStrength;
+    std::vector<int> subPanelLRAltArray;
+    std::vector<int> spLRAltStrength;
+    std::vector<int> pieceArray;
+    std::vector<int> colorArray;
+    std::vector<WeightedLayout> colorWeight;
+};
+
+class BoardLayout : public BoardLayoutParms {
+public:
+    explicit BoardLayout(BrizzGameManager& cgm);
+
+    // What keeps this board from using a record, if anything.
+    std::optional<std::string> FindFault(const LevelLayoutInfo& layout) const;
+    void ReadBoardLayoutParms(const LevelLayoutInfo& layout);
+    // The panels and then the edges.
+    void setupGamePanels();
+    void setupGameSubPanels();
+    void setupGamePieces();
+
+    // For a level editor (BoardLayoutEditing.cpp). A toggle adds a step and wraps round. A panel or edge that is
+    // changed takes its type's default strength.
+    void randomize();
+    void togglePanel(int position, int step);
+    void togglePiece(int position, int step);
+    void toggleColor(int position, int step);
+    void toggleMultiPanel(int position, int layer, int step);
+    void toggleSubPanelTB(int position, int step);
+    void toggleSubPanelLR(int position, int step);
+    void toggleSubPanelLRAlt(int position, int step);
+    void setPanel(int position, int type);
+    void setPiece(int position, int type) { pieceArray.at(position) = type; }
+    void setMultiPanel(int position, int layer, int type);
+    void setSubPanelTB(int position, int type);
+    void setSubPanelLR(int position, int type);
+    void setSubPanelLRAlt(int position, int type);
+    void resetMe();
+    void resetPieceOnly();
+    void resetColorOnly();
+    void resetPanelOnly();
+    void resetSubPanelOnly();
+    void clickAll(int val);
+
+    bool randomOnStart = false;
+
+private:
+    Board& CellAt(int position) const;
+    void PickWeightedColour(Board& cell, const std::vector<int>& weights);
+    void postPrestartMatch();
+    // Whether a run starts at this cell; if so, one of its cells has been given a new colour.
+    bool findPrematches(Board& origin);
+
+    int generateNumber();
+    void setDefaultStrength(int position);
+    void setDefaultStrengthMultiPanel(int position, int layer);
+    void setDefaultStrengthSubPanel(const std::vector<int>& types, std::vector<int>& strengths, int position) const;
+
+    BrizzGameManager& gm;
+    const std::vector<Ref<PanelDefinition>>& panelScripts;
+    const std::vector<Ref<PieceDefinition>>& pieceScripts;
+    const std::vector<Ref<SubPanelDefinition>>& subPanelScripts;
+    // The cells whose colour the layout chose.
+    BoardList isManual;
+};
+
+}  // namespace marlune

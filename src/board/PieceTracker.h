@@ -1,0 +1,46 @@
+// Sits on every piece's skin and turns touches into moves: a slide onto a neighbour, or a tap and a tap on a neighbour.
+// Two quick taps on one piece are a double tap; one alone becomes a single tap once that time has passed.
+#pragma once
+
+#include "board/BoardEnums.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Component.h"
+
+namespace marlune {
+
+class PieceTracker : public Component, public TouchHandler {
+public:
+    // Drops the drag and the selection, which all pieces share.
+    static void ForgetGesture();
+
+    void OnTouchPress() override;
+    void OnTouchEnter() override;
+    void OnTouchRelease() override { isBeingDragged = false; }
+    void OnTouchTap() override;
+
+    CellPos arrayRef;
+    // The tutorial clears this on the pieces that the player may not touch.
+    bool isIgnoreGuide = true;
+
+protected:
+    void OnActivated() override;
+    void OnFrame() override;
+
+private:
+    static constexpr float m_DoubleClickTime = 0.5f;
+
+    bool TakesInput() const;
+    bool IsNextTo(CellPos other) const;
+    void SelectOrSwap();
+    void ForgetTap();
+
+    static inline bool isBeingDragged = false;
+    static inline CellPos dragOrigin{0, 0};
+    static inline bool isBeingClicked = false;
+    static inline CellPos ClickOrigin{0, 0};
+
+    bool m_FirstDown = false;
+    float m_LastDownTime = 0;
+};
+
+}  // namespace marlune

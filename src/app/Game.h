@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "server/LocalServers.h"
 
 namespace marlune {
 
@@ -15,6 +16,8 @@ struct GameOptions {
     EngineOptions engine;
     // Where the master server is looked up. When empty, the local servers run inside this process.
     std::string connectUrl;
+    // For the local servers: the account that this device gets, if it has none yet.
+    std::optional<server::AccountPreset> account;
     std::string scene = kLoginScene;
 };
 
@@ -24,8 +27,14 @@ public:
     ~Game();
 
     Engine& GetEngine() { return *m_Engine; }
+    // Throws when the game plays on another server.
+    server::LocalServers& Servers();
 
 private:
+    void StartLocalServers(const GameOptions& options);
+
+    // First, so that they outlive the client.
+    std::unique_ptr<server::LocalServers> m_Servers;
     std::unique_ptr<Engine> m_Engine;
 };
 

@@ -10,6 +10,7 @@ constexpr std::vector<ScriptStep> (*kTopics[])() = {
     ScreenSteps,
     CoreSteps,
     BoardSteps,
+    ServerSteps,
 };
 
 }  // namespace

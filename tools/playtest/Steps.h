@@ -35,6 +35,7 @@ struct ScriptStep {
 std::vector<ScriptStep> ScreenSteps();
 std::vector<ScriptStep> CoreSteps();
 std::vector<ScriptStep> BoardSteps();
+std::vector<ScriptStep> ServerSteps();
 
 const std::vector<ScriptStep>& AllSteps();
 

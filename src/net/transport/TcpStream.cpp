@@ -101,10 +101,6 @@ void TcpStream::Shutdown() {
     m_State->socket.shutdown(tcp::socket::shutdown_both, ignored);
 }
 
-std::string TcpStream::LocalAddress() const {
-    return m_State->socket.local_endpoint().address().to_string();
-}
-
 struct TcpListener::State {
     asio::io_context context;
     tcp::acceptor acceptor{context};

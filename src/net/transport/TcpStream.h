@@ -26,9 +26,6 @@ public:
     // Ends both directions, and with them any read that is waiting.
     void Shutdown();
 
-    // The address at which the peer reached this machine.
-    std::string LocalAddress() const;
-
 private:
     friend class TcpListener;
     struct State;

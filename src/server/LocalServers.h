@@ -1,0 +1,73 @@
+// The game's two servers, on threads of their own: the master over HTTP and the branch over a socket. A client reaches
+// them only through Url(). The rest is for tests, is safe on any thread, and cannot be reached from the network.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "net/ActionParam.h"
+#include "server/AccountPreset.h"
+
+namespace marlune::server {
+
+struct Account;
+
+struct ServerOptions {
+    std::filesystem::path dataFolder;
+    std::string bindAddress = "127.0.0.1";
+    // The master's; the branch takes the next one. With 0 both pick a free one.
+    int port = 0;
+    // One seed gives the same rolls to the same requests.
+    std::optional<std::uint64_t> seed;
+    std::function<DateTime()> clock = LocalClock::Now;
+    // Whether what time changes is pushed within a second. Otherwise it comes with the player's next reply, so that
+    // nothing depends on real time.
+    bool pushesOnTime = true;
+};
+
+struct Fault {
+    // Drop closes the connection and Ignore stays silent. Neither they nor Fail carry out the request.
+    enum class Kind { Drop, Ignore, Fail, Delay, Compress };
+
+    Kind kind{};
+    // The request that it strikes, once; 0 is whichever comes next.
+    int actionId = 0;
+    // The status of Fail, or the real milliseconds of Delay.
+    int value = 0;
+};
+
+struct ReceivedRequest {
+    int actionId = 0;
+    // As text, and without the password and the device id.
+    ActionParam values;
+};
+
+class LocalServers {
+public:
+    // Throws when it cannot listen or cannot open its data.
+    explicit LocalServers(const ServerOptions& options);
+    ~LocalServers();
+
+    // "http://HOST:PORT"
+    std::string Url() const;
+
+    // Gives the device that account, unless it has one already.
+    void PrepareAccount(const std::string& deviceId, const AccountPreset& preset);
+    // The change is stored and pushed like any other. Both throw for a device without an account.
+    void EditAccount(const std::string& deviceId, const std::function<void(Account&)>& change);
+    Account ReadAccount(const std::string& deviceId);
+
+    void Inject(const Fault& fault);
+    // The latest few thousand, oldest first.
+    std::vector<ReceivedRequest> Received();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_Parts;
+};
+
+}  // namespace marlune::server

@@ -1,0 +1,223 @@
+#include "server/Realm.h"
+
+#include <fmt/format.h>
+#include <random>
+
+#include "engine/base/Log.h"
+#include "net/wire/Catalogue.h"
+#include "server/model/NewAccounts.h"
+#include "server/requests/Login.h"
+
+namespace marlune::server {
+namespace {
+
+void CatchUp(Editor player) {
+    const bool isNewDay = player.CatchUp();
+    RunSimulatedPlayers(player, isNewDay);
+}
+
+ActionParam ReadValues(const wire::Request& request) {
+    const wire::Layout* layout = wire::FindLayout(request.actionId);
+    if (!layout) {
+        throw BadRequest("There is no such request");
+    }
+    return wire::ReadRequest(layout->request, request.pairs);
+}
+
+// The code goes into the reply's first field, whatever its name.
+ActionResult RefusalBody(int actionId, const Refusal& refusal) {
+    return {{std::string(wire::FindLayout(actionId)->reply.at(0).key), refusal.code}};
+}
+
+// Call it only from a catch block. The player is shown the description.
+Reply ReplyToCurrentException(const wire::Request& request) {
+    try {
+        throw;
+    } catch (const BadRequest& error) {
+        Console::Log(fmt::format("The server refused request {}: {}", request.actionId, error.what()));
+        return FailureReply(request, wire::kStatusFailed, "请求无效");
+    } catch (...) {
+        LogCurrentException(fmt::format("the server's request {}", request.actionId));
+        return FailureReply(request, wire::kStatusFailed, "服务器开小差了，请稍后再试");
+    }
+}
+
+}  // namespace
+
+Reply FailureReply(const wire::Request& request, int status, const std::string& description) {
+    return {request.actionId, request.msgId, status, description};
+}
+
+Realm::Realm(const ServerOptions& options)
+    : m_Clock(options.clock), m_Seed(options.seed.value_or(std::random_device()())), m_Storage(options.dataFolder) {
+    for (int index = 0; index < SimulatedPlayerCount(m_Content); ++index) {
+        m_Accounts[kFirstSimulatedId + index] = MakeSimulatedPlayer(kFirstSimulatedId + index, m_Content, m_Clock());
+    }
+    for (const Account& account : m_Storage.LoadAll()) {
+        m_Accounts[account.id] = account;
+    }
+}
+
+Reply Realm::AnswerOnMaster(const wire::Request& request, const std::string& branchAddress) {
+    const std::lock_guard guard(m_Lock);
+    try {
+        Transaction world = Begin();
+        const ActionResult body = AnswerAsMaster(request.actionId, ReadValues(request), branchAddress, world);
+        Commit(world);
+        return {.actionId = request.actionId, .msgId = request.msgId, .body = body};
+    } catch (...) {
+        return ReplyToCurrentException(request);
+    }
+}
+
+std::optional<Reply> Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
+    // A client spends a frame on each of these and does nothing, which lets the reply get through its queue first.
+    constexpr int kIdlePushes = 3;
+    const std::lock_guard guard(m_Lock);
+    Reply reply{.actionId = request.actionId, .msgId = request.msgId};
+    Outcome outcome;
+    try {
+        if (request.actionId == ProtocolMessageDefine::BS_Login) {
+            outcome = LogIn(ReadValues(request), session);
+        } else if (!m_Logins.contains(&session)) {
+            reply = FailureReply(request, wire::kStatusSessionLost, "请重新登录");
+        } else if (const Handler* handler = FindHandler(request.actionId)) {
+            outcome = Run(*handler, ReadValues(request), session);
+        } else {
+            throw BadRequest("The branch server does not serve this request");
+        }
+    } catch (...) {
+        reply = ReplyToCurrentException(request);
+    }
+    reply.body = outcome.body;
+    if (outcome.order == ReplyOrder::AfterPushes) {
+        session.Send(outcome.pushes, std::nullopt);
+        return reply;
+    }
+    if (outcome.order == ReplyOrder::BeforePushes) {
+        outcome.pushes.insert(outcome.pushes.begin(), kIdlePushes, {wire::kHeartbeatId});
+    }
+    session.Send(outcome.pushes, reply);
+    return std::nullopt;
+}
+
+void Realm::EndSession(Session& session) {
+    const std::lock_guard guard(m_Lock);
+    m_Logins.erase(&session);
+}
+
+void Realm::CatchUpOnlinePlayers() {
+    const std::lock_guard guard(m_Lock);
+    Transaction world = Begin();
+    for (const int id : world.online) {
+        CatchUp(world.Edit(id));
+    }
+    Commit(world);
+}
+
+void Realm::PrepareAccount(const std::string& deviceId, const AccountPreset& preset) {
+    const std::lock_guard guard(m_Lock);
+    Transaction world = Begin();
+    if (std::optional<Editor> player = RegisterDevice(deviceId, world)) {
+        ApplyPreset(*player, preset);
+        CatchUp(*player);
+        player->account.today.wasCheckInShown = !preset.checkInDue;
+        Commit(world);
+    }
+}
+
+void Realm::EditAccount(const std::string& deviceId, const std::function<void(Account&)>& change) {
+    const std::lock_guard guard(m_Lock);
+    Transaction world = Begin();
+    const Account* account = FindByDevice(deviceId, world);
+    if (!account) {
+        throw std::invalid_argument("The device has no account");
+    }
+    change(world.Edit(account->id).account);
+    Commit(world);
+}
+
+Bytes Realm::Pack(const Reply& reply) const {
+    const wire::Layout* layout = wire::FindLayout(reply.actionId);
+    const PackageHead head{
+        .StatusCode = reply.status,
+        .Description = reply.description,
+        .ActionId = reply.actionId,
+        .MsgId = reply.msgId,
+        .StrTime = FormatDateTime(m_Clock()),
+    };
+    return wire::PackReply(head, layout ? wire::WriteReply(layout->reply, reply.body) : Bytes());
+}
+
+Transaction Realm::Begin() const {
+    // Whole seconds, as dates have on the wire and on the disk.
+    Transaction world{m_Accounts, m_Content, std::chrono::floor<std::chrono::seconds>(m_Clock()), m_Seed};
+    for (const auto& [session, id] : m_Logins) {
+        world.online.insert(id);
+    }
+    return world;
+}
+
+Pushes Realm::Commit(const Transaction& world, const Session* requester) {
+    std::vector<const Account*> changed;
+    std::map<int, Pushes> pushes;
+    for (const auto& [id, account] : world.edited) {
+        if (!account.isSimulated && (!m_Accounts.contains(id) || m_Accounts.at(id) != account)) {
+            changed.push_back(&account);
+            pushes[id] = world.online.contains(id) ? PushesBetween(m_Accounts.at(id), account, world) : Pushes();
+        }
+    }
+    if (changed.empty()) {
+        return {};
+    }
+    m_Storage.Save(changed);
+    for (const Account* account : changed) {
+        m_Accounts[account->id] = *account;
+    }
+    Pushes ofRequester;
+    for (const auto& [session, id] : m_Logins) {
+        if (session == requester) {
+            ofRequester = pushes[id];
+        } else if (!pushes[id].empty()) {
+            session->Send(pushes[id], std::nullopt);
+        }
+    }
+    return ofRequester;
+}
+
+// What time has changed waits for the next request, because a client that only logs in again does not sync.
+Realm::Outcome Realm::LogIn(const ActionParam& request, Session& session) {
+    m_Logins.erase(&session);
+    Transaction world = Begin();
+    const int id = CheckLogin(request, world);
+    if (id != 0) {
+        world.Edit(id).account.lastLogin = world.now;
+        Commit(world);
+        m_Logins[&session] = id;
+    }
+    return {LoginReply(id, world)};
+}
+
+Realm::Outcome Realm::Run(const Handler& handler, const ActionParam& request, Session& session) {
+    const int id = m_Logins.at(&session);
+    Transaction caughtUp = Begin();
+    CatchUp(caughtUp.Edit(id));
+
+    Transaction world = caughtUp;
+    Call call(world.Edit(id), world, request);
+    ActionResult body;
+    try {
+        body = handler.run(call);
+    } catch (const Refusal& refusal) {
+        return {RefusalBody(handler.id, refusal), Commit(caughtUp, &session)};
+    }
+    Pushes pushes = Commit(world, &session);
+    // A sync's reply has all of it, and a client that has not synced yet has nothing to merge a push into.
+    if (handler.id == ProtocolMessageDefine::BS_GameUserAllDataUpdate_Message) {
+        pushes.clear();
+    }
+    pushes.insert(pushes.end(), call.pushes.begin(), call.pushes.end());
+    return {body, pushes, call.order};
+}
+
+}  // namespace marlune::server

@@ -1,0 +1,74 @@
+// All accounts, and the one lock under which they change. Each request is a transaction: it is stored, then told to
+// whoever it concerns, or else it changes nothing. Safe on any thread.
+#pragma once
+
+#include <mutex>
+
+#include "net/wire/Codec.h"
+#include "server/LocalServers.h"
+#include "server/model/Storage.h"
+#include "server/requests/Call.h"
+
+namespace marlune::server {
+
+struct Reply {
+    int actionId = 0;
+    int msgId = 0;
+    int status = 0;
+    std::string description;
+    ActionResult body;
+};
+
+// A connection to the branch server.
+class Session {
+public:
+    // The pushes go first, and in one piece with the reply, so that a client that has the reply has them all.
+    virtual void Send(const Pushes& pushes, const std::optional<Reply>& reply) = 0;
+
+protected:
+    ~Session() = default;
+};
+
+class Realm {
+public:
+    explicit Realm(const ServerOptions& options);
+
+    Reply AnswerOnMaster(const wire::Request& request, const std::string& branchAddress);
+    // Sends the reply too, unless that must be held back until the client has handled the pushes: then it is returned.
+    std::optional<Reply> AnswerOnBranch(const wire::Request& request, Session& session);
+    void EndSession(Session& session);
+    void CatchUpOnlinePlayers();
+
+    void PrepareAccount(const std::string& deviceId, const AccountPreset& preset);
+    void EditAccount(const std::string& deviceId, const std::function<void(Account&)>& change);
+
+    // A reply in the protocol's bytes.
+    Bytes Pack(const Reply& reply) const;
+
+private:
+    struct Outcome {
+        ActionResult body;
+        Pushes pushes;
+        ReplyOrder order = ReplyOrder::Any;
+    };
+
+    Transaction Begin() const;
+    // Sends every session its pushes, but answers those of `requester` for it to send with its reply.
+    Pushes Commit(const Transaction& world, const Session* requester = nullptr);
+    Outcome LogIn(const ActionParam& request, Session& session);
+    Outcome Run(const Handler& handler, const ActionParam& request, Session& session);
+
+    const Content m_Content;
+    const std::function<DateTime()> m_Clock;
+    const std::uint64_t m_Seed;
+
+    std::mutex m_Lock;
+    Storage m_Storage;
+    Accounts m_Accounts;
+    // The account that each session has logged in to.
+    std::map<Session*, int> m_Logins;
+};
+
+Reply FailureReply(const wire::Request& request, int status, const std::string& description);
+
+}  // namespace marlune::server

@@ -1,0 +1,52 @@
+#include "server/requests/Call.h"
+
+namespace marlune::server {
+namespace {
+
+Handlers GatherHandlers() {
+    Handlers all;
+    for (const auto topic :
+         {SyncHandlers, LevelHandlers, PlayerHandlers, TankHandlers, FishHandlers, LineUpHandlers, SummonHandlers,
+          ShopHandlers, DiaryHandlers, MailHandlers, CheckInHandlers, FriendHandlers}) {
+        std::ranges::copy(topic(), std::back_inserter(all));
+    }
+    return all;
+}
+
+}  // namespace
+
+void Require(bool condition, int refusalCode) {
+    if (!condition) {
+        throw Refusal{refusalCode};
+    }
+}
+
+ActionResult Done(const ActionResult& more) {
+    return Merged({{"_result", kDone}}, more);
+}
+
+std::string Call::Text(std::string_view key) const {
+    if (m_Request[key].IsNone()) {
+        throw BadRequest("The request has no " + std::string(key));
+    }
+    return m_Request.Get<std::string>(key);
+}
+
+void Call::Pay(const Item& price, int noCoinsCode, int noDiamondsCode) {
+    Require(Spend(price), price.type == Asset::Gold ? noCoinsCode : noDiamondsCode);
+}
+
+void Call::ReadRecords(std::string_view key, void* records, const FieldType& type) const {
+    try {
+        ReadJsonText(Text(key), records, type, std::string(key));
+    } catch (const ContentError&) {
+        throw BadRequest("The request's " + std::string(key) + " is malformed");
+    }
+}
+
+const Handler* FindHandler(int id) {
+    static const Handlers handlers = GatherHandlers();
+    return FindById(handlers, id);
+}
+
+}  // namespace marlune::server

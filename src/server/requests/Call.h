@@ -1,0 +1,94 @@
+// One request of a player who is logged in, as its handler sees it.
+//
+// A handler changes the account and answers the reply's fields; the pushes follow by themselves. It may give up at any
+// point, with Require or BadRequest, and whatever it had changed is undone.
+#pragma once
+
+#include <stdexcept>
+
+#include "net/ProtocolMessageDefine.h"
+#include "server/Pushes.h"
+
+namespace marlune::server {
+
+// The game's own "no": a reply that carries only this result code.
+struct Refusal {
+    int code = 0;
+};
+
+// A request that no honest client sends. It is answered with a failure status.
+using BadRequest = std::invalid_argument;
+
+inline constexpr int kFailed = 0;
+inline constexpr int kDone = 1;
+
+void Require(bool condition, int refusalCode = kFailed);
+// The record with that id, or the refusal.
+template <class List>
+auto& RequireById(List& records, int id, int refusalCode = kFailed) {
+    Require(FindById(records, id) != nullptr, refusalCode);
+    return *FindById(records, id);
+}
+// The reply with the result code kDone and these further fields.
+ActionResult Done(const ActionResult& more = {});
+
+// How a reply has to fall among its pushes. A client takes one of each a frame, the reply first.
+enum class ReplyOrder { Any, AfterPushes, BeforePushes };
+
+class Call : public Editor {
+public:
+    Call(const Editor& editor, Transaction& world, const ActionParam& request)
+        : Editor(editor), world(world), m_Request(request) {}
+
+    int Int(std::string_view key) const { return m_Request.Get<int>(key); }
+    // These two throw a BadRequest when the text is missing or malformed.
+    std::string Text(std::string_view key) const;
+    template <class Record>
+    std::vector<Record> Records(std::string_view key) const {
+        std::vector<Record> records;
+        ReadRecords(key, &records, FieldTypeOf<std::vector<Record>>());
+        return records;
+    }
+
+    // Pays in coins or diamonds, or refuses with the code for that currency.
+    void Pay(const Item& price, int noCoinsCode, int noDiamondsCode);
+
+    Transaction& world;
+    // Those that do not follow from a change. They go after the others.
+    Pushes pushes;
+    ReplyOrder order = ReplyOrder::Any;
+
+private:
+    void ReadRecords(std::string_view key, void* records, const FieldType& type) const;
+
+    const ActionParam& m_Request;
+};
+
+struct Handler {
+    int id = 0;
+    ActionResult (*run)(Call& call) = nullptr;
+};
+using Handlers = std::vector<Handler>;
+
+Handlers SyncHandlers();
+Handlers LevelHandlers();
+Handlers PlayerHandlers();
+Handlers TankHandlers();
+Handlers FishHandlers();
+Handlers LineUpHandlers();
+Handlers SummonHandlers();
+Handlers ShopHandlers();
+Handlers DiaryHandlers();
+Handlers MailHandlers();
+Handlers CheckInHandlers();
+Handlers FriendHandlers();
+// Null for a number that the branch server does not serve.
+const Handler* FindHandler(int id);
+
+// What the simulated players have done to this one meanwhile: accepted applications and, each day, applied and given.
+void RunSimulatedPlayers(Editor& player, bool isNewDay);
+
+// Ends the fish call with its fish in the tank. False when there is no room.
+bool CollectCalledFish(Call& call, int tank);
+
+}  // namespace marlune::server

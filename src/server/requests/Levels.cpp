@@ -1,0 +1,221 @@
+// Starting a level, buying moves, its result, and where the fish that was won goes.
+#include <fmt/format.h>
+
+#include "net/JsonRequests.h"
+#include "server/requests/Call.h"
+
+namespace marlune::server {
+namespace {
+
+using namespace ProtocolMessageDefine;
+
+using AllEnum::GamePropType;
+
+constexpr int kHighestScore = 10'000'000;
+constexpr int kMostCleared = 10'000;
+constexpr int kAllStars = 3;
+
+// A fish that the player never found room for is not lost.
+void BeginAttempt(Call& call) {
+    const Attempt& last = call.account.attempt;
+    if (last.rewardKind != 0 && last.rewardId == 0) {
+        call.MailOverflow({Asset::Fish, last.rewardKind});
+    }
+    call.account.attempt = {.isPaid = true};
+}
+
+ActionResult StartLevel(Call& call) {
+    enum { kNoEnergy = 2, kNoDiamonds = 4, kNoCoins = 5 };
+    const auto chosen = call.Records<Action24041::LvBuyProps>("LvBuyProps");
+    Require(call.Spend({Asset::Energy, 0, call.content.economy.levelEnergy}), kNoEnergy);
+    for (const Action24041::LvBuyProps& prop : chosen) {
+        const auto type = static_cast<GamePropType>(prop.PropsTypeId);
+        Require(type >= GamePropType::GPT_GW_HV_2Group && type <= GamePropType::GPT_GW_FiveBrizz);
+        const Item item{Asset::Prop, prop.PropsTypeId};
+        if (!call.Spend(item)) {
+            const Offer offer = ListOffer(call.content, item);
+            call.Pay({offer.currency, 0, offer.price}, kNoCoins, kNoDiamonds);
+        }
+    }
+    BeginAttempt(call);
+    return Done({{"UsePropsType", chosen.empty() ? 0 : 1}});
+}
+
+ActionResult BuyMoves(Call& call) {
+    enum { kNoDiamonds = 2 };
+    Require(call.Spend({Asset::Crystal, 0, call.content.economy.extraMovesPrice}), kNoDiamonds);
+    return Done();
+}
+
+void CountWhatWasUsed(Call& call) {
+    for (const auto& [key, type] : {std::pair("Props1Used", GamePropType::GPT_GN_EnergyEssence),
+                                    std::pair("Props2Used", GamePropType::GPT_GN_EnergyBottle)}) {
+        const int id = static_cast<int>(type);
+        Require(call.Spend({Asset::Prop, id, std::min(call.Int(key), call.Owned(Asset::Prop, id))}));
+    }
+    for (const Action38201::CustomsClearance& cleared :
+         call.Records<Action38201::CustomsClearance>("JsonCustomsClearance")) {
+        const auto feat = static_cast<Feat>(cleared.Type);
+        if (feat >= Feat::TotalClearPink && feat <= Feat::TotalClearCoral) {
+            call.Count(feat, std::clamp(cleared.Number, 0, kMostCleared));
+        }
+    }
+}
+
+// The fish in the tank of the level's sea area each try their luck.
+int RollPassives(Call& call, int tank, Passive skill) {
+    int total = 0;
+    for (const Fish& fish : call.account.fish) {
+        if (fish.tank == tank && call.content.SkillsOf(fish.kind).passive == skill &&
+            call.RollChance(call.PassiveValue(fish))) {
+            total +=
+                call.Roll(call.content.PassiveSkillOf(fish.kind).least, call.content.PassiveSkillOf(fish.kind).most);
+        }
+    }
+    return total;
+}
+
+bool CanAppearIn(const Call& call, const LevelConditionInfo& level, int kind) {
+    if (level.IsAppointFish) {
+        return Contains(level.FishIDArray, kind);
+    }
+    const SeaAreaBaseInfo& area = call.content.SeaAreaOf(level.LevelID);
+    const auto hasKind = [kind](const Array<int>& kinds) { return Contains(kinds, kind); };
+    return hasKind(area.OtherSeaAreaFishArr) || std::ranges::any_of(area.SeaAreaFishList, hasKind);
+}
+
+ActionResult AwardFish(Call& call, int kind, int stars) {
+    constexpr Feat kFeatByRarity[] = {Feat::PurifyTypeC, Feat::PurifyTypeB, Feat::PurifyTypeA, Feat::PurifyTypeA};
+    Account& account = call.account;
+    call.Count(kFeatByRarity[std::clamp(call.content.FishKind(kind).RareRatioLevel, 1, 4) - 1]);
+    account.attempt.rewardKind = kind;
+    if (call.HasRoom(account.defaultTank, Asset::Fish)) {
+        account.attempt.rewardId = call.AddFish(kind, account.defaultTank, AllEnum::FishGetWay::FGW_CompleteLevel).id;
+    }
+    const Item scales{Asset::Prop, kFishScaleBase + kind, stars * call.content.economy.scalesPerStar};
+    call.Grant(scales);
+    return {{"FishTypeId", kind}, {"_fishFragmentPropId", scales.id}, {"_fishFragment", scales.count}};
+}
+
+// A win has at least one star.
+LevelResult Rate(const Call& call, const LevelConditionInfo& level) {
+    const double bonus = call.TankPassive(level.SeaAreaID, Passive::FPST_Game_Add_Scores) +
+                         call.Effect(AllEnum::FishTankEffectType::AddScore);
+    const int score = static_cast<int>(call.Int("ScoreWin") * (1 + bonus));
+    return {1 + (score >= level.SecondStarScore) + (score >= level.ThirdStarScore), score};
+}
+
+ActionResult Win(Call& call, const LevelConditionInfo& level) {
+    const EconomyRules& rules = call.content.economy;
+    const LevelResult result = Rate(call, level);
+    const double coinBonus = call.TankPassive(level.SeaAreaID, Passive::FPST_Success_Add_Gold);
+    int coins = static_cast<int>((rules.coinsPerWin + rules.coinsPerStar * result.stars) * (1 + coinBonus));
+    int diamonds = RollPassives(call, level.SeaAreaID, Passive::FPST_Success_Add_Diamond);
+    const int energy = RollPassives(call, level.SeaAreaID, Passive::FPST_Success_Add_Energy);
+    if (level.LevelID == call.ReachedLevel()) {
+        call.account.levels.emplace_back();
+        coins += level.IsSpecialReward ? level.GoldRewardRate : 0;
+        diamonds += level.IsSpecialReward ? level.DiamondReward : 0;
+    }
+    LevelResult& best = call.account.levels.at(level.LevelID - 1);
+    if (result.stars == kAllStars && best.stars < kAllStars) {
+        call.Count(Feat::PerfectPassLv);
+        diamonds += rules.diamondsForThreeStars;
+    }
+    best = {std::max(best.stars, result.stars), std::max(best.score, result.score)};
+    call.Grant({Asset::Gold, 0, coins});
+    call.Grant({Asset::Crystal, 0, diamonds});
+    call.Grant({Asset::Energy, 0, energy});
+
+    const int kind = call.Int("SelectFishTypeId");
+    const ActionResult reply = Done({{"Silver", coins},
+                                     {"Gold", diamonds},
+                                     {"EnergyNum", energy},
+                                     {"ScoreWin", result.score},
+                                     {"StarWin", result.stars}});
+    return CanAppearIn(call, level, kind) ? Merged(reply, AwardFish(call, kind, result.stars)) : reply;
+}
+
+ActionResult Lose(Call& call, const LevelConditionInfo& level) {
+    const int energy = RollPassives(call, level.SeaAreaID, Passive::FPST_Failure_Add_Energy);
+    call.Grant({Asset::Energy, 0, energy});
+    return Done({{"EnergyNum", energy}, {"ScoreWin", call.Int("ScoreWin")}});
+}
+
+// Every result is paid for with energy once. A client repeats its last request after a new login, and that pays
+// nothing.
+ActionResult FinishLevel(Call& call) {
+    const int levelId = call.Int("StageNum");
+    Require(levelId >= 1 && levelId <= std::min(call.ReachedLevel(), call.content.LastLevel()));
+    Require(call.Int("ScoreWin") >= 0 && call.Int("ScoreWin") <= kHighestScore);
+    const std::string report =
+        fmt::format("{} {} {} {}", levelId, call.Int("StageFlag"), call.Int("ScoreWin"), call.Int("StepsUsed"));
+    if (!call.account.attempt.isPaid) {
+        Require(report != call.account.attempt.lastReport);
+        Require(call.Spend({Asset::Energy, 0, call.content.economy.levelEnergy}));
+        BeginAttempt(call);
+    }
+    call.account.attempt = {.lastReport = report};
+    call.account.lastLevel = levelId;
+    CountWhatWasUsed(call);
+    const LevelConditionInfo& level = call.content.Level(levelId);
+    return call.Int("StageFlag") == 0 ? Win(call, level) : Lose(call, level);
+}
+
+ActionResult PlaceRewardFish(Call& call) {
+    constexpr int kFromLevel = 1;
+    constexpr int kFromCall = 2;
+    const auto rewards = call.Records<Action23006::JsonPassReward>("JsonPassReward");
+    const int source = call.Int("Type");
+    const auto answer = [source](const char* text) { return ActionResult{{"_results", text}, {"_type", source}}; };
+
+    Attempt& attempt = call.account.attempt;
+    const FishCall& fishCall = call.account.call;
+    const int waitingKind = source == kFromLevel && attempt.rewardId == 0                         ? attempt.rewardKind
+                            : source == kFromCall && fishCall.state == AllEnum::FishCallType::End ? fishCall.rewardKind
+                                                                                                  : 0;
+    if (waitingKind == 0 || rewards.size() != 1 || rewards[0].JsonPassRewardTypeId != waitingKind) {
+        return answer("noReward!");
+    }
+    const int tank = rewards[0].JsonPassRewardPutInFishbowlId;
+    if (!call.HasRoom(tank, Asset::Fish)) {
+        return answer("fishbowlFishFull!");
+    }
+    if (source == kFromLevel) {
+        attempt.rewardId = call.AddFish(waitingKind, tank, AllEnum::FishGetWay::FGW_CompleteLevel).id;
+    } else {
+        CollectCalledFish(call, tank);
+    }
+    return answer("success!");
+}
+
+// The fish may be waiting for room, or be in its tank already.
+ActionResult ReleaseRewardFish(Call& call) {
+    const auto rewards = call.Records<Action23022::JsonPassRewardSell>("JsonPassReward");
+    Attempt& attempt = call.account.attempt;
+    Require(attempt.rewardKind != 0 && rewards.size() == 1 && rewards[0].JsonPassRewardTypeId == attempt.rewardKind);
+    Fish fish{.kind = attempt.rewardKind};
+    if (attempt.rewardId != 0) {
+        fish = RequireById(call.account.fish, attempt.rewardId);
+        Require(call.PositionOf(fish.id) < 0);
+        call.MoveFish(fish.id, 0);
+    }
+    attempt = {.lastReport = attempt.lastReport};
+    call.Grant({Asset::Gold, 0, call.SaleValue(fish)});
+    call.Count(Feat::TotalSellFish);
+    return Done();
+}
+
+}  // namespace
+
+Handlers LevelHandlers() {
+    return {
+        {BS_UseProp, StartLevel},
+        {BS_GameAddMovesByDiamond, BuyMoves},
+        {BS_GameLevelResultInfoMessage, FinishLevel},
+        {BS_SpecialRewards, PlaceRewardFish},
+        {BS_SellUserFishInLevel, ReleaseRewardFish},
+    };
+}
+
+}  // namespace marlune::server

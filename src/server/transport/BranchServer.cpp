@@ -1,0 +1,115 @@
+#include "server/transport/BranchServer.h"
+
+#include <atomic>
+
+#include "engine/base/Log.h"
+
+namespace marlune::server {
+namespace {
+
+constexpr std::size_t kMostConnections = 256;
+constexpr std::chrono::seconds kSendLimit{2};
+// Long enough for a client to handle a few pushes, one a frame, and too short for a player to mind.
+constexpr std::chrono::milliseconds kReplyHold{250};
+
+}  // namespace
+
+class BranchServer::Connection final : public Session {
+public:
+    Connection(Realm& realm, Gate& gate, std::unique_ptr<TcpStream> stream)
+        : m_Realm(realm), m_Gate(gate), m_Stream(std::move(stream)), m_Thread(&Connection::Serve, this) {}
+    ~Connection() { m_Stream->Shutdown(); }
+
+    bool HasEnded() const { return m_HasEnded; }
+
+    void Send(const Pushes& pushes, const std::optional<Reply>& reply) override {
+        Bytes frames;
+        for (const Push& push : pushes) {
+            frames += Frame({.actionId = push.id, .body = push.body});
+        }
+        if (reply) {
+            frames += Frame(*reply);
+        }
+        // A peer that is gone, or does not read, loses its connection and troubles nobody else.
+        try {
+            if (m_Stream->Write(frames, kSendLimit)) {
+                return;
+            }
+        } catch (const std::exception& error) {
+            Console::Log(std::string("The server could not send: ") + error.what());
+        }
+        m_Stream->Shutdown();
+    }
+
+private:
+    Bytes Frame(const Reply& reply) const {
+        const Bytes packed = m_Realm.Pack(reply);
+        return wire::Counted(m_Compresses ? wire::Gzip(packed) : packed);
+    }
+
+    std::optional<Bytes> NextPayload() {
+        try {
+            return m_Stream->ReadFrame(kLargestRequest);
+        } catch (const std::exception& error) {
+            Console::Log(std::string("The server closes a connection: ") + error.what());
+            return std::nullopt;
+        }
+    }
+
+    void Serve() {
+        Guarded("the branch server", [this] {
+            while (const std::optional<Bytes> payload = NextPayload()) {
+                const Admission admission = m_Gate.Admit(*payload);
+                if (admission.fault == Fault::Kind::Drop) {
+                    return;
+                }
+                Answer(admission);
+            }
+        });
+        m_Realm.EndSession(*this);
+        m_Stream->Shutdown();
+        m_HasEnded = true;
+    }
+
+    // A heartbeat gets no reply, which would reach the client at a moment that no seed decides.
+    void Answer(const Admission& admission) {
+        m_Compresses = admission.fault == Fault::Kind::Compress;
+        if (admission.refusal) {
+            Send({}, admission.refusal);
+        } else if (admission.fault == Fault::Kind::Ignore || admission.request.actionId == wire::kHeartbeatId) {
+            return;
+        } else if (const std::optional<Reply> held = m_Realm.AnswerOnBranch(admission.request, *this)) {
+            m_Gate.Delay(kReplyHold);
+            Send({}, held);
+        }
+    }
+
+    Realm& m_Realm;
+    Gate& m_Gate;
+    std::unique_ptr<TcpStream> m_Stream;
+    std::atomic<bool> m_Compresses = false;
+    std::atomic<bool> m_HasEnded = false;
+    std::jthread m_Thread;
+};
+
+BranchServer::BranchServer(Realm& realm, Gate& gate, const std::string& address, int port)
+    : m_Realm(realm),
+      m_Gate(gate),
+      m_Listener(address, port),
+      m_Port(m_Listener.Port()),
+      m_Acceptor(&BranchServer::AcceptConnections, this) {}
+
+BranchServer::~BranchServer() {
+    m_Listener.Stop();
+}
+
+void BranchServer::AcceptConnections() {
+    while (std::unique_ptr<TcpStream> stream = m_Listener.Accept()) {
+        std::erase_if(m_Connections, [](const auto& connection) { return connection->HasEnded(); });
+        if (m_Connections.size() < kMostConnections) {
+            m_Connections.push_back(std::make_unique<Connection>(m_Realm, m_Gate, std::move(stream)));
+        }
+    }
+}
+
+}  // namespace marlune::server

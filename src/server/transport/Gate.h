@@ -1,0 +1,42 @@
+// What every request passes on its way in, on either server: it is parsed and noted, and an injected fault may strike.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+#include "server/Realm.h"
+
+namespace marlune::server {
+
+inline constexpr int kLargestRequest = 1024 * 1024;
+
+struct Admission {
+    wire::Request request;
+    std::optional<Fault::Kind> fault;
+    // Set when the request must not be carried out, and is to be answered with this.
+    std::optional<Reply> refusal;
+};
+
+class Gate {
+public:
+    // A delay is spent in here.
+    Admission Admit(std::string_view payload);
+    // Sleeps, but not past EndDelays.
+    void Delay(std::chrono::milliseconds time);
+    void EndDelays();
+
+    void Inject(const Fault& fault);
+    std::vector<ReceivedRequest> Received();
+
+private:
+    std::optional<Fault> NoteAndTakeFault(const wire::Request& request);
+
+    std::mutex m_Lock;
+    std::condition_variable m_Ending;
+    bool m_HasEnded = false;
+    std::vector<Fault> m_Faults;
+    std::deque<ReceivedRequest> m_Received;
+};
+
+}  // namespace marlune::server

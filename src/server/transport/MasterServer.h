@@ -1,0 +1,27 @@
+// The HTTP side: the lookup that a client starts with, and the master server's requests.
+#pragma once
+
+#include <thread>
+
+#include "server/transport/Gate.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace marlune::server {
+
+class MasterServer {
+public:
+    MasterServer(Realm& realm, Gate& gate, const std::string& address, int port, int branchPort);
+    ~MasterServer();
+
+    int Port() const { return m_Port; }
+
+private:
+    std::unique_ptr<httplib::Server> m_Http;
+    int m_Port = 0;
+    std::jthread m_Thread;
+};
+
+}  // namespace marlune::server

@@ -4,6 +4,8 @@
 #include "core/Register.h"
 #include "data/Register.h"
 #include "fishworld/Register.h"
+#include "level/GameSceneManager.h"
+#include "level/Register.h"
 #include "net/Register.h"
 #include "pieces/Register.h"
 
@@ -25,8 +27,10 @@ void WireFloors() {
     RegisterBoardComponents();
     RegisterPieceComponents();
     RegisterFishWorldComponents();
+    RegisterLevelComponents();
 
     CoreWiring::makeCreators = MakeScreenCreators;
+    CoreWiring::gameOver = [](bool won) { GameSceneManager::Existing()->GameOverHandler(won); };
 }
 
 }  // namespace marlune

@@ -15,16 +15,6 @@ namespace {
 
 using namespace ProtocolMessageDefine;
 
-ActionResult Ask(Player& player, int id, const ActionParam& request, NetServerType server) {
-    const auto reply = std::make_shared<std::optional<ActionResult>>();
-    const bool isMaster = server == NetServerType::MainServer;
-    Net::Instance().SetUrl(isMaster ? GameConfig::MasterSeverIP : GameConfig::BranchServerIP, server);
-    const auto keep = [reply](int, const ActionResult& result) { *reply = result; };
-    Net::Instance().Send(id, keep, request, static_cast<int>(server), false);
-    player.WaitFor([&] { return reply->has_value(); }, "the reply to " + std::to_string(id));
-    return **reply;
-}
-
 struct SyncWatch : IBindable {
     HandlerTable Handlers() override {
         return {BIND_TO_MESSAGE(GameMessageDefine::Update_User_Data_Over_Msg, ReceiveSynced)};
@@ -36,15 +26,25 @@ struct SyncWatch : IBindable {
 
 }  // namespace
 
+ActionResult AskServer(Player& player, int id, const ActionParam& request, NetServerType server) {
+    const auto reply = std::make_shared<std::optional<ActionResult>>();
+    const bool isMaster = server == NetServerType::MainServer;
+    Net::Instance().SetUrl(isMaster ? GameConfig::MasterSeverIP : GameConfig::BranchServerIP, server);
+    const auto keep = [reply](int, const ActionResult& result) { *reply = result; };
+    Net::Instance().Send(id, keep, request, static_cast<int>(server), false);
+    player.WaitFor([&] { return reply->has_value(); }, "the reply to " + std::to_string(id));
+    return **reply;
+}
+
 void LogIn(Player& player) {
     player.GetGame();
     const std::shared_ptr<UserInfo> user = UserDataRoot::Instance().GetUserData().GetUserInfo();
-    const ActionResult account = Ask(player, MS_Regist, MakeLoginRequest(*user), NetServerType::MainServer);
+    const ActionResult account = AskServer(player, MS_Regist, MakeLoginRequest(*user), NetServerType::MainServer);
     user->PassportId = account.Get<std::string>("_passportId");
     user->Password = account.Get<std::string>("_password");
     GameConfig::BranchServerIP = account.Get<std::string>("_serverIP");
 
-    const ActionResult login = Ask(player, BS_Login, MakeLoginRequest(*user), NetServerType::BranchServer);
+    const ActionResult login = AskServer(player, BS_Login, MakeLoginRequest(*user), NetServerType::BranchServer);
     GameMain::Instance().SetServierTime(login.Get<std::string>("_serverTime"));
     user->UserId = login.Get<std::string>("UserID");
     user->IsFirstLogin = false;
@@ -54,7 +54,7 @@ void LogIn(Player& player) {
     binding.Bind(sync);
     PostToClient(GameMessageDefine::Login_Success_Msg);
     player.WaitFor([&] { return sync->isOver; }, "the sync");
-    Ask(player, BS_CheckFishCrystal, {}, NetServerType::BranchServer);
+    AskServer(player, BS_CheckFishCrystal, {}, NetServerType::BranchServer);
 }
 
 }  // namespace marlune

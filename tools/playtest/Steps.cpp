@@ -7,10 +7,7 @@ namespace marlune {
 namespace {
 
 constexpr std::vector<ScriptStep> (*kTopics[])() = {
-    ScreenSteps,
-    CoreSteps,
-    BoardSteps,
-    ServerSteps,
+    ScreenSteps, CoreSteps, BoardSteps, ServerSteps, LevelSteps,
 };
 
 }  // namespace

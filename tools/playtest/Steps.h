@@ -36,6 +36,7 @@ std::vector<ScriptStep> ScreenSteps();
 std::vector<ScriptStep> CoreSteps();
 std::vector<ScriptStep> BoardSteps();
 std::vector<ScriptStep> ServerSteps();
+std::vector<ScriptStep> LevelSteps();
 
 const std::vector<ScriptStep>& AllSteps();
 

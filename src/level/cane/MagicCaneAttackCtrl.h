@@ -1,0 +1,27 @@
+// One shot of the cane. It flies in the board's flat world, on a curve that keeps bending toward the swimming fish.
+#pragma once
+
+#include "pieces/effects/AnimControl.h"
+
+namespace marlune {
+
+class MagicCaneAttackCtrl : public AnimControl {
+public:
+    // Reads "BEGIN_POS" and "TARGET_GO".
+    void Init(const EffectParms& parms, Action palyOverAction) override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    // It has arrived when it is nearer than this.
+    static constexpr float m_DistanceMax = 0.1f;
+
+    Vec3 TargetOnScreen() const;
+
+    Ref<SceneObject> m_TargetGO;
+    float m_FlyTime = 0;
+    Vec3 m_MiddlePos{0};
+};
+
+}  // namespace marlune

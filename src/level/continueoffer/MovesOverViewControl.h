@@ -1,0 +1,30 @@
+// Grants more moves, or seconds, for an ad or for diamonds, and tells the level whether play goes on. The level closes
+// the offer; from then on its buttons do nothing.
+#pragma once
+
+#include "core/ads/AdTypes.h"
+#include "core/ui/ViewBaseControl.h"
+#include "level/continueoffer/IMovesOverView.h"
+
+namespace marlune {
+
+class MovesOverViewControl : public ViewBaseControl<IMovesOverView> {
+public:
+    using ViewBaseControl::ViewBaseControl;
+
+private:
+    struct BindProcesser;
+
+    void onViewControlEnable() override;
+
+    bool IsOpen();
+    // A button's action, which clicks and runs only while the offer is open.
+    Action WhileOpen(void (MovesOverViewControl::*handler)());
+    void GiveUp();
+    void WatchAd();
+    void OnAdEnded(AdResultType result);
+    void PayDiamonds();
+    void OnPaid(int result);
+};
+
+}  // namespace marlune

@@ -1,0 +1,19 @@
+// What a destroyed piece or panel counts as, for a level's target and for the player's achievements.
+#pragma once
+
+#include <optional>
+
+#include "data/DataEnums.h"
+
+namespace marlune {
+
+class PanelDefinition;
+class PieceDefinition;
+
+// Both give None for what counts as nothing, such as a special piece.
+AllEnum::GameCollectElement ElementOfPiece(const PieceDefinition* type, int slotNum);
+AllEnum::GameCollectElement ElementOfPanel(const PanelDefinition* type);
+
+std::optional<AllEnum::AchievementEnumType> AchievementOfElement(AllEnum::GameCollectElement element);
+
+}  // namespace marlune

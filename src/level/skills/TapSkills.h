@@ -1,0 +1,60 @@
+// The skills that wait, for as long as it takes, until the player has picked pieces on the board.
+#pragma once
+
+#include "level/SpecialPieces.h"
+#include "level/skills/FishActiveSkillBase.h"
+
+namespace marlune {
+
+// Works on the tapped piece. From level 10 it may work on a random piece too, and from 50 it also adds a random
+// special.
+class AppointSkill : public FishActiveSkillBase {
+public:
+    using FishActiveSkillBase::FishActiveSkillBase;
+    bool SkillRelease(Position fishBattlePositionType) final;
+
+protected:
+    virtual void WorkOnTapped(Board& cell) = 0;
+    virtual void WorkOnExtra(Board& cell) { WorkOnTapped(cell); }
+
+private:
+    void RandomEnsureByFishLevel();
+    void RandomSpecialPiece(Board& selected) const { Convert(selected, SpecialType(RandomSpecialKind())); }
+
+    bool isRandomExtra = false;
+    bool isRandomPiece = false;
+};
+
+template <SpecialKind kKind>
+class AppointChangePieceSkill : public AppointSkill {
+public:
+    using AppointSkill::AppointSkill;
+
+private:
+    void WorkOnTapped(Board& cell) override { Convert(cell, SpecialType(kKind)); }
+};
+
+using FASTAppointChangePieceHV = AppointChangePieceSkill<SpecialKind::Line>;
+using FASTAppointChangePieceTL = AppointChangePieceSkill<SpecialKind::Bomb>;
+using FASTAppointChangePieceFive = AppointChangePieceSkill<SpecialKind::Five>;
+
+class FASTAppointCrossBrizz : public AppointSkill {
+public:
+    using AppointSkill::AppointSkill;
+
+private:
+    void WorkOnTapped(Board& cell) override;
+    void WorkOnExtra(Board& cell) override;
+};
+
+// Swaps two neighbours that are tapped one after the other, whether or not that makes a match.
+class FASTTranspositionPiece : public FishActiveSkillBase {
+public:
+    using FishActiveSkillBase::FishActiveSkillBase;
+    bool SkillRelease(Position fishBattlePositionType) override;
+
+private:
+    Ref<Board> selectFirstBoard;
+};
+
+}  // namespace marlune

@@ -1,0 +1,150 @@
+#include "level/topbar/GameInfoView.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Strings.h"
+#include "engine/device/Display.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "level/CurrentLevel.h"
+#include "level/topbar/GameInfoViewControl.h"
+#include "level/topbar/StarProgress.h"
+
+namespace marlune {
+namespace {
+
+constexpr float kMovesFontSize = 70;
+constexpr float kSmallestPulse = 60;
+constexpr float kLargestPulse = 80;
+constexpr float kCollectPopSeconds = 0.3f;
+
+constexpr const char* kHintRoutine = "ConditionHimtEff";
+// How far below their places the targets are first shown, as a share of the screen.
+constexpr float kHintDrop = 0.2f;
+constexpr float kHintHoldSeconds = 0.3f;
+constexpr float kHintStepSeconds = 0.5f;
+constexpr float kHintPopScale = 1.5f;
+
+}  // namespace
+
+void GameInfoView::onViewAwake() {
+    SetViewControl<GameInfoViewControl>();
+    Txt_Moves = Require<Text>("AnimGo/GmaeInfoBg/MoveAndScore/Moves/Txt_Moves");
+    Txt_Scores = Require<Text>("AnimGo/GmaeInfoBg/MoveAndScore/Scores/Txt_Scores");
+    Img_StarProcess = Require<Image>("AnimGo/GmaeInfoBg/StarLevels/Img_StarProcess");
+    m_StarMarks = Child("AnimGo/GmaeInfoBg/StarLevels/StarImage");
+    Tf_GameCondition = TargetSlots(Child("AnimGo/GameCondition"), "MoveItemGO");
+}
+
+void GameInfoView::onViewUpdate() {
+    if (!m_IsMoveTipFlag || HasPlayEnded()) {
+        return;
+    }
+    float& size = Txt_Moves->style.size;
+    size += m_DeltaDir ? 1 : -1;
+    m_DeltaDir = m_DeltaDir ? size < kLargestPulse : size <= kSmallestPulse;
+}
+
+void GameInfoView::StopPulse() {
+    m_IsMoveTipFlag = false;
+    Txt_Moves->style.size = kMovesFontSize;
+}
+
+void GameInfoView::InitConditionItemDisplay(const Pictures& pictures, const std::vector<int>& counts) {
+    Tf_GameCondition.Show(pictures, counts);
+}
+
+void GameInfoView::UpdateMovesText(int moves) {
+    Txt_Moves->SetNumber(moves);
+    if (moves > m_MinMoveTip) {
+        StopPulse();
+    } else {
+        m_IsMoveTipFlag = true;
+        m_DeltaDir = true;
+    }
+}
+
+void GameInfoView::UpdateTimeText(int seconds) {
+    Txt_Moves->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+}
+
+void GameInfoView::UpdateSorcesText(int score) {
+    Txt_Scores->SetText(FormatThousands(score));
+    const StarProgress progress = StarProgressOf(score, m_StarScores);
+    Img_StarProcess->SetFillAmount(progress.fill);
+    ShowStars(progress.stars);
+}
+
+void GameInfoView::InitStarDisplay(int first, int second, int third) {
+    m_StarScores = {first, second, third};
+    ShowStars(0);
+}
+
+void GameInfoView::ShowStars(int stars) const {
+    for (int i = 0; i < std::ssize(m_StarScores); ++i) {
+        m_StarMarks->ChildAt(i).Child("Img_Star_full").SetActive(i < stars);
+    }
+}
+
+// Pops overlap and may end in any order, so the count never rises.
+void GameInfoView::UpdateConditionItem(int index, int count) {
+    const TargetSlots::Slot* slot = Tf_GameCondition.Find(index);
+    if (slot == nullptr) {
+        return;
+    }
+    PopWidget(slot->icon->Object(), m_ImageNewSize, kCollectPopSeconds, [text = slot->count, count] {
+        text->SetNumber(std::min(count, ParseInt(text->GetText()).value_or(count)));
+    });
+}
+
+Vec3 GameInfoView::GetConditionItemPos(int index) {
+    const TargetSlots::Slot* slot = Tf_GameCondition.Find(index);
+    return slot ? slot->icon->Object().Position() : Vec3(0);
+}
+
+SceneObject& GameInfoView::GetConditionItemTransfrom(int index) {
+    const TargetSlots::Slot* slot = Tf_GameCondition.Find(index);
+    return slot ? slot->icon->Object() : Object();
+}
+
+void GameInfoView::SetExitBtnOnClick(Action handler) {
+    ReplaceClick(Require<Button>("AnimGo/Btn_Exit"), std::move(handler));
+}
+
+Vec3 GameInfoView::GetMovesOrTimeTxtPos() {
+    return Txt_Moves->Object().Position();
+}
+
+void GameInfoView::OpenConditionHimt() {
+    StopRoutine(kHintRoutine);
+    StartRoutine(ConditionHimtEff(), kHintRoutine);
+}
+
+// Each body rests at its slot's origin. Its place is not read back, because an exit can cut the hint short.
+Routine GameInfoView::ConditionHimtEff() {
+    const std::vector<TargetSlots::Slot>& slots = Tf_GameCondition.All();
+    for (const TargetSlots::Slot& slot : slots) {
+        slot.body->SetActive(false);
+    }
+    co_await WaitSeconds(1);
+
+    for (const TargetSlots::Slot& slot : slots) {
+        slot.body->SetLocalPosition({0, -kHintDrop * Display::Size().y, 0});
+        slot.body->SetActive(true);
+    }
+    co_await WaitSeconds(kHintHoldSeconds);
+
+    for (const TargetSlots::Slot& slot : slots) {
+        Tween::LocalMove(*slot.body, Vec3(0), kHintStepSeconds).SetEase(Ease::Linear);
+    }
+    co_await WaitSeconds(kHintStepSeconds);
+
+    for (const TargetSlots::Slot& slot : slots) {
+        PopWidget(slot.icon->Object(), kHintPopScale, kHintStepSeconds);
+        co_await WaitSeconds(kHintStepSeconds);
+    }
+}
+
+}  // namespace marlune

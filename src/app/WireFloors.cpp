@@ -1,11 +1,15 @@
 #include "app/Game.h"
+#include "board/BoardGuide.h"
 #include "board/Register.h"
 #include "core/CoreWiring.h"
 #include "core/Register.h"
 #include "data/Register.h"
+#include "fishworld/FishWorldWiring.h"
 #include "fishworld/Register.h"
 #include "level/GameSceneManager.h"
 #include "level/Register.h"
+#include "levelmeta/Register.h"
+#include "levelmeta/guide/GameGuideManager.h"
 #include "net/Register.h"
 #include "pieces/Register.h"
 
@@ -16,6 +20,14 @@ namespace {
 // popup, level ranking, common shop, currency bar, reward popup.
 std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
     return {};
+}
+
+void WireTutorial() {
+    BoardGuide::IsGuiding = [] { return GameGuideManager::Instance().IsGuiding(); };
+    BoardGuide::PieceSlidingGuideJudge = [](CellPos origin, CellPos other) {
+        GameGuideManager::Instance().PieceSlidingGuideJudge(origin, other);
+    };
+    FishWorldWiring::guideJudge = [](const std::vector<int>& ids) { GameGuideManager::Instance().GuideJudge(ids); };
 }
 
 }  // namespace
@@ -31,6 +43,10 @@ void WireFloors() {
 
     CoreWiring::makeCreators = MakeScreenCreators;
     CoreWiring::gameOver = [](bool won) { GameSceneManager::Existing()->GameOverHandler(won); };
+    RegisterLevelMetaComponents();
+
+    CoreWiring::makeCreators = MakeScreenCreators;
+    WireTutorial();
 }
 
 }  // namespace marlune

@@ -19,9 +19,14 @@ void HUDPopUp::ListFields(FieldList& fields) {
     fields.Add("defaultMaterial", defaultMaterial);
 }
 
-void HUDPopUp::Measure() {
+void HUDPopUp::OnCreated() {
     myLabel = Object().Require<TextMesh>();
-    myLabel->style = defaultFont;
+    m_MeasuringFont = myLabel->style;
+    Measure();
+}
+
+void HUDPopUp::Measure() {
+    myLabel->style = m_MeasuringFont;
     myLabel->text = "000";
     Object().SetLocalScale(Vec3(kMeasuringScale));
     const Vec3 extent = glm::max(QuorlUtils::findObjectBounds(Object()).size, Vec3(kSmallestExtent));

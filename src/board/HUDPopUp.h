@@ -12,7 +12,7 @@ public:
     void display(int score);
     // In the look of a colour slot.
     void display(int score, int pieceType);
-    // Sizes the label so that three digits span a cell, and hides it.
+    // Sizes the label so that three digits in its own lettering span a cell, and hides it.
     void Measure();
 
     void ListFields(FieldList& fields) override;
@@ -24,7 +24,7 @@ public:
     Color defaultMaterial;
 
 protected:
-    void OnCreated() override { Measure(); }
+    void OnCreated() override;
 
 private:
     void Show(int score, const TextStyle& font, Color material);
@@ -32,6 +32,7 @@ private:
     void SetShown(bool isShown);
 
     Ref<TextMesh> myLabel;
+    TextStyle m_MeasuringFont;
     Vec3 showSize{1};
     Vec3 hideSize{0};
 };

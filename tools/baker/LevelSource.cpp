@@ -211,7 +211,9 @@ void Reader::ReadPart(const std::string& part, int x, int y) {
 void Reader::ReadEdge(const Side& side, const std::string& text, int x, int y) {
     const auto [type, strength] = ReadTypeAndStrength(kEdgeCodes, text);
     const int edge = m_Layout.EdgeIndex(x + side.x, y + side.y);
-    (side.isTopOrBottom ? m_Layout.subPanelTBArray : m_Layout.subPanelLRArray)[edge] = type;
+    int& placed = (side.isTopOrBottom ? m_Layout.subPanelTBArray : m_Layout.subPanelLRArray)[edge];
+    Require(placed == 0, text + " is on an edge that the next cell has already taken");
+    placed = type;
     (side.isTopOrBottom ? m_Layout.spTBStrength : m_Layout.spLRStrength)[edge] = strength;
     if (kEdgeCodes[type].code == "exit") {
         Require(side.sign == '_', "an exit lies under its cell");

@@ -1,0 +1,294 @@
+// A bot plays at random on boards of every kind, and what must hold of a quiet board is checked after each move.
+#include <numeric>
+#include <random>
+
+#include "board/PieceTracker.h"
+#include "board/QuorlRelay.h"
+#include "board/types/PanelTypes.h"
+#include "board/types/Portals.h"
+#include "board/types/SubPanelTypes.h"
+#include "engine/base/Random.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/World.h"
+#include "pieces/GoalPieces.h"
+#include "playtest/BoardBot.h"
+#include "support/BoardTest.h"
+
+namespace marlune {
+namespace {
+
+using enum BoardDirection;
+
+struct Game {
+    const char* name;
+    std::string source;
+    std::string settings;
+    // Nothing blocks the fall, so every cell but a hole must fill.
+    bool isOpen = false;
+    bool isThrownAt = false;
+};
+
+void PrintTo(const Game& game, std::ostream* stream) {
+    *stream << game.name;
+}
+
+const std::string kPlain = R"(colours 5
+board
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .)";
+
+const std::string kHoles = R"(colours 5
+board
+# . * # . . #
+# . . . . . .
+. . . . # . .
+. # . . # . .
+. . . . . . .
+. . . # . . .
+# . _exit # . . #)";
+
+const std::string kPowers = R"(colours 5
+board
+.  .  .  .    .  .  .
+H  V! .  F    X  .  .
+.  .  .  .    .  .  S
+X! i+X . l+F  .  H! .
+.  .  .  b2   .  X! .
+.  F! .  i3   r2 .  .
+.  .  D  g2   .  w2 V)";
+
+constexpr int kSeeds = 3;
+constexpr int kMoves = 14;
+
+class BoardRulesTest : public BoardTest, public testing::WithParamInterface<Game> {
+protected:
+    void Begin(int seed) {
+        Random::Seed(seed);
+        m_Dice.seed(seed);
+        const Game& game = GetParam();
+        Load(game.source.empty() ? Resources::Require("Levels/9001", ".level") : game.source, game.settings);
+        m_Fixtures = DescribeFixtures();
+        m_ColourDestructions = 0;
+        QuorlRelay::dlgOnPieceDestory.Add(gm.Get(), [this](PieceDefinition* type, int, int, int) {
+            m_ColourDestructions += type->isSpecial ? 0 : 1;
+        });
+        Start();
+    }
+
+    int Roll(std::size_t count) { return static_cast<int>(m_Dice() % count); }
+
+    void SwipeAnywhere() {
+        const Board& from = *gm->board.All()[Roll(gm->board.All().size())];
+        Swipe(from.arrayRef, from.allNeighbourBoards[Roll(from.allNeighbourBoards.size())]->arrayRef);
+    }
+
+    // Answers whether there was a move to make.
+    bool MakeAMove() {
+        const std::vector<BoardMove> moves = FindBoardMoves();
+        if (moves.empty()) {
+            return false;
+        }
+        const BoardMove move = moves[Roll(moves.size())];
+        if (move.from == move.to) {
+            Tap(move.from);
+            Tap(move.from);
+        } else {
+            Swipe(move.from, move.to);
+        }
+        return true;
+    }
+
+    void MaybeThrow() {
+        if (GetParam().isThrownAt && Roll(3) == 0) {
+            gm->allFeedbackList[Roll(gm->allFeedbackList.size())]->FeedbackHandler(
+                AllEnum::FishFeedbackType::FFBT_AHalf, 2);
+        }
+    }
+
+    void RunUntilPlayable() {
+        do {
+            ASSERT_TRUE(RunUntilQuiet()) << "the board never came to rest";
+        } while (gm->isCheckingPossibleMoves && RunUntil([&] { return !gm->isCheckingPossibleMoves; }));
+    }
+
+    // The holes, portals and edges that never change.
+    std::string DescribeFixtures() const {
+        std::string text;
+        for (const Board* cell : gm->board) {
+            for (const auto& layer : cell->panel.pi) {
+                if (IsExactly<EmptyPanel, PortalA, PortalB>(layer->pnd.Get())) {
+                    text += fmt::format("{} {} panel {};", cell->arrayRef.x, cell->arrayRef.y, layer->durability);
+                }
+            }
+            for (const SubBoardPanel* edge : cell->allSubPanels) {
+                if (edge->spnd() != nullptr && !edge->spnd()->Has(SubPanelDefinition::kWears)) {
+                    text += fmt::format("{} {} edge {};", cell->arrayRef.x, cell->arrayRef.y, edge->durability);
+                }
+            }
+        }
+        return text;
+    }
+
+    void CheckPiece(const Board& cell) const {
+        const GamePiece& piece = *cell.piece();
+        EXPECT_FALSE(piece.markedForDestroy || piece.justCreated);
+        EXPECT_EQ(piece.master.Get(), &cell);
+        EXPECT_TRUE(Approximately(piece.position, cell.position));
+        EXPECT_LT(glm::distance(Vec2(piece.thisPiece->Position()), Vec2(cell.position)), 0.01f);
+        EXPECT_TRUE(piece.IsTouchable());
+        EXPECT_EQ(piece.thisPiece->Require<PieceTracker>().arrayRef, cell.arrayRef);
+        EXPECT_LT(piece.slotNum, gm->NumOfActiveType);
+        EXPECT_TRUE(cell.pnd()->hasStartingPiece && !cell.panel.pi.front()->pnd.As<EmptyPanel>());
+        EXPECT_FALSE(IsExactly<FodderPiece>(cell.pd()) && IsExactly<FodderExitSubPanel>(cell.subPanelBottom()->spnd()));
+    }
+
+    static bool Matches(const Board* cell, BoardDirection way) {
+        const Board* next = cell->NeighbourToward(way);
+        const auto isPlain = [](const Board* each) {
+            return each != nullptr && each->isFilled() && !each->pd()->isSpecial && each->panel.isMatchable();
+        };
+        return isPlain(cell) && isPlain(next) && cell->getSubPanelFrom(way)->isMatchable() &&
+               cell->piece()->slotNum == next->piece()->slotNum;
+    }
+
+    void CheckEmptyCell(const Board& cell) const {
+        if (!cell.pnd()->Has(PanelDefinition::kGravity)) {
+            return;
+        }
+        EXPECT_FALSE(GetParam().isOpen) << "an open board has an empty cell";
+        const BoardDirection upstream = Opposite(gm->FallDirection());
+        const Board* source = cell.boardEnumToReference(upstream);
+        EXPECT_FALSE(cell.getSubPanelFrom(upstream)->allowsGravity() && (source == nullptr || source->allowGravity()));
+    }
+
+    void CheckCell(const Board& cell) const {
+        SCOPED_TRACE(testing::Message() << "cell " << cell.arrayRef);
+        EXPECT_FALSE(cell.ignoreNotifyOnce);
+        if (cell.isFilled()) {
+            CheckPiece(cell);
+        } else {
+            CheckEmptyCell(cell);
+        }
+        for (const BoardDirection way : {Top, Right, TopLeft, TopRight}) {
+            EXPECT_FALSE(Matches(&cell, way) && Matches(cell.NeighbourToward(way), way)) << "a run was left";
+        }
+        for (const auto& layer : cell.panel.pi) {
+            EXPECT_TRUE(!layer->pnd->Has(PanelDefinition::kWears) || layer->durability >= 1);
+            if (const Ref<SceneObject> skin = layer->Skin()) {
+                EXPECT_LT(glm::distance(Vec2(skin->Position()), Vec2(cell.position)), 0.01f);
+            }
+        }
+    }
+
+    void CheckQuietBoard() const {
+        std::ptrdiff_t pieces = 0;
+        std::ptrdiff_t fodder = 0;
+        for (const Board* cell : gm->board) {
+            CheckCell(*cell);
+            pieces += cell->isFilled() ? 1 : 0;
+            fodder += IsExactly<FodderPiece>(cell->pd()) ? 1 : 0;
+        }
+        EXPECT_EQ(std::ssize(World::FindComponents<PieceTracker>()), pieces);
+        EXPECT_EQ(std::ssize(rules->fodderOnBoard), fodder);
+        EXPECT_EQ(DescribeFixtures(), m_Fixtures);
+        EXPECT_EQ(std::accumulate(gm->matchCount.begin(), gm->matchCount.end(), 0), m_ColourDestructions);
+        EXPECT_EQ(gm->currentCombo, 0);
+        EXPECT_FALSE(gm->IsPlayerMoved);
+        EXPECT_TRUE(gm->AcceptsSwipes() && gm->AcceptsClicks());
+        EXPECT_LE(gm->CountRoutines("suggestPiece"), 1);
+    }
+
+    void PlayCalmly() {
+        for (int move = 0; move < kMoves && !HasFailure(); ++move) {
+            SCOPED_TRACE(testing::Message() << "move " << move);
+            ASSERT_NO_FATAL_FAILURE(RunUntilPlayable());
+            CheckQuietBoard();
+            const int score = gm->score;
+            if (move % 3 == 0) {
+                const Board& hinted = *gm->pickedSuggestion;
+                Swipe(hinted.arrayRef, hinted.boardEnumToReference(gm->suggestionDir)->arrayRef);
+            } else {
+                ASSERT_TRUE(MakeAMove());
+            }
+            RunSeconds(0.25);
+            EXPECT_EQ(rules->movesUsed, move + 1);
+            MaybeThrow();
+            ASSERT_TRUE(RunUntilQuiet());
+            EXPECT_GE(gm->score, score);
+        }
+    }
+
+private:
+    std::mt19937_64 m_Dice;
+    std::string m_Fixtures;
+    int m_ColourDestructions = 0;
+};
+
+TEST_P(BoardRulesTest, HoldAfterEveryMove) {
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Begin(seed);
+        PlayCalmly();
+    }
+}
+
+TEST_P(BoardRulesTest, HoldAfterSwipesDuringCascades) {
+    for (int seed = 1; seed <= kSeeds && !HasFailure(); ++seed) {
+        Begin(seed);
+        for (int flurry = 0; flurry < 4 && !HasFailure(); ++flurry) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", flurry " << flurry);
+            for (int touch = 0; touch < 20; ++touch) {
+                if (Roll(3) == 0 || !MakeAMove()) {
+                    SwipeAnywhere();
+                }
+                RunFrames(Roll(12));
+            }
+            MaybeThrow();
+            ASSERT_NO_FATAL_FAILURE(RunUntilPlayable());
+            CheckQuietBoard();
+        }
+    }
+}
+
+const Game kGames[] = {
+    {"Plain", kPlain, "", true},
+    {"Holes", kHoles, "", true},
+    {"Powers", kPowers},
+    {"EveryObstacle", ""},
+    {"CounterAttacks", kHoles, "", false, true},
+    {"Unpooled", kPowers, R"("usingPoolManager": false, "gravityDelayTime": 0.3)"},
+    {"Hexagon", kPowers, R"("boardType": "Hexagon")"},
+    {"HexagonSideways", kPlain, R"("boardType": "Hexagon", "currentGravity": "LEFT")", true},
+    {"Upward", kPlain, R"("currentGravity": "UP")", true},
+    {"Rightward", kPowers, R"("currentGravity": "RIGHT")"},
+    {"Appearing", kPlain, R"("newPieceMode": "Appear")", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, BoardRulesTest, testing::ValuesIn(kGames), [](const auto& test) { return test.param.name; });
+
+using BoardReplayTest = BoardRulesTest;
+
+TEST_P(BoardReplayTest, OneSeedPlaysOneGameAndLeavesNothingBehind) {
+    std::vector<std::pair<int, std::array<int, BrizzGameManager::kColourSlots>>> results;
+    std::vector<int> objects;
+    for (int run = 0; run < 3; ++run) {
+        Begin(7);
+        PlayCalmly();
+        RunSeconds(2);
+        results.emplace_back(gm->score, gm->matchCount);
+        objects.push_back(World::ObjectCount());
+    }
+    EXPECT_EQ(results[0], results[1]);
+    // By the second run the pool holds all that this game needs, but for skins that were still resting in it.
+    EXPECT_LE(objects[2], objects[1] + 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BoardReplayTest, testing::Values(kGames[2]));
+
+}  // namespace
+}  // namespace marlune

@@ -30,6 +30,8 @@ public:
     void checkTreasures() { EndIf(treasuresCollected == numOfTreasures); }
     // Shows the result.
     void validateWinLose() const;
+    // For a scene's button to call where no result is to be shown.
+    void NewValidateWinLose() const {}
 
     // Each spends some of what is left over on one special piece, and answers false when nothing is left.
     bool convertTime();

@@ -26,7 +26,7 @@ using MovesTest = BoardTest;
 
 TEST_F(MovesTest, TheBoardSlidesInWithoutAMatchAndTakesNoMoveUntilOpened) {
     Create();
-    ASSERT_TRUE(gm->OnInit(1));
+    ASSERT_TRUE(gm->OnInit(9002));
     EXPECT_FALSE(gm->Object().IsActive());
     gm->GamePrepare();
     RunSeconds(0.5);
@@ -34,13 +34,13 @@ TEST_F(MovesTest, TheBoardSlidesInWithoutAMatchAndTakesNoMoveUntilOpened) {
     RunSeconds(1);
     const Ref<SceneObject> skin = At(3, 3).PieceSkin();
     gm->GameStart();
-    Swipe({3, 2}, {3, 3});
+    Swipe({3, 3}, {3, 4});
     RunSeconds(1);
     EXPECT_EQ(gm->score, 0);
     EXPECT_EQ(At(3, 3).PieceSkin(), skin);
 
     gm->SetBoardMoveAble(true);
-    Swipe({3, 2}, {3, 3});
+    Swipe({3, 3}, {3, 4});
     RunSeconds(0.5);
     EXPECT_EQ(rules->movesUsed, 1);
     gm->GameOver();

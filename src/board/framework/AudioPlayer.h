@@ -11,6 +11,8 @@ namespace marlune {
 class AudioPlayer : public Component {
 public:
     struct customAudio {
+        // The slots only hold their clips, and make no sound.
+        void play() const {}
         // Flips canPlay for that long.
         Routine coolDown(float timer);
         void ListFields(FieldList& fields);

@@ -50,9 +50,11 @@ protected:
     void OnFrame() override;
 };
 
-// Knows which level was chosen.
+// Knows which level was chosen. Loading it is left to the level's scene.
 class BrizzManager : public Component {
 public:
+    void LoadLevel(int /*levelNo*/) {}
+
     int m_CurLevelNo = 0;
 
 protected:

@@ -114,7 +114,7 @@ ActionResult Win(Call& call, const LevelConditionInfo& level) {
     const int energy = RollPassives(call, level.SeaAreaID, Passive::FPST_Success_Add_Energy);
     if (level.LevelID == call.ReachedLevel()) {
         call.account.levels.emplace_back();
-        coins += level.IsSpecialReward ? level.GoldRewardRate : 0;
+        coins += level.IsSpecialReward ? coins * level.GoldRewardRate / 100 : 0;
         diamonds += level.IsSpecialReward ? level.DiamondReward : 0;
     }
     LevelResult& best = call.account.levels.at(level.LevelID - 1);

@@ -1,0 +1,96 @@
+// The whole client against the local servers: HTTP, and logging in again.
+#include <gtest/gtest.h>
+
+#include "core/Messaging.h"
+#include "data/player/PlayerLookup.h"
+#include "engine/scene/World.h"
+#include "net/Net.h"
+#include "playtest/Login.h"
+#include "playtest/Player.h"
+
+namespace marlune {
+namespace {
+
+using Kind = server::Fault::Kind;
+
+constexpr int kFindBranch = 17002;
+constexpr int kLogin = 21004;
+constexpr int kBuyMoves = 24091;
+constexpr const char* kReLoginButton = "NetworkView(Clone)/ReLogin/Btn_ReLogin";
+
+class SessionTest : public testing::Test {
+protected:
+    SessionTest() {
+        player.Options().scene = "Empty";
+        LogIn(player);
+        player.AllowError("Net error:");
+        Net::Instance().NetErrorCallback.Add([this](eNetError, int, const std::string& text) { outcome = text; });
+    }
+
+    void Inject(const server::Fault& fault) { player.GetGame().Servers().Inject(fault); }
+
+    // The address that the master answers, or the failure's text.
+    std::string AskMaster() {
+        outcome.clear();
+        const auto keep = [this](int, const ActionResult& reply) { outcome = reply.Get<std::string>("ServerIP"); };
+        Net::Instance().Send(kFindBranch, keep, {{"Pid", "nobody"}}, 1, true);
+        // Straight on the engine, as the player would wait in real time for a reply that never comes.
+        if (isSilent) {
+            for (int frame = 0; frame < 31 * 60; ++frame) {
+                player.GetGame().GetEngine().Step();
+            }
+        }
+        player.WaitFor([&] { return !outcome.empty(); }, "the master");
+        EXPECT_FALSE(World::Find("WaitingPanel(Clone)"));
+        return outcome;
+    }
+
+    std::string outcome;
+    bool isSilent = false;
+    Player player;
+};
+
+TEST_F(SessionTest, HttpRepliesAndFailures) {
+    Inject({Kind::Compress});
+    EXPECT_EQ(AskMaster(), "NoRecord");
+    for (const int status : {5, 10001}) {
+        Inject({Kind::Fail, kFindBranch, status});
+        EXPECT_EQ(AskMaster(), "服务器繁忙");
+        EXPECT_FALSE(World::Find(kReLoginButton));
+    }
+    Inject({Kind::Drop});
+    EXPECT_NE(AskMaster(), "NoRecord");
+    Inject({Kind::Ignore});
+    isSilent = true;
+    EXPECT_EQ(AskMaster(), "http request over time");
+}
+
+TEST_F(SessionTest, ALostConnectionLogsInAgainAndRepeatsTheRequest) {
+    const int diamonds = lookup::User()->Diamond;
+    Inject({Kind::Drop});
+    SendAnalyticsEvent("Anything");
+    player.Wait(31);
+
+    SendToBranchServer(kBuyMoves, {}, Waiting::Shown);
+    player.Until(kReLoginButton);
+    player.UntilGone(kReLoginButton);
+    player.Wait(1);
+    EXPECT_EQ(lookup::User()->Diamond, diamonds - 10);
+}
+
+TEST_F(SessionTest, ARefusedLoginKeepsTheScreenUntilATapSucceeds) {
+    const std::string password = std::exchange(lookup::User()->Password, "wrong");
+    Inject({Kind::Fail, kBuyMoves, 10001});
+    SendToBranchServer(kBuyMoves, {}, Waiting::Shown);
+    player.Wait(2);
+    EXPECT_EQ(player.GetGame().Servers().Received().back().actionId, kLogin);
+
+    lookup::User()->Password = password;
+    player.Tap(kReLoginButton);
+    player.UntilGone(kReLoginButton);
+    player.Wait(1);
+    EXPECT_EQ(player.GetGame().Servers().Received().back().actionId, kBuyMoves);
+}
+
+}  // namespace
+}  // namespace marlune

@@ -1,0 +1,179 @@
+// The client's socket against a peer that the test plays by hand, over loopback.
+#include "core/GameConfig.h"
+#include "core/Messaging.h"
+#include "core/bus/Receiver.h"
+#include "engine/base/PendingWork.h"
+#include "engine/device/Device.h"
+#include "engine/scene/World.h"
+#include "net/Net.h"
+#include "net/transport/SocketConnect.h"
+#include "net/transport/TcpStream.h"
+#include "net/wire/Codec.h"
+#include "support/GameRootTest.h"
+
+namespace marlune {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Each of these replies is one result code.
+constexpr int kBuyMoves = 24091;
+constexpr int kRefreshShop = 24095;
+constexpr int kUnasked = 24044;
+
+struct Listener : IBindable {
+    HandlerTable Handlers() override {
+        return {BIND_TO_MESSAGE(kBuyMoves, Hear), BIND_TO_MESSAGE(kRefreshShop, Hear), BIND_TO_MESSAGE(kUnasked, Hear)};
+    }
+    void Hear(const Message& msg) { heard += fmt::format("{}={} ", msg.what, msg.Reply().Get<int>("_result")); }
+
+    std::string heard;
+};
+
+Bytes Packed(int actionId, int msgId, int result, int status = 0) {
+    Bytes body;
+    wire::Append(body, result);
+    return wire::PackReply({.StatusCode = status, .Description = "no luck", .ActionId = actionId, .MsgId = msgId},
+                           body);
+}
+
+Bytes Frame(int actionId, int msgId, int result, int status = 0) {
+    return wire::Counted(Packed(actionId, msgId, result, status));
+}
+
+class SocketTest : public GameRootTest {
+protected:
+    SocketTest() {
+        LocalClock::Set(JoinDate({.year = 2027}));
+        GameConfig::BranchServerIP = "localhost:" + std::to_string(listener.Port()) + "\n";
+        binding.Bind(bus);
+    }
+    ~SocketTest() override { LocalClock::FollowDevice(); }
+
+    wire::Request NextRequest() { return wire::ParseRequest(peer->ReadFrame(wire::kMaxMessageSize).value()); }
+
+    // Answers the counter that the peer sees.
+    int Send(int actionId) {
+        SendToBranchServer(actionId, {}, Waiting::Shown);
+        if (!peer) {
+            peer = listener.Accept();
+        }
+        return NextRequest().msgId;
+    }
+
+    // Ends when no request is pending any more, or the connection has closed.
+    void Answer(const Bytes& frames) {
+        peer->Write(frames, 5s);
+        PendingWork::WaitForAll(10s);
+    }
+
+    std::string HeardIn(int frames) {
+        RunFrames(frames);
+        return std::exchange(bus->heard, {});
+    }
+
+    static bool IsWaiting() { return static_cast<bool>(World::Find("WaitingPanel(Clone)")); }
+
+    TcpListener listener{"127.0.0.1", 0};
+    std::unique_ptr<TcpStream> peer;
+    std::shared_ptr<Listener> bus = std::make_shared<Listener>();
+    MessageBinding binding;
+};
+
+TEST_F(SocketTest, RepliesAreMatchedByCounterAndHandledOneAFrameBeforeOnePush) {
+    const int first = Send(kBuyMoves);
+    const int second = Send(kRefreshShop);
+    // The heartbeat took the value between them.
+    EXPECT_EQ(std::pair(first, second), std::pair(1, 3));
+    EXPECT_TRUE(IsWaiting());
+
+    const Bytes compressed = wire::Counted(wire::Gzip(Packed(kRefreshShop, second, 2)));
+    Answer(Frame(kUnasked, 0, 7) + Frame(wire::kHeartbeatId, 2, 0) + Frame(kUnasked, 0, 8) + compressed +
+           Frame(kBuyMoves, first, 1, 5));
+    EXPECT_EQ(HeardIn(1), "24095=2 24044=7 ");
+    EXPECT_EQ(HeardIn(1), "24091=1 ");
+    EXPECT_EQ(HeardIn(1), "24044=8 ");
+    EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(SocketTest, AFailureIsAToastAndNoMessage) {
+    Answer(Frame(kBuyMoves, Send(kBuyMoves), 1, 10002));
+    EXPECT_EQ(HeardIn(2), "");
+    EXPECT_EQ(errors.Take("Net error:24091-no luck"), 1);
+    EXPECT_TRUE(World::Find("Toast(Clone)"));
+    EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(SocketTest, ATimeOutOnlyClosesThePanelAndOnlyALateSuccessIsPosted) {
+    const int first = Send(kBuyMoves);
+    const int second = Send(kBuyMoves);
+    RunSeconds(29.9);
+    EXPECT_TRUE(IsWaiting());
+    EXPECT_EQ(HeardIn(12), "");
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_FALSE(World::Find("Toast(Clone)"));
+
+    Answer(Frame(kBuyMoves, first, 1, 10002) + Frame(kBuyMoves, second, 2) +
+           Frame(kRefreshShop, Send(kRefreshShop), 3));
+    EXPECT_EQ(HeardIn(3), "24095=3 24091=2 ");
+}
+
+TEST_F(SocketTest, GarbageIsLoggedAndTheConnectionGoesOn) {
+    const Bytes bomb = wire::Gzip(Bytes(wire::kMaxMessageSize + 1, '\0'));
+    const Bytes damaged = wire::Gzip(Packed(kUnasked, 0, 1)).substr(0, 15);
+    Answer(wire::Counted("junk") + wire::Counted(bomb) + wire::Counted(damaged) + Frame(12345, 0, 1) +
+           Frame(kBuyMoves, Send(kBuyMoves), 1));
+    EXPECT_EQ(HeardIn(5), "24091=1 ");
+    EXPECT_EQ(errors.Take("parse head error"), 1);
+    EXPECT_EQ(errors.Take("Not found 0 of GameAction object."), 1);
+    EXPECT_EQ(errors.Take("Not found 12345 of GameAction object."), 1);
+}
+
+TEST_F(SocketTest, AnImpossibleLengthClosesTheConnectionAndTheNextRequestOpensAnother) {
+    for (const int length : {-1, wire::kMaxMessageSize + 1}) {
+        Send(kBuyMoves);
+        Bytes bytes;
+        wire::Append(bytes, length);
+        Answer(bytes);
+        EXPECT_EQ(peer->ReadFrame(100), std::nullopt);
+        peer.reset();
+    }
+    RunSeconds(31);
+    Answer(Frame(kBuyMoves, Send(kBuyMoves), 2));
+    EXPECT_EQ(HeardIn(1), "24091=2 ");
+}
+
+TEST_F(SocketTest, ARequestThatCannotLeave) {
+    Net& net = Net::Instance();
+    EXPECT_THROW(net.Send(12345, nullptr, {}, 2, false), std::invalid_argument);
+    net.SetUrl("no port", NetServerType::BranchServer);
+    net.Send(kBuyMoves, nullptr, {}, 2, true);
+    EXPECT_EQ(errors.Take("Url is error:no port"), 1);
+
+    listener.Stop();
+    SendToBranchServer(kBuyMoves, {}, Waiting::Shown);
+    EXPECT_TRUE(IsWaiting());
+    EXPECT_EQ(HeardIn(1), "");
+    EXPECT_FALSE(IsWaiting());
+
+    Device::SetNetworkReachable(false);
+    EXPECT_FALSE(SendToBranchServer(kBuyMoves, {}, Waiting::Shown));
+    EXPECT_TRUE(World::Find("Toast(Clone)"));
+}
+
+TEST_F(SocketTest, TheHeartbeatRepeatsUnchangedUntilTheConnectionCloses) {
+    SocketConnect connection(2, "127.0.0.1", listener.Port(), std::make_shared<DefaultHeadFormater>(), 5ms);
+    connection.Open();
+    peer = listener.Accept();
+    for (int beat = 0; beat < 2; ++beat) {
+        const wire::Request request = NextRequest();
+        EXPECT_EQ(std::pair(request.actionId, request.msgId), std::pair(wire::kHeartbeatId, 1));
+    }
+    connection.Close();
+    while (peer->ReadFrame(1000)) {
+    }
+    EXPECT_FALSE(connection.IsOpen());
+}
+
+}  // namespace
+}  // namespace marlune

@@ -18,6 +18,9 @@ namespace {
 
 using Words = const StepArguments&;
 
+// A fish that is called while it rests keeps its slow pace.
+constexpr double kSlowestArrival = 90;
+
 void PayForLevel(Player& player, const std::vector<int>& props) {
     std::vector<Action24041::LvBuyProps> chosen;
     for (const int prop : props) {
@@ -57,7 +60,7 @@ void EnterLevel(Player& player, int level, const std::vector<int>& props) {
 void ChooseLevelFish(Player& player, int slot) {
     player.Tap("FishList/FishItem_" + std::to_string(slot));
     const Ref<Button> ok = player.Until("ChoosedFishItem/Desc/Btn_Ok").Require<Button>();
-    player.WaitFor([&] { return ok->IsInteractable(); }, "the fish to arrive");
+    player.WaitFor([&] { return ok->IsInteractable(); }, "the fish to arrive", kSlowestArrival);
     player.Tap("ChoosedFishItem/Desc/Btn_Ok");
 }
 

@@ -24,11 +24,13 @@ void MovesOverView::SetLevelType(bool isSpecialReward) {
     m_Title->Child("Img_LevelNormal").SetActive(!isSpecialReward);
 }
 
-void MovesOverView::SetOfferTexts(const std::string& shortage, const std::string& forAd,
-                                  const std::string& forDiamonds) {
-    Require<Text>("AnimGo/Content/Txt_Shortage").SetText(shortage);
-    m_Ads->Require<Text>("Txt_Gain").SetText(forAd);
-    m_Diamond->Require<Text>("Txt_Gain").SetText(forDiamonds);
+void MovesOverView::SetAllowance(AllEnum::GameConditionType type, int forAd, int forDiamonds) {
+    const bool isMoves = type == AllEnum::GameConditionType::GCT_MovesGame;
+    Require<Text>("AnimGo/Content/Txt_Shortage").SetText(isMoves ? "步数用完啦！" : "时间到啦！");
+    for (const auto& [offer, gain] : {std::pair(m_Ads, forAd), std::pair(m_Diamond, forDiamonds)}) {
+        offer->Require<Text>("Txt_Gain").SetText("+" + std::to_string(gain) + (isMoves ? "步" : "秒"));
+        ShowOnlyChild(offer->Child("Icon"), static_cast<int>(type));
+    }
 }
 
 void MovesOverView::SetExitBtnOnClick(Action handler) {

@@ -10,7 +10,7 @@ class MovesOverView : public ViewBase<IMovesOverView> {
 public:
     void InitConditionItemDisplay(const Pictures& pictures, const std::vector<int>& counts) override;
     void SetLevelType(bool isSpecialReward) override;
-    void SetOfferTexts(const std::string& shortage, const std::string& forAd, const std::string& forDiamonds) override;
+    void SetAllowance(AllEnum::GameConditionType type, int forAd, int forDiamonds) override;
     void SetExitBtnOnClick(Action handler) override;
     void SetContinueBtn(bool hidesAds, bool hidesDiamond) override;
     void SetAdsBtnOnClick(Action handler) override;

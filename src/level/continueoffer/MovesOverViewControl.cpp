@@ -1,7 +1,5 @@
 #include "level/continueoffer/MovesOverViewControl.h"
 
-#include <fmt/format.h>
-
 #include "core/AudioManager.h"
 #include "core/Messaging.h"
 #include "core/ads/AdManager.h"
@@ -20,22 +18,22 @@ constexpr int kMovesForDiamonds = 5;
 constexpr int kPaid = 1;
 constexpr int kTooFewDiamonds = 2;
 
-int SecondsFor(int moves) {
-    return moves * GameWinCondition::secondsPerSpecial;
-}
-
-std::string GainText(int moves) {
-    return CurrentGoals().IsMovesGame() ? fmt::format("+{}步", moves) : fmt::format("+{}秒", SecondsFor(moves));
+// In the level's own kind of allowance.
+int GainFor(int moves) {
+    return CurrentGoals().IsMovesGame() ? moves : moves * GameWinCondition::secondsPerSpecial;
 }
 
 void Answer(bool playsOn) {
     PostToClient(GameMessageDefine::Game_Continue_Result_Msg, playsOn);
 }
 
-// Of the two updates, a level heeds only the one for its own kind of allowance.
 void Continue(int moves) {
-    CurrentGoals().UpdateMoves(-moves);
-    CurrentGoals().UpdateTime(-SecondsFor(moves));
+    GameWinCondition& goals = CurrentGoals();
+    if (goals.IsMovesGame()) {
+        goals.UpdateMoves(-GainFor(moves));
+    } else {
+        goals.UpdateTime(-GainFor(moves));
+    }
     Answer(true);
 }
 
@@ -58,8 +56,7 @@ void MovesOverViewControl::onViewControlEnable() {
     const GameWinCondition& goals = CurrentGoals();
     View().InitConditionItemDisplay(CollectTargetPictures(), goals.GetCurCollectNumArr());
     View().SetLevelType(goals.IsSpecialReward());
-    View().SetOfferTexts(goals.IsMovesGame() ? "步数用完啦！" : "时间到啦！", GainText(kMovesForAd),
-                         GainText(kMovesForDiamonds));
+    View().SetAllowance(goals.GetGameConditionType(), GainFor(kMovesForAd), GainFor(kMovesForDiamonds));
     View().SetExitBtnOnClick(WhileOpen(&MovesOverViewControl::GiveUp));
     View().SetAdsBtnOnClick(WhileOpen(&MovesOverViewControl::WatchAd));
     View().SetDiamondBtnOnClick(WhileOpen(&MovesOverViewControl::PayDiamonds));

@@ -116,7 +116,13 @@ constexpr std::array kFeatureNames{"SWIM", "SWAY", "PICTURE", "CAUSTICS", "OUTLI
 constexpr float kFullOutline = 0.012f;  // of half the screen's height
 constexpr float kRippleReach = 0.035f;  // of a tile
 constexpr float kRippleRate = 0.11f;
-constexpr float kPortraitMargin = 1.06f;
+constexpr float kPortraitMargin = 1.08f;
+constexpr float kPortraitLineWidth = 0.022f;  // of half the picture's height
+constexpr int kPortraitLineCopies = 6;
+constexpr Color kPortraitLineColor{0.13f, 0.14f, 0.33f, 1};
+// Icons are seen against cream panels, where the water's blue would dull them.
+constexpr Lighting kPortraitLighting{
+    .sun{0.5f, 0.48f, 0.42f, 1}, .sky{0.74f, 0.74f, 0.76f, 1}, .ground{0.6f, 0.54f, 0.6f, 1}};
 constexpr int kPortraitSamples = 4;
 
 Shader& ShaderFor(unsigned features) {
@@ -215,6 +221,20 @@ Mat4 FrameModel(const Mesh& mesh, Quat turn, float aspect) {
     return glm::translate(glm::scale(Mat4(1), 1.0f / half), -bounds.center);
 }
 
+// Flat copies, moved a little each way, which outline thin fins and leaves as well as solid bodies.
+void DrawPortraitLine(Model& model, const Material& material, const Mat4& turn, const MeshView& view) {
+    Material flat = material;
+    flat.picture = nullptr;
+    for (int copy = 0; copy < kPortraitLineCopies; ++copy) {
+        const float angle = 2 * kPi * copy / kPortraitLineCopies;
+        MeshView moved = view;
+        const Vec3 offset = Vec3(std::cos(angle) / view.aspect, std::sin(angle), 0) * kPortraitLineWidth;
+        moved.worldToClip = glm::translate(Mat4(1), offset) * view.worldToClip;
+        DrawLitModel(model, flat, {.localToWorld = turn, .flash = kPortraitLineColor}, moved);
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 }  // namespace
 
 bool IsSeeThrough(const Material& material, Color tint) {
@@ -255,7 +275,8 @@ void DrawLitModel(Model& model, const Material& material, const MeshInstance& in
 Bitmap DrawPortrait(Model& model, Vec3 angles, int width, int height) {
     const Quat turn = FromEuler(angles);
     const float aspect = static_cast<float>(width) / height;
-    const MeshView view{.worldToClip = FrameModel(model.GetMesh(), turn, aspect), .aspect = aspect};
+    const MeshView view{
+        .worldToClip = FrameModel(model.GetMesh(), turn, aspect), .lighting = kPortraitLighting, .aspect = aspect};
     Material material = model.DefaultMaterial();
     material.sway = 0;
     material.caustics = 0;
@@ -269,6 +290,7 @@ Bitmap DrawPortrait(Model& model, Vec3 angles, int width, int height) {
     target.Bind();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawPortraitLine(model, material, glm::mat4_cast(turn), view);
     DrawLitModel(model, material, {.localToWorld = glm::mat4_cast(turn)}, view);
     Bitmap portrait = target.Read();
 

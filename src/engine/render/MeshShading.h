@@ -28,8 +28,8 @@ struct MeshInstance {
 bool IsSeeThrough(const Material& material, Color tint);
 void DrawLitModel(Model& model, const Material& material, const MeshInstance& instance, const MeshView& view);
 
-// The model, turned by `angles` and as large as fits, on a clear ground; its colours are multiplied by their alpha.
-// The surface being drawn is left as it was.
+// The model, turned by `angles` and as large as fits, with a dark outline on a clear ground; its colours are
+// multiplied by their alpha. The surface being drawn is left as it was.
 Bitmap DrawPortrait(Model& model, Vec3 angles, int width, int height);
 
 }  // namespace marlune

@@ -12,18 +12,7 @@ namespace {
 
 constexpr int kMostCells = 400;
 constexpr int kMostBranches = 2000;
-constexpr int kCapRings = 2;
 constexpr float kTangentStep = 0.01f;
-
-void Require(bool holds, const char* need) {
-    if (!holds) {
-        throw std::invalid_argument(need);
-    }
-}
-
-int Cells(float count, int least = 1) {
-    return static_cast<int>(std::lround(std::clamp<float>(count, least, kMostCells)));
-}
 
 // Round about the y axis, starting at +z.
 Vec3 AroundY(float turns, float radius, float y) {
@@ -46,7 +35,7 @@ Vec3 TangentAt(const std::vector<Vec3>& points, float share) {
 // The lines that cut one side of a box: close together round the bevels, and evenly between them.
 std::vector<float> BoxLines(float half, float bevel, float detail) {
     const int bevelCells = bevel > 0 ? 1 : 0;
-    const int middleCells = Cells(detail * detail);
+    const int middleCells = CellCount(detail * detail);
     std::vector<float> lines(bevelCells, -half);
     for (int line = 0; line <= middleCells; ++line) {
         lines.push_back((half - bevel) * (2.0f * line / middleCells - 1));
@@ -99,12 +88,22 @@ float SweptArea(const std::vector<Vec2>& outline, Vec2 root) {
 
 }  // namespace
 
+void RequireOfShape(bool holds, const char* need) {
+    if (!holds) {
+        throw std::invalid_argument(need);
+    }
+}
+
+int CellCount(float count, int least) {
+    return static_cast<int>(std::lround(std::clamp<float>(count, least, kMostCells)));
+}
+
 void EllipsoidShape::ListFields(FieldList& fields) {
     fields.Add("size", size);
 }
 
 Mesh EllipsoidShape::Build(float detail) const {
-    return Mesh::Grid(Cells(14 * detail, 4), Cells(9 * detail, 3),
+    return Mesh::Grid(CellCount(14 * detail, 4), CellCount(9 * detail, 3),
                       [&](float u, float v) { return OnUnitSphere(u, v) * size / 2.0f; });
 }
 
@@ -115,7 +114,7 @@ void RockShape::ListFields(FieldList& fields) {
 }
 
 Mesh RockShape::Build(float detail) const {
-    return Mesh::Grid(Cells(16 * detail, 5), Cells(10 * detail, 3), [&](float u, float v) {
+    return Mesh::Grid(CellCount(16 * detail, 5), CellCount(10 * detail, 3), [&](float u, float v) {
         const Vec3 direction = OnUnitSphere(u, v);
         const float lumps = SmoothNoise(direction * 1.3f, seed) + 0.4f * SmoothNoise(direction * 3.1f, seed + 1);
         const Vec3 point = direction * (1 + roughness * lumps);
@@ -168,8 +167,8 @@ void LatheShape::ListFields(FieldList& fields) {
 }
 
 Mesh LatheShape::Build(float detail) const {
-    Require(profile.size() >= 2, "a lathe needs two profile points or more");
-    const int columns = ribs > 0 ? Cells(ribs * Cells(4 * detail, 2), 3) : Cells(sides * detail, 3);
+    RequireOfShape(profile.size() >= 2, "a lathe needs two profile points or more");
+    const int columns = ribs > 0 ? CellCount(ribs * CellCount(4 * detail, 2), 3) : CellCount(sides * detail, 3);
     const auto turn = [&](const std::vector<Vec2>& points, int rows) {
         return Mesh::Grid(columns, rows, [&](float u, float v) {
             const Vec2 point = SampleSmoothly(points, v);
@@ -178,11 +177,11 @@ Mesh LatheShape::Build(float detail) const {
         });
     };
     if (smooth) {
-        return turn(profile, Cells((profile.size() - 1) * Cells(3 * detail)));
+        return turn(profile, CellCount((profile.size() - 1) * CellCount(3 * detail)));
     }
     Mesh mesh;
     for (std::size_t index = 1; index < profile.size(); ++index) {
-        mesh.Append(turn({profile[index - 1], profile[index]}, Cells(detail * detail)));
+        mesh.Append(turn({profile[index - 1], profile[index]}, CellCount(detail * detail)));
     }
     return mesh;
 }
@@ -194,8 +193,8 @@ void TubeShape::ListFields(FieldList& fields) {
 }
 
 Mesh TubeShape::Build(float detail) const {
-    Require(points.size() >= 2 && !radii.empty(), "a tube needs two points or more, and a radius");
-    const int stretches = Cells((std::max(points.size(), radii.size()) - 1) * 3 * detail);
+    RequireOfShape(points.size() >= 2 && !radii.empty(), "a tube needs two points or more, and a radius");
+    const int stretches = CellCount((std::max(points.size(), radii.size()) - 1) * 3 * detail);
     // Each ring is turned as little as possible from the last, so that the tube does not twist.
     std::vector<Vec3> ringSides;
     Vec3 side = std::abs(TangentAt(points, 0).x) < 0.9f ? kRight : kUp;
@@ -204,12 +203,13 @@ Mesh TubeShape::Build(float detail) const {
         side = Normalized(side - tangent * glm::dot(side, tangent));
         ringSides.push_back(side);
     }
-    const int rows = stretches + 2 * kCapRings;
-    return Mesh::Grid(Cells(sides * detail, 3), rows, [&](float u, float v) {
-        const int row = static_cast<int>(std::lround(v * rows)) - kCapRings;
+    const int capRings = detail < 0.45f ? 1 : 2;
+    const int rows = stretches + 2 * capRings;
+    return Mesh::Grid(CellCount(sides * detail, 3), rows, [&](float u, float v) {
+        const int row = static_cast<int>(std::lround(v * rows)) - capRings;
         const int ring = std::clamp(row, 0, stretches);
         const float share = static_cast<float>(ring) / stretches;
-        const float capAngle = kPi / 2 * (row - ring) / kCapRings;
+        const float capAngle = kPi / 2 * (row - ring) / capRings;
         const Vec3 tangent = TangentAt(points, share);
         const Vec3 outward = AngleAxis(u * 360, tangent) * ringSides[ring];
         return SampleSmoothly(points, share) +
@@ -229,7 +229,7 @@ void BranchShape::ListFields(FieldList& fields) {
 }
 
 Mesh BranchShape::Build(float detail) const {
-    Require(levels <= 8 && std::pow(forks, levels) <= kMostBranches, "a branch has too many twigs");
+    RequireOfShape(levels <= 8 && std::pow(forks, levels) <= kMostBranches, "a branch has too many twigs");
     Dice dice(seed);
     Mesh mesh;
     Grow(*this, {}, detail, dice, mesh);
@@ -247,14 +247,14 @@ void FinShape::ListFields(FieldList& fields) {
 }
 
 Mesh FinShape::Build(float detail) const {
-    Require(outline.size() >= 2, "a fin needs two outline points or more");
+    RequireOfShape(outline.size() >= 2, "a fin needs two outline points or more");
     const int stretches = static_cast<int>(outline.size()) - 1;
-    const int columns = stretches * Cells(std::max(smooth ? 3.0f : 1.0f, 4.0f * ribs / stretches) * detail);
+    const int columns = stretches * CellCount(std::max(smooth ? 3.0f : 1.0f, 4.0f * ribs / stretches) * detail);
     const bool isAnticlockwise = SweptArea(outline, root) > 0;
     Mesh mesh;
     for (const float side : {-1.0f, 1.0f}) {
         const bool isReversed = isAnticlockwise == (side > 0);
-        Mesh face = Mesh::Grid(columns, Cells(4 * detail), [&](float u, float v) {
+        Mesh face = Mesh::Grid(columns, CellCount(4 * detail), [&](float u, float v) {
             const float share = isReversed ? 1 - u : u;
             const float reach = std::sin(v * kPi / 2);
             const Vec2 rim = smooth ? SampleSmoothly(outline, share) : SampleEvenly(outline, share);
@@ -278,8 +278,8 @@ void BladeShape::ListFields(FieldList& fields) {
 }
 
 Mesh BladeShape::Build(float detail) const {
-    Require(points.size() >= 2 && widths.size() >= 2, "a blade needs two points and two widths or more");
-    const int rows = Cells((std::max(points.size(), widths.size()) - 1) * 3 * detail);
+    RequireOfShape(points.size() >= 2 && widths.size() >= 2, "a blade needs two points and two widths or more");
+    const int rows = CellCount((std::max(points.size(), widths.size()) - 1) * 3 * detail);
     Mesh mesh = Mesh::Grid(2, rows, [&](float u, float v) {
         const Vec3 tangent = TangentAt(points, v);
         const Vec3 side = AngleAxis(twist * v, tangent) * Normalized(glm::cross(tangent, kForward));
@@ -302,10 +302,10 @@ void GroundShape::ListFields(FieldList& fields) {
 
 Mesh GroundShape::Build(float detail) const {
     const auto isShort = [](const auto& list) { return list.size() < 2; };
-    Require(heights.empty() || !(isShort(heights) || std::ranges::any_of(heights, isShort)),
-            "a ground's heights need two rows of two or more");
-    Require(duneSize > 0, "a ground's duneSize must be above 0");
-    return Mesh::Grid(Cells(cells.x * detail), Cells(cells.y * detail), [&](float u, float v) {
+    RequireOfShape(heights.empty() || !(isShort(heights) || std::ranges::any_of(heights, isShort)),
+                   "a ground's heights need two rows of two or more");
+    RequireOfShape(duneSize > 0, "a ground's duneSize must be above 0");
+    return Mesh::Grid(CellCount(cells.x * detail), CellCount(cells.y * detail), [&](float u, float v) {
         const Vec3 point((u - 0.5f) * size.x, 0, (0.5f - v) * size.y);
         const Vec3 dune = point / duneSize;
         float y = height * (SmoothNoise(dune, seed) + 0.35f * SmoothNoise(dune * 2.7f, seed + 1));

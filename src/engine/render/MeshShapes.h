@@ -7,6 +7,11 @@
 
 namespace marlune {
 
+// Throws std::invalid_argument, which says what is needed, unless it holds.
+void RequireOfShape(bool holds, const char* need);
+// A number of grid cells, rounded and kept within reason.
+int CellCount(float count, int least = 1);
+
 // "ellipsoid": centred on the origin.
 struct EllipsoidShape : MeshShape {
     void ListFields(FieldList& fields) override;

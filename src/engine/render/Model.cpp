@@ -18,6 +18,9 @@ std::shared_ptr<Model> Model::Load(const std::string& key) {
             json.erase("material");
         }
         model.m_Root = std::make_shared<ModelPart>(json, source.where);
+        if (!model.m_Material) {
+            model.m_Material = model.m_Root->OwnMaterial();
+        }
     });
 }
 

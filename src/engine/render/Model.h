@@ -1,5 +1,5 @@
-// A mesh written as a list of simple parts, in a .json file or in place. docs/drawing.md describes every kind of part
-// and what all parts share: pose, paint, lumps, mirror, repeat and scatter.
+// A mesh written as a list of simple parts, in a .json file or in place. MeshShapes.h has the kinds of part, and
+// ModelPart.h what all parts share: pose, paint, lumps, mirror, repeat and scatter.
 //
 //     {"material": {"sway": 0.4, "caustics": 0.3},
 //      "parts": [
@@ -35,6 +35,8 @@ public:
     // In the part's own space. `detail` is 1 unless the part asks for more or fewer triangles. The part's paint
     // multiplies the colours given here. Throws std::invalid_argument for values that make no shape.
     virtual Mesh Build(float detail) const = 0;
+    // For a shape that is a whole model: the material to use when the file gives none. Throws as Build does.
+    virtual std::shared_ptr<Material> OwnMaterial() const { return nullptr; }
 };
 
 class Model {

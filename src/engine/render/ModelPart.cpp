@@ -9,6 +9,7 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/Noise.h"
 #include "engine/render/Spline.h"
+#include "engine/render/fish/FishShape.h"
 
 namespace marlune {
 namespace {
@@ -98,6 +99,7 @@ std::map<std::string, MeshShape::Factory, std::less<>>& ModelPart::Shapes() {
         {"blade", MakeShape<BladeShape>},         {"box", MakeShape<BoxShape>},   {"branch", MakeShape<BranchShape>},
         {"ellipsoid", MakeShape<EllipsoidShape>}, {"fin", MakeShape<FinShape>},   {"ground", MakeShape<GroundShape>},
         {"lathe", MakeShape<LatheShape>},         {"rock", MakeShape<RockShape>}, {"tube", MakeShape<TubeShape>},
+        {"fish", MakeShape<FishShape>},
     };
     return shapes;
 }
@@ -164,6 +166,14 @@ Mesh ModelPart::Build(float detail) const {
         }
         Mirror(mesh);
         return mesh;
+    } catch (const std::invalid_argument& error) {
+        throw ContentError(fmt::format("{}: {}", m_Where, error.what()));
+    }
+}
+
+std::shared_ptr<Material> ModelPart::OwnMaterial() const {
+    try {
+        return m_Shape ? m_Shape->OwnMaterial() : nullptr;
     } catch (const std::invalid_argument& error) {
         throw ContentError(fmt::format("{}: {}", m_Where, error.what()));
     }

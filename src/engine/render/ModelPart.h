@@ -65,6 +65,8 @@ public:
     ModelPart(const Json& json, std::string where);
 
     Mesh Build(float detail) const;
+    // Null unless its shape brings one.
+    std::shared_ptr<Material> OwnMaterial() const;
 
 private:
     void ListFields(FieldList& fields);

@@ -30,6 +30,9 @@ struct SocketPackage : NetPackage {
     // Whether the waiting panel was shown for the request.
     bool HasLoading = false;
     DateTime SendTime{};
+    // The frame of the last send before it arrived. It is not handled in that frame, so that how fast a server
+    // answers never decides when.
+    std::int64_t SendFrame = -1;
 };
 
 }  // namespace marlune

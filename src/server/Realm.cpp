@@ -212,7 +212,7 @@ Realm::Outcome Realm::Run(const Handler& handler, const ActionParam& request, Se
         return {RefusalBody(handler.id, refusal), Commit(caughtUp, &session)};
     }
     Pushes pushes = Commit(world, &session);
-    // A sync's reply has all of it, and a client that has not synced yet has nothing to merge a push into.
+    // A sync's reply has the changes already, and mail and friends are asked for when their screens open.
     if (handler.id == ProtocolMessageDefine::BS_GameUserAllDataUpdate_Message) {
         pushes.clear();
     }

@@ -96,6 +96,18 @@ TEST_F(SocketTest, RepliesAreMatchedByCounterAndHandledOneAFrameBeforeOnePush) {
     EXPECT_FALSE(IsWaiting());
 }
 
+TEST_F(SocketTest, EvenAnInstantAnswerWaitsForTheNextFrame) {
+    const auto sendAgain = [this](int, const ActionResult&) {
+        Answer(Frame(kUnasked, 0, 7) + Frame(kRefreshShop, Send(kRefreshShop), 2));
+    };
+    Net::Instance().SetUrl(GameConfig::BranchServerIP, NetServerType::BranchServer);
+    Net::Instance().Send(kBuyMoves, sendAgain, {}, 2, false);
+    peer = listener.Accept();
+    Answer(Frame(kBuyMoves, NextRequest().msgId, 1));
+    EXPECT_EQ(HeardIn(1), "24091=1 ");
+    EXPECT_EQ(HeardIn(1), "24095=2 24044=7 ");
+}
+
 TEST_F(SocketTest, AFailureIsAToastAndNoMessage) {
     Answer(Frame(kBuyMoves, Send(kBuyMoves), 1, 10002));
     EXPECT_EQ(HeardIn(2), "");

@@ -15,6 +15,18 @@ namespace {
 
 using namespace ProtocolMessageDefine;
 
+// A game that has its account already must not register again, which would empty its cache.
+std::string FindBranchServer(Player& player, UserInfo& user) {
+    if (!user.PassportId.empty()) {
+        return AskServer(player, MS_GetDivideServerIP, {{"Pid", user.PassportId}}, NetServerType::MainServer)
+            .Get<std::string>("ServerIP");
+    }
+    const ActionResult account = AskServer(player, MS_Regist, MakeLoginRequest(user), NetServerType::MainServer);
+    user.PassportId = account.Get<std::string>("_passportId");
+    user.Password = account.Get<std::string>("_password");
+    return account.Get<std::string>("_serverIP");
+}
+
 struct SyncWatch : IBindable {
     HandlerTable Handlers() override {
         return {BIND_TO_MESSAGE(GameMessageDefine::Update_User_Data_Over_Msg, ReceiveSynced)};
@@ -39,11 +51,7 @@ ActionResult AskServer(Player& player, int id, const ActionParam& request, NetSe
 void LogIn(Player& player) {
     player.GetGame();
     const std::shared_ptr<UserInfo> user = UserDataRoot::Instance().GetUserData().GetUserInfo();
-    const ActionResult account = AskServer(player, MS_Regist, MakeLoginRequest(*user), NetServerType::MainServer);
-    user->PassportId = account.Get<std::string>("_passportId");
-    user->Password = account.Get<std::string>("_password");
-    GameConfig::BranchServerIP = account.Get<std::string>("_serverIP");
-
+    GameConfig::BranchServerIP = FindBranchServer(player, *user);
     const ActionResult login = AskServer(player, BS_Login, MakeLoginRequest(*user), NetServerType::BranchServer);
     GameMain::Instance().SetServierTime(login.Get<std::string>("_serverTime"));
     user->UserId = login.Get<std::string>("UserID");

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/device/Device.h"
 #include "net/NetReader.h"
 #include "net/NetWriter.h"
@@ -66,7 +67,7 @@ void SocketConnect::Queue::Push(SocketPackage package) {
 
 std::optional<SocketPackage> SocketConnect::Queue::Pop() {
     const std::lock_guard guard(m_Lock);
-    if (m_Packages.empty()) {
+    if (m_Packages.empty() || m_Packages.front().SendFrame == Time::FrameCount()) {
         return std::nullopt;
     }
     SocketPackage package = std::move(m_Packages.front());
@@ -98,6 +99,7 @@ void SocketConnect::Send(const Bytes& data, const SocketPackage& package) {
         const std::lock_guard guard(m_SendListLock);
         _sendList.push_back(package);
     }
+    m_LastSendFrame = Time::FrameCount();
     UpdateAwaited(true);
     try {
         if (!PostSend(data)) {
@@ -209,6 +211,7 @@ bool SocketConnect::Deliver(Bytes frame) {
     const std::optional<SocketPackage> request =
         TakePending([&](const SocketPackage& pending) { return pending.MsgId == reader->RmId(); });
     SocketPackage package = request.value_or(SocketPackage{{.ActionId = reader->ActionId()}, reader->RmId()});
+    package.SendFrame = m_LastSendFrame;
     package.Reader = reader;
     package.ErrorCode = reader->StatusCode();
     package.ErrorMsg = reader->Description();

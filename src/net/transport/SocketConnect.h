@@ -2,6 +2,7 @@
 // own, and hands them and the server's pushes to the main thread through two queues. No lock is held inside another.
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -71,6 +72,7 @@ private:
     std::chrono::milliseconds m_HeartbeatInterval;
     bool _isDisposed = false;
 
+    std::atomic<std::int64_t> m_LastSendFrame = -1;
     std::mutex m_SendListLock;
     std::deque<SocketPackage> _sendList;
     std::optional<PendingWork> m_Awaited;

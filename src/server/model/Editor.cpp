@@ -112,6 +112,9 @@ void Editor::MoveFish(int fishId, int tank) {
     }
     if (tank == 0) {
         EraseById(account.fish, fishId);
+        if (account.call.caller == fishId) {
+            account.call = {};
+        }
     } else {
         fish.tank = tank;
         std::erase(FindById(account.tanks, tank)->departed, fishId);

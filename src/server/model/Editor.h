@@ -21,7 +21,7 @@ public:
     // Neither looks at the tank's capacity.
     Fish& AddFish(int kind, int tank, AllEnum::FishGetWay origin = AllEnum::FishGetWay::FGW_GameReward);
     Ornament& AddOrnament(int kind, int tank);
-    // To tank 0 it leaves for good.
+    // To tank 0 it leaves for good, and a call that it made ends with it.
     void MoveFish(int fishId, int tank);
     void SendMail(const Letter& letter);
     // Mails what no tank had room for.

@@ -31,6 +31,9 @@ int Profile::StarsIn(const SeaAreaBaseInfo& area) const {
 }
 
 bool Profile::IsInTutorial() const {
+    if (ReachedLevel() > content.economy.lastTutorialLevel) {
+        return false;
+    }
     return std::ranges::any_of(content.guides, [this](const auto& entry) {
         const GuideBaseInfo& guide = entry.second;
         return guide.GuideProgress == account.guideProgress && !Contains(account.guidesDone, guide.GuideId);

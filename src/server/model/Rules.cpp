@@ -13,6 +13,7 @@ void EconomyRules::ListFields(FieldList& fields) {
     fields.Add("maxEnergy", maxEnergy);
     fields.Add("energySeconds", energySeconds);
     fields.Add("levelEnergy", levelEnergy);
+    fields.Add("lastTutorialLevel", lastTutorialLevel);
     fields.Add("extraMovesPrice", extraMovesPrice);
     fields.Add("coinsPerWin", coinsPerWin);
     fields.Add("coinsPerStar", coinsPerStar);

@@ -18,6 +18,8 @@ struct EconomyRules {
     int maxEnergy = 0;
     int energySeconds = 0;
     int levelEnergy = 0;
+    // A player who is past this level has left the tutorial, finished or not.
+    int lastTutorialLevel = 0;
     int extraMovesPrice = 0;
     int coinsPerWin = 0;
     int coinsPerStar = 0;

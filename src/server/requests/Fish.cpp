@@ -29,10 +29,6 @@ ActionResult ReleaseFishes(Call& call) {
         call.Grant({Asset::Gold, 0, call.SaleValue(fish)});
         call.MoveFish(fish.id, 0);
         call.Count(Feat::TotalSellFish);
-        // A call ends with the fish that made it, as the player was warned.
-        if (call.account.call.caller == fish.id) {
-            call.account.call = {};
-        }
     }
     return Done();
 }

@@ -1,0 +1,77 @@
+#include "server/ServerFixture.h"
+
+#include "data/storage/Nrbf.h"
+#include "engine/base/Strings.h"
+#include "engine/resource/Files.h"
+
+namespace marlune::server {
+namespace {
+
+struct FixtureTables {
+    FixtureTables() {
+        for (const int id : {1, 21}) {
+            const LevelConditionInfo level{
+                .LevelID = id,
+                .IsSpecialReward = true,
+                .GoldRewardRate = 50,
+                .DiamondReward = 7,
+                .FisrstStarScore = 1000,
+                .SecondStarScore = 2000,
+                .ThirdStarScore = 3000,
+            };
+            WriteFile(folder.Path() / fmt::format("GameData/LevelData/LevelConditionInfo_{}.bytes", id),
+                      WriteNrbf(level));
+        }
+        const GuideBaseInfo guides[] = {
+            {.GuideId = 9001, .NextGuideId = 9002},
+            {.GuideId = 9002, .IntoNextGuide = 7000},
+            {.GuideId = 9003, .GuideProgress = 19003, .IntoNextGuide = 1},
+        };
+        for (const GuideBaseInfo& guide : guides) {
+            WriteFile(folder.Path() / fmt::format("GameData/GuideData/GuideBaseInfo_{}.txt", guide.GuideId),
+                      WriteJson(guide));
+        }
+        Resources::AddFolder(folder.Path());
+    }
+
+    TemporaryFolder folder;
+};
+
+}  // namespace
+
+ServerFixture::ServerFixture() {
+    static const FixtureTables tables;
+}
+
+void ServerFixture::StartServers() {
+    servers.emplace(ServerOptions{
+        .dataFolder = folder.Path(), .seed = 1, .clock = [this] { return now.load(); }, .pushesOnTime = pushesOnTime});
+}
+
+void ServerFixture::Play(const std::string& preset) {
+    const std::vector<std::string> words = Split(preset, ' ');
+    AccountPreset account = AccountPreset::Named(words.front());
+    for (const std::string& assignment : std::span(words).subspan(1)) {
+        account.Set(assignment);
+    }
+    StartServers();
+    servers->PrepareAccount(kDevice, account);
+    client.emplace(servers->Url(), kDevice);
+    client->LogIn();
+    client->Sync();
+}
+
+void ServerFixture::ExpectRefusal(int code, int id, const ActionParam& values) {
+    const Account before = State();
+    const Answer answer = Ask(id, values);
+    EXPECT_EQ(answer.status, 0) << "request " << id;
+    EXPECT_EQ(answer.body.ToArray().at(0).second.As<int>(), code) << "request " << id;
+    EXPECT_TRUE(State() == before) << "request " << id << " changed the account";
+}
+
+int ServerFixture::PropCount(int id) {
+    const Account account = State();
+    return FindById(account.props, id) ? FindById(account.props, id)->count : 0;
+}
+
+}  // namespace marlune::server

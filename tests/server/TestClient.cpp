@@ -1,0 +1,99 @@
+#include "server/TestClient.h"
+
+#include "engine/base/Strings.h"
+#include "net/NetReader.h"
+#include "net/transport/HttpRequest.h"
+#include "net/wire/Catalogue.h"
+
+namespace marlune::server {
+namespace {
+
+constexpr std::chrono::seconds kPatience{20};
+
+Answer Decode(const Bytes& bytes) {
+    NetReader reader(std::make_shared<DefaultHeadFormater>());
+    reader.pushNetStream(bytes, NetworkType::Socket, ResponseContentType::Stream);
+    const wire::Layout* layout = wire::FindLayout(reader.ActionId());
+    return {reader.ActionId(), reader.RmId(), reader.StatusCode(),
+            layout ? wire::ReadReply(layout->reply, reader) : ActionResult()};
+}
+
+Bytes Build(NetWriter& writer, int id, const std::function<void(NetWriter&)>& writePairs) {
+    writer.writeInt32("actionId", id);
+    writePairs(writer);
+    const Bytes request = writer.PostData();
+    writer.resetData();
+    return request;
+}
+
+// An int that the test does not care about is sent as 0.
+auto PairsOf(int id, ActionParam values) {
+    const wire::Fields& fields = wire::FindLayout(id)->request;
+    for (const wire::Field& field : fields) {
+        if (field.type == wire::Type::Int32 && values[field.key].IsNone()) {
+            values.Set(field.key, 0);
+        }
+    }
+    return [&fields, values](NetWriter& writer) { wire::WriteRequest(fields, values, writer); };
+}
+
+}  // namespace
+
+const Answer& Answer::Push(int id) const {
+    const auto found = std::ranges::find(pushes, id, &Answer::actionId);
+    if (found == pushes.end()) {
+        throw std::runtime_error("There was no push " + std::to_string(id));
+    }
+    return *found;
+}
+
+std::vector<int> Answer::PushIds() const {
+    std::vector<int> ids;
+    for (const Answer& push : pushes) {
+        ids.push_back(push.actionId);
+    }
+    return ids;
+}
+
+TestClient::TestClient(const std::string& url, const std::string& deviceId) {
+    m_MasterWriter.SetUrl(HttpRequest(url + "/environment.php?&UserOrigin=QXTTPFC0&Version=1.0.0.0").Reply().body);
+    const Answer account = AskMaster(21002, {{"DeviceID", deviceId}});
+    passport = account.Text("_passportId");
+    password = account.Text("_password");
+    const std::vector<std::string> branch = Split(account.Text("_serverIP"), ':');
+    m_Stream = std::make_unique<TcpStream>(branch.at(0), ParseInt(branch.at(1)).value(), kPatience);
+}
+
+Answer TestClient::AskMaster(int id, const ActionParam& values) {
+    return Decode(HttpRequest(m_MasterWriter.GetUrl(), Build(m_MasterWriter, id, PairsOf(id, values))).Reply().body);
+}
+
+Answer TestClient::LogIn() {
+    return Ask(21004, {{"Pid", passport}, {"Pwd", password}});
+}
+
+Answer TestClient::Ask(int id, const ActionParam& values) {
+    Write(Frame(id, PairsOf(id, values)));
+    std::vector<Answer> pushes;
+    Answer answer = Read().value();
+    for (; answer.msgId == 0; answer = Read().value()) {
+        pushes.push_back(answer);
+    }
+    answer.pushes = pushes;
+    return answer;
+}
+
+Bytes TestClient::Frame(int id, const std::function<void(NetWriter&)>& writePairs) {
+    return Build(m_BranchWriter, id, writePairs);
+}
+
+void TestClient::Write(const Bytes& bytes) {
+    m_Stream->Write(bytes, kPatience);
+}
+
+std::optional<Answer> TestClient::Read() {
+    const std::optional<Bytes> frame = m_Stream->ReadFrame(wire::kMaxMessageSize);
+    return frame ? std::optional(Decode(*frame)) : std::nullopt;
+}
+
+}  // namespace marlune::server

@@ -1,0 +1,54 @@
+// A bare client for the servers' tests: real HTTP and a real socket, but no engine.
+#pragma once
+
+#include "net/NetWriter.h"
+#include "net/transport/TcpStream.h"
+#include "net/wire/Codec.h"
+
+namespace marlune::server {
+
+struct Answer {
+    int Int(std::string_view key) const { return body.Get<int>(key); }
+    int Result() const { return Int("_result"); }
+    std::string Text(std::string_view key) const { return body.Get<std::string>(key); }
+    const RecordList& List(std::string_view key = "Children_1") const { return body.Get<RecordList>(key); }
+
+    // The first push with that number; throws without one.
+    const Answer& Push(int id) const;
+    std::vector<int> PushIds() const;
+
+    int actionId = 0;
+    int msgId = 0;
+    int status = 0;
+    ActionResult body;
+    // Those that came before the reply.
+    std::vector<Answer> pushes;
+};
+
+class TestClient {
+public:
+    // Looks the master up and registers, but does not log in.
+    TestClient(const std::string& url, const std::string& deviceId);
+
+    Answer AskMaster(int id, const ActionParam& values);
+    Answer LogIn();
+    Answer Ask(int id, const ActionParam& values = {});
+    // With the stamps of a device that holds nothing, unless others are given.
+    Answer Sync(const std::string& stamps = "[]") { return Ask(24049, {{"JsonChangeInfo", stamps}}); }
+
+    // The next request as a frame, with its pairs written by the caller.
+    Bytes Frame(int id, const std::function<void(NetWriter&)>& writePairs);
+    void Write(const Bytes& bytes);
+    // None when the server has closed the connection.
+    std::optional<Answer> Read();
+
+    std::string passport;
+    std::string password;
+
+private:
+    NetWriter m_MasterWriter;
+    NetWriter m_BranchWriter;
+    std::unique_ptr<TcpStream> m_Stream;
+};
+
+}  // namespace marlune::server

@@ -10,6 +10,8 @@
 #include "level/Register.h"
 #include "levelmeta/Register.h"
 #include "levelmeta/guide/GameGuideManager.h"
+#include "metascreens/Register.h"
+#include "metascreens/purchase/CommonShopViewCreator.h"
 #include "net/Register.h"
 #include "pieces/Register.h"
 
@@ -19,7 +21,9 @@ namespace {
 // The one bound last hears an event first, so the order matters: fish book, accessories, fodder, friends, level start
 // popup, level ranking, common shop, currency bar, reward popup.
 std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
-    return {};
+    return {
+        std::make_shared<CommonShopViewCreator>(),
+    };
 }
 
 void WireTutorial() {
@@ -40,6 +44,7 @@ void WireFloors() {
     RegisterPieceComponents();
     RegisterFishWorldComponents();
     RegisterLevelComponents();
+    RegisterMetaScreenComponents();
 
     CoreWiring::makeCreators = MakeScreenCreators;
     CoreWiring::gameOver = [](bool won) { GameSceneManager::Existing()->GameOverHandler(won); };

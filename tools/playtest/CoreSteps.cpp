@@ -1,4 +1,5 @@
 #include "core/Messaging.h"
+#include "core/SharedPopups.h"
 #include "core/loading/FSceneManager.h"
 #include "core/overlays/ToastManager.h"
 #include "core/ui/ScreenSlot.h"
@@ -34,12 +35,18 @@ void RaiseToast(Player& player, Words words) {
     ToastManager::Instance().ShowToast(words.Rest(1), words.Word(0) == "happy");
 }
 
+void Offer(Player& player, Words words) {
+    player.GetGame();
+    OfferProp(words.Integer(0));
+}
+
 }  // namespace
 
 std::vector<ScriptStep> CoreSteps() {
     return {
         {"show", "FOLDER NAME", "show a screen of Prefabs/UI/FOLDER directly", ShowScreen},
         {"switch", "SCENE V|H", "load a scene behind the portrait or landscape loading screen", SwitchScene},
+        {"offer", "PROP", "once logged in, open the purchase popup on a prop", Offer},
         {"post", "NUMBER", "post a client event", PostEvent},
         {"toast", "happy|sad TEXT", "raise a toast", RaiseToast},
     };

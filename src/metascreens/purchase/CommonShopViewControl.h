@@ -1,0 +1,38 @@
+// Sells what the blackboard's COMMON_SHOP_INFO names: a count of one shop item, or one step of a tank's expansion.
+#pragma once
+
+#include <optional>
+
+#include "core/ui/ViewBaseControl.h"
+#include "data/tables/FishTankExpansionData.h"
+#include "metascreens/purchase/ICommonShopView.h"
+
+namespace marlune {
+
+struct CommonShopRecord;
+struct UserShopItemInfo;
+
+class CommonShopViewControl : public ViewBaseControl<ICommonShopView> {
+public:
+    using ViewBaseControl::ViewBaseControl;
+
+private:
+    struct BindProcesser;
+
+    void onViewControlAwake() override;
+    void onViewControlEnable() override;
+    void OfferItem(const CommonShopRecord& record);
+    void OfferExpansion(const CommonShopRecord& record);
+    void RightClick();
+    void LeftClick();
+    void OkClick();
+    void CancelClick();
+    void BuyExpansion();
+
+    // At most one of the two is set.
+    std::shared_ptr<UserShopItemInfo> userShopItemInfo;
+    std::optional<FishTankExpansionBaseInfo::Expansion> expansionInfo;
+    int fishTankId = 0;
+};
+
+}  // namespace marlune

@@ -11,6 +11,10 @@
 #include "fishworld/tanks/friend/FriendFishTankSceneManager.h"
 #include "fishworld/tanks/friend/FriendFishTankView.h"
 #include "fishworld/tanks/friend/TipFollowFish.h"
+#include "fishworld/preview/PreviewAllFishes.h"
+#include "fishworld/preview/PreviewFishesSceneManager.h"
+#include "fishworld/preview/PreviewSingleFish.h"
+#include "fishworld/preview/ViewController.h"
 
 namespace marlune {
 
@@ -27,6 +31,10 @@ void RegisterFishWorldComponents() {
     RegisterComponent<FriendFishTankSceneManager>("FriendFishTankSceneManager");
     RegisterComponent<FriendFishTankView>("FriendFishTankView");
     RegisterComponent<TipFollowFish>("TipFollowFish");
+    RegisterComponent<PreviewAllFishes>("PreviewAllFishes");
+    RegisterComponent<PreviewFishesSceneManager>("PreviewFishesSceneManager");
+    RegisterComponent<PreviewSingleFish>("PreviewSingleFish");
+    RegisterComponent<ViewController>("ViewController");
 }
 
 }  // namespace marlune

@@ -11,6 +11,13 @@
 #include "engine/render/Gl.h"
 #include "engine/render/RenderTarget.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the graphics driver would make all that its globals hold look leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace marlune {
 namespace {
 

@@ -1,0 +1,31 @@
+// A fish's model on a stand far from the tank, which a camera of its own films into a screen's picture.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+
+namespace marlune {
+
+class FishPreview {
+public:
+    // The rig is a prefab of "Prefabs/Model/RanderTexture" with the children "ShopItem" and "ShopCamera".
+    FishPreview(std::string rigName, Vec3 position) : m_RigName(std::move(rigName)), m_Position(position) {}
+
+    // Makes the rig on first need, and again after a scene switch has taken it.
+    void Open();
+    void Close() const;
+
+    // Replaces the model and frames it. A kind without a model leaves the stand empty.
+    void Show(int fishId) const;
+    void Clear() const;
+    // About its own vertical axis.
+    void Turn(float degrees) const;
+
+private:
+    std::string m_RigName;
+    Vec3 m_Position;
+    Ref<SceneObject> m_Rig;
+};
+
+}  // namespace marlune

@@ -1,0 +1,48 @@
+#include "tankscreens/fodder/FishTankFeedingView.h"
+
+#include "core/ui/TweenAnimationManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tankscreens/common/TankWidgets.h"
+#include "tankscreens/fodder/FishTankFeedingViewControl.h"
+
+namespace marlune {
+namespace {
+
+constexpr Vec2 kDropFrom{0, 700};
+constexpr float kDropSeconds = 0.4f;
+
+}  // namespace
+
+void FishTankFeedingView::SetFodderItemInfo(int index, int id, int icon, int num, const std::string& name,
+                                            const std::string& Introduction, Action feed, Action buy) {
+    SceneObject& item = *gridList.at(index);
+    item.SetName(std::to_string(id));
+    for (const Ref<SceneObject>& picture : item.Child("Icon").Children()) {
+        picture->SetActive(picture->Name() == std::to_string(icon));
+    }
+    item.Require<Text>("Num/Text").SetNumber(num);
+    item.Require<Text>("Name").SetText(name);
+    item.Require<Text>("Introduction").SetText(Introduction);
+    SetClickAction(item.Require<Button>("Feed"), this, std::move(feed));
+    SetClickAction(item.Require<Button>("Buy"), this, std::move(buy));
+    item.Child("Feed").SetActive(num > 0);
+    item.Child("Buy").SetActive(num <= 0);
+}
+
+void FishTankFeedingView::CreateFodderItem(int num) {
+    gridList = RefillFromTemplate(Child("Mask/FeedingPanel/Scroll/BG/Grid"), num);
+}
+
+void FishTankFeedingView::onViewAwake() {
+    SetViewControl<FishTankFeedingViewControl>();
+    NameButton("Cancel", "Mask/FeedingPanel/Cancel");
+}
+
+void FishTankFeedingView::onViewEnable() {
+    SceneObject& panel = Child("Mask/FeedingPanel");
+    panel.SetAnchoredPosition(kDropFrom);
+    Tween::LocalMove(panel, Vec3(0), kDropSeconds).SetEase(TweenAnimationManager::Instance().PanelSlideCurve());
+}
+
+}  // namespace marlune

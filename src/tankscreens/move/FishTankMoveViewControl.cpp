@@ -1,0 +1,105 @@
+#include "tankscreens/move/FishTankMoveViewControl.h"
+
+#include <fmt/format.h>
+
+#include "core/Messaging.h"
+#include "core/SharedPopups.h"
+#include "core/blackboard/PlayerprefsMg.h"
+#include "core/log/QXDebug.h"
+#include "core/overlays/ResultToasts.h"
+#include "core/resource/ImageResManager.h"
+#include "data/player/PlayerLookup.h"
+#include "net/ActionParam.h"
+#include "net/JsonRequests.h"
+#include "net/ProtocolMessageDefine.h"
+
+namespace marlune {
+namespace {
+
+using namespace ProtocolMessageDefine;
+
+constexpr int kCallRewardType = 2;
+constexpr ResultToast kMoveResults[] = {{1, "小鱼移动鱼缸成功"}, {2, nullptr}};
+
+void SendMove(const std::vector<int>& fishSoleIds, int fishTankId) {
+    std::vector<Action23005::JsonSwitchToAnortherFishbowl> moves;
+    for (const int soleId : fishSoleIds) {
+        moves.push_back({"Fish", soleId, fishTankId});
+    }
+    SendToBranchServer(BS_FishMoveFishTank, {{"JsonSwitchToAnotherFishbowl", WriteJson(moves)}}, Waiting::Shown);
+}
+
+void SendCallReward(const std::vector<int>& fishIds, int fishTankId) {
+    std::vector<Action23006::JsonPassReward> rewards;
+    for (const int fishId : fishIds) {
+        rewards.push_back({"Fish", fishId, 1, fishTankId});
+    }
+    SendToBranchServer(BS_SpecialRewards, {{"JsonPassReward", WriteJson(rewards)}, {"Type", kCallRewardType}},
+                       Waiting::Shown);
+}
+
+}  // namespace
+
+struct FishTankMoveViewControl::BindProcesser : Receiver<FishTankMoveViewControl> {
+    HandlerTable Handlers() override {
+        return {
+            BIND_TO_MESSAGE(GameMessageDefine::Update_User_Fish_Tank_Info_Over_Msg,
+                            ReceiveMessageUpdateUserFishTankInfoOverMsg),
+            BIND_TO_MESSAGE(BS_FishMoveFishTank, ReceiveMessageFishMoveFishTank),
+            BIND_TO_MESSAGE(BS_SpecialRewards, ReceiveMessageSpecialRewards),
+        };
+    }
+
+    void ReceiveMessageUpdateUserFishTankInfoOverMsg(const Message&) { owner->Init(); }
+    void ReceiveMessageFishMoveFishTank(const Message& msg) {
+        if (ToastResult(msg, kMoveResults, "小鱼移动鱼缸失败")) {
+            owner->ExitClick();
+        }
+    }
+    void ReceiveMessageSpecialRewards(const Message& msg) {
+        if (msg.obj && msg.Reply().Get<std::string>("_results") == "success!" &&
+            msg.Reply().Get<int>("_type") == kCallRewardType) {
+            QXDebug::Log("召唤奖励入库成功");
+            owner->ExitClick();
+        }
+    }
+};
+
+void FishTankMoveViewControl::onViewControlAwake() {
+    View().ButtonAddAction("Exit", [this] { ExitClick(); });
+}
+
+void FishTankMoveViewControl::onViewControlEnable() {
+    m_Binding.Bind<BindProcesser>(*this);
+    Init();
+}
+
+void FishTankMoveViewControl::Init() {
+    const SharedList<UserFishTankInfo> tanks = lookup::Tanks()->FishTankInfoList;
+    View().CreateFishTankItem(static_cast<int>(tanks.size()));
+    for (int index = 0; index < std::ssize(tanks); ++index) {
+        const UserFishTankInfo& tank = *tanks[index];
+        const int id = tank.FishTankID;
+        const auto fishCount = std::ssize(tank.UserFishInfoList);
+        const auto picture = ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank, 2 * index + 2);
+        const Action expansionClick = [id] { OfferFishCapacity(*lookup::Tank(id)); };
+        const Action putClick = [this, id] { PutClick(id); };
+        View().SetFishTankInfo(index, tank.Name, fmt::format("({0}/{1})", fishCount, tank.CurrContainFish), picture,
+                               expansionClick, putClick, fishCount < tank.CurrContainFish);
+    }
+}
+
+void FishTankMoveViewControl::PutClick(int fishTankId) {
+    if (IsClosing()) {
+        return;
+    }
+    SendAnalyticsEvent("Fishplaceinto_Click");
+    const MoveFishListRecord& request = PlayerprefsMg::Require(PlayerprefsStr::MOVE_FISH_LIST_INFO);
+    if (request.Move) {
+        SendMove(request.moveFishList, fishTankId);
+    } else if (request.Call) {
+        SendCallReward(request.moveFishList, fishTankId);
+    }
+}
+
+}  // namespace marlune

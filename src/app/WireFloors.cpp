@@ -14,6 +14,9 @@
 #include "metascreens/purchase/CommonShopViewCreator.h"
 #include "net/Register.h"
 #include "pieces/Register.h"
+#include "tankscreens/Register.h"
+#include "tankscreens/book/FishTankFishIllustrationViewCreator.h"
+#include "tankscreens/fodder/FishTankFeedingViewCreator.h"
 
 namespace marlune {
 namespace {
@@ -23,6 +26,8 @@ namespace {
 std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
     return {
         std::make_shared<CommonShopViewCreator>(),
+        std::make_shared<FishTankFishIllustrationViewCreator>(),
+        std::make_shared<FishTankFeedingViewCreator>(),
     };
 }
 
@@ -45,6 +50,7 @@ void WireFloors() {
     RegisterFishWorldComponents();
     RegisterLevelComponents();
     RegisterMetaScreenComponents();
+    RegisterTankScreenComponents();
 
     CoreWiring::makeCreators = MakeScreenCreators;
     CoreWiring::gameOver = [](bool won) { GameSceneManager::Existing()->GameOverHandler(won); };

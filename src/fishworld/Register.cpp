@@ -3,6 +3,10 @@
 #include "fishworld/behaviour/BGFishManager.h"
 #include "fishworld/behaviour/BGMap.h"
 #include "fishworld/behaviour/SmallFishManager.h"
+#include "fishworld/preview/PreviewAllFishes.h"
+#include "fishworld/preview/PreviewFishesSceneManager.h"
+#include "fishworld/preview/PreviewSingleFish.h"
+#include "fishworld/preview/ViewController.h"
 #include "fishworld/tanks/AccessoryCtrl.h"
 #include "fishworld/tanks/CameraParamLoad.h"
 #include "fishworld/tanks/FTFishManger.h"
@@ -11,10 +15,6 @@
 #include "fishworld/tanks/friend/FriendFishTankSceneManager.h"
 #include "fishworld/tanks/friend/FriendFishTankView.h"
 #include "fishworld/tanks/friend/TipFollowFish.h"
-#include "fishworld/preview/PreviewAllFishes.h"
-#include "fishworld/preview/PreviewFishesSceneManager.h"
-#include "fishworld/preview/PreviewSingleFish.h"
-#include "fishworld/preview/ViewController.h"
 
 namespace marlune {
 

@@ -33,6 +33,7 @@ struct ScriptStep {
 };
 
 std::vector<ScriptStep> ScreenSteps();
+std::vector<ScriptStep> TankSteps();
 std::vector<ScriptStep> CoreSteps();
 std::vector<ScriptStep> BoardSteps();
 std::vector<ScriptStep> ServerSteps();

@@ -44,7 +44,8 @@ void PreviewSingleFish::Setting::Show(float value) const {
 }
 
 void PreviewSingleFish::Setting::TakeTypedValue() const {
-    if (const std::optional<double> typed = ParseDouble(input->GetText()); typed && *typed > 0 && std::isfinite(*typed)) {
+    if (const std::optional<double> typed = ParseDouble(input->GetText());
+        typed && *typed > 0 && std::isfinite(*typed)) {
         Show(static_cast<float>(*typed));
     }
 }

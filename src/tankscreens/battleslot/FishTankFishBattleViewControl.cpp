@@ -21,7 +21,9 @@ constexpr ResultToast kReplaceResults[] = {{1, "更换守护成功"},
 }  // namespace
 
 struct FishTankFishBattleViewControl::BindProcesser : Receiver<FishTankFishBattleViewControl> {
-    HandlerTable Handlers() override { return {BIND_TO_MESSAGE(BS_ReplaceFishBattle, ReceiveMessageReplaceFishBattle)}; }
+    HandlerTable Handlers() override {
+        return {BIND_TO_MESSAGE(BS_ReplaceFishBattle, ReceiveMessageReplaceFishBattle)};
+    }
 
     void ReceiveMessageReplaceFishBattle(const Message& msg) {
         if (ToastResult(msg, kReplaceResults)) {

@@ -11,7 +11,8 @@ public:
     FishTankFishIllustrationViewCreator()
         : SingleScreenCreator(GameMessageDefine::Open_FishTank_FishIll_View_Msg,
                               GameMessageDefine::Close_FishTank_FishIll_View_Msg,
-                              {ScreenFolder::kFishTankPopUp, UIViewName::UIVN_FISH_TANK_FishTankFishIllustrationView}) {}
+                              {ScreenFolder::kFishTankPopUp, UIViewName::UIVN_FISH_TANK_FishTankFishIllustrationView}) {
+    }
 
 protected:
     void Open(const Message&) override {

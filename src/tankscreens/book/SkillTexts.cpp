@@ -57,7 +57,8 @@ std::string PassiveSkillText(const UserFishInfo& fish) {
     if (type >= std::size(kPassiveSkills)) {
         return "";
     }
-    return fmt::format(fmt::runtime(kPassiveSkills[type]), GreenText(FormatNumber(fish.PSTriggerProbability * 100) + "%"),
+    return fmt::format(fmt::runtime(kPassiveSkills[type]),
+                       GreenText(FormatNumber(fish.PSTriggerProbability * 100) + "%"),
                        GreenText(std::to_string(fish.PSAddValueMin)), GreenText(std::to_string(fish.PSAddValueMax)));
 }
 

@@ -38,7 +38,8 @@ void FishPreview::Show(int fishId) const {
     }
     SceneObject& holder = m_Rig->Child("ShopItem");
     const float yaw = std::ranges::count(kKindsShownFromTheOtherSide, fishId) > 0 ? -kShowYaw : kShowYaw;
-    const BoxCollider& box = model->Instantiate(holder.Position(), FromEuler({0, yaw, 0}), holder).Require<BoxCollider>();
+    const BoxCollider& box =
+        model->Instantiate(holder.Position(), FromEuler({0, yaw, 0}), holder).Require<BoxCollider>();
 
     SceneObject& camera = m_Rig->Child("ShopCamera");
     camera.SetPosition(holder.Position() + Vec3(box.center.x, box.center.y, box.size.z / 2 + kCameraGap));
@@ -46,7 +47,8 @@ void FishPreview::Show(int fishId) const {
 }
 
 void FishPreview::Clear() const {
-    for (const Ref<SceneObject>& model : m_Rig ? m_Rig->Child("ShopItem").Children() : std::vector<Ref<SceneObject>>()) {
+    for (const Ref<SceneObject>& model :
+         m_Rig ? m_Rig->Child("ShopItem").Children() : std::vector<Ref<SceneObject>>()) {
         model->DestroyNow();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/resource/ImageResManager.h"
+#include "data/tables/PropData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,6 @@ namespace marlune {
 namespace {
 
 constexpr int kScalePropBase = 31;
-constexpr int kFishScaleBase = kScalePropBase * 1000;
 
 }  // namespace
 
@@ -22,10 +22,6 @@ int FishScalePropId(int fishId) {
 
 int UniversalScalePropId(int rarity) {
     return kScalePropBase + rarity;
-}
-
-bool IsFishScale(int propTypeId) {
-    return propTypeId > kFishScaleBase;
 }
 
 std::shared_ptr<Picture> FishIcon(int fishId) {

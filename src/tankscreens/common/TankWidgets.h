@@ -18,7 +18,6 @@ inline constexpr int kFodderPropId = 21;
 // A fish's own scales, and the universal scales of a rarity.
 int FishScalePropId(int fishId);
 int UniversalScalePropId(int rarity);
-bool IsFishScale(int propTypeId);
 
 std::shared_ptr<Picture> FishIcon(int fishId);
 std::shared_ptr<Picture> PropIcon(int propTypeId);

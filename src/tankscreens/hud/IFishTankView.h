@@ -1,5 +1,5 @@
-// The display over the player's tank, as its controller sees it. Its buttons are "Receive", "Fish", "Accessory", "Shop",
-// "Friend" and "Scale", which each have a red dot, and "Home", "Change" and "FishTank".
+// The display over the player's tank, as its controller sees it. Its buttons are "Receive", "Fish", "Accessory",
+// "Shop", "Friend" and "Scale", which each have a red dot, and "Home", "Change" and "FishTank".
 #pragma once
 
 #include "core/ui/IViewBase.h"

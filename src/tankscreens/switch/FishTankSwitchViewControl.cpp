@@ -23,7 +23,8 @@ constexpr int kPrice = 0;
 constexpr int kLevelNeeded = 1;
 
 std::shared_ptr<Picture> TankPicture(int fishTankId, bool isOwned) {
-    return ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank, 2 * fishTankId - (isOwned ? 1 : 0));
+    return ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank,
+                                                2 * fishTankId - (isOwned ? 1 : 0));
 }
 
 void SendTankEvent(int fishTankId, const char* ending) {

@@ -7,6 +7,7 @@ namespace marlune {
 namespace {
 
 constexpr float kWeldStepsPerUnit = 2048;
+constexpr float kLeastAreaShare = 1e-8f;  // of the square on the diagonal of the mesh
 
 // Equal for vertices that lie in the same place.
 std::uint64_t PlaceKey(const Vec3& position) {
@@ -112,6 +113,18 @@ void Mesh::AddBackFaces() {
     }
     ReverseWinding(back);
     Append(back);
+}
+
+void Mesh::DropEmptyTriangles() {
+    const Vec3 extent = LocalBounds().size;
+    const float leastArea = glm::dot(extent, extent) * kLeastAreaShare;
+    std::vector<std::uint32_t> kept;
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        if (glm::length(FaceNormal(*this, first)) > leastArea) {
+            kept.insert(kept.end(), &indices[first], &indices[first] + 3);
+        }
+    }
+    indices = std::move(kept);
 }
 
 Bounds Mesh::LocalBounds() const {

@@ -36,6 +36,8 @@ struct Mesh {
     void Facet();
     // Adds a copy that faces the other way, for fins and leaves.
     void AddBackFaces();
+    // A grid leaves triangles with no area wherever it closes to a point, and they cost time to draw.
+    void DropEmptyTriangles();
     Bounds LocalBounds() const;
 };
 

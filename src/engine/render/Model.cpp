@@ -38,6 +38,7 @@ void Model::RegisterShape(std::string_view kind, MeshShape::Factory factory) {
 const Mesh& Model::GetMesh() {
     if (!m_Mesh) {
         m_Mesh = m_Root ? m_Root->Build(1) : Mesh();
+        m_Mesh->DropEmptyTriangles();
     }
     return *m_Mesh;
 }

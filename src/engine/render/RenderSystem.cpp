@@ -58,8 +58,10 @@ std::vector<QueuedRenderer> SortForCamera(const std::vector<Renderer*>& renderer
             continue;
         }
         DisablingOnError(*renderer, [&] {
-            const float depth = glm::dot(renderer->Object().Position() - context.eye, context.forward);
             const bool isSolid = renderer->IsSolid();
+            // Scenery may lie far from its object's origin.
+            const Vec3 place = isSolid ? renderer->WorldBounds().center : renderer->Object().Position();
+            const float depth = glm::dot(place - context.eye, context.forward);
             queue.push_back({renderer, Renderer::SortingLayerRank(renderer->sortingLayer), renderer->sortingOrder,
                              !isSolid, isSolid ? depth : -depth});
         });

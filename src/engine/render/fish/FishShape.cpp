@@ -86,7 +86,8 @@ Mesh BuildBody(const Hull& hull, const FishSketch& sketch, float detail) {
 
 // A cushion stretched between the fin's root, which joins the ends of its outline, and the outline itself.
 Mesh BuildFlatFin(const FishFin& fin, int tile, float detail) {
-    const int columns = static_cast<int>(fin.outline.size() - 1) * CellCount(3 * detail);
+    const float cellsBetweenPoints = fin.flare > 0 ? 2 : 3;
+    const int columns = static_cast<int>(fin.outline.size() - 1) * CellCount(cellsBetweenPoints * detail);
     Mesh mesh = Mesh::Grid(columns, CellCount(2 * detail), [&](float u, float v) {
         const Vec2 root = Lerp(fin.outline.front(), fin.outline.back(), u);
         return Vec3(Lerp(root, SampleSmoothly(fin.outline, u), v), 0);

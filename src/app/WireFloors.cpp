@@ -12,6 +12,9 @@
 #include "levelmeta/guide/GameGuideManager.h"
 #include "metascreens/Register.h"
 #include "metascreens/purchase/CommonShopViewCreator.h"
+#include "mainscene/Register.h"
+#include "mainscene/rewards/ShowItemInfoViewCreator.h"
+#include "mainscene/wealth/bar/WealthViewCreator.h"
 #include "net/Register.h"
 #include "pieces/Register.h"
 #include "tankscreens/Register.h"
@@ -28,6 +31,8 @@ std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
         std::make_shared<CommonShopViewCreator>(),
         std::make_shared<FishTankFishIllustrationViewCreator>(),
         std::make_shared<FishTankFeedingViewCreator>(),
+        std::make_shared<WealthViewCreator>(),
+        std::make_shared<ShowItemInfoViewCreator>(),
     };
 }
 
@@ -55,6 +60,7 @@ void WireFloors() {
     CoreWiring::makeCreators = MakeScreenCreators;
     CoreWiring::gameOver = [](bool won) { GameSceneManager::Existing()->GameOverHandler(won); };
     RegisterLevelMetaComponents();
+    RegisterMainSceneComponents();
 
     CoreWiring::makeCreators = MakeScreenCreators;
     WireTutorial();

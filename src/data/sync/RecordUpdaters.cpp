@@ -4,6 +4,7 @@
 
 #include "core/GameConfig.h"
 #include "core/TimerManager.h"
+#include "core/blackboard/PlayerprefsMg.h"
 #include "data/tables/ModelDataRoot.h"
 #include "engine/base/Log.h"
 
@@ -152,6 +153,10 @@ void UpdateUserInfo(UserInfo& user, const ActionResult& entry) {
     Copy(entry, "Silver", user.Gold);
     Copy(entry, "ReachLvl", user.CurCompleteMaxLevel);
     Copy(entry, "EnergyNum", user.Energy);
+    // The server's count already holds the points that were waiting for the currency bar.
+    if (const auto currencyBar = PlayerprefsMg::Get(PlayerprefsStr::WEALTH_SHOW_INFO)) {
+        currencyBar->Energy = 0;
+    }
     Copy(entry, "TotalScore", user.TotalScore);
     Copy(entry, "NickName", user.NickName);
     Copy(entry, "HeadIcon", user.HeadIconId);

@@ -7,14 +7,17 @@
 #include "fishworld/FishWorldWiring.h"
 #include "fishworld/Register.h"
 #include "level/GameSceneManager.h"
+#include "level/LevelWiring.h"
 #include "level/Register.h"
 #include "levelmeta/Register.h"
 #include "levelmeta/guide/GameGuideManager.h"
-#include "metascreens/Register.h"
-#include "metascreens/purchase/CommonShopViewCreator.h"
+#include "levelmeta/rank/LevelRankViewCreator.h"
+#include "levelmeta/start/StartGamePopUpViewCreator.h"
 #include "mainscene/Register.h"
 #include "mainscene/rewards/ShowItemInfoViewCreator.h"
 #include "mainscene/wealth/bar/WealthViewCreator.h"
+#include "metascreens/Register.h"
+#include "metascreens/purchase/CommonShopViewCreator.h"
 #include "net/Register.h"
 #include "pieces/Register.h"
 #include "tankscreens/Register.h"
@@ -28,11 +31,13 @@ namespace {
 // popup, level ranking, common shop, currency bar, reward popup.
 std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
     return {
-        std::make_shared<CommonShopViewCreator>(),
         std::make_shared<FishTankFishIllustrationViewCreator>(),
         std::make_shared<FishTankFeedingViewCreator>(),
         std::make_shared<WealthViewCreator>(),
         std::make_shared<ShowItemInfoViewCreator>(),
+        std::make_shared<StartGamePopUpViewCreator>(),
+        std::make_shared<LevelRankViewCreator>(),
+        std::make_shared<CommonShopViewCreator>(),
     };
 }
 
@@ -42,6 +47,7 @@ void WireTutorial() {
         GameGuideManager::Instance().PieceSlidingGuideJudge(origin, other);
     };
     FishWorldWiring::guideJudge = [](const std::vector<int>& ids) { GameGuideManager::Instance().GuideJudge(ids); };
+    LevelWiring::guideJudge = [](int guideId) { GameGuideManager::Instance().GuideJudge(guideId); };
 }
 
 }  // namespace
@@ -54,6 +60,7 @@ void WireFloors() {
     RegisterPieceComponents();
     RegisterFishWorldComponents();
     RegisterLevelComponents();
+    RegisterLevelMetaComponents();
     RegisterMetaScreenComponents();
     RegisterTankScreenComponents();
 

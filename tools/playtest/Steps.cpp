@@ -7,7 +7,7 @@ namespace marlune {
 namespace {
 
 constexpr std::vector<ScriptStep> (*kTopics[])() = {
-    ScreenSteps, TankSteps, CoreSteps, BoardSteps, ServerSteps, LevelSteps,
+    ScreenSteps, TankSteps, CoreSteps, BoardSteps, ServerSteps, LevelSteps, GuideSteps,
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ std::vector<ScriptStep> CoreSteps();
 std::vector<ScriptStep> BoardSteps();
 std::vector<ScriptStep> ServerSteps();
 std::vector<ScriptStep> LevelSteps();
+std::vector<ScriptStep> GuideSteps();
 
 const std::vector<ScriptStep>& AllSteps();
 

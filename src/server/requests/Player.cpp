@@ -1,14 +1,12 @@
 // The player's name and icon, the tutorial, analytics events, ads and rankings.
 #include "engine/base/Strings.h"
+#include "server/model/Tutorial.h"
 #include "server/requests/Call.h"
 
 namespace marlune::server {
 namespace {
 
 using namespace ProtocolMessageDefine;
-
-// A guide with a higher progress than this is offered at any progress, and does not move it.
-constexpr int kLastGuideProgress = 9999;
 
 // Two events show that a screen is listening, and each starts what only a push can start.
 ActionResult RecordEvent(Call& call) {
@@ -29,26 +27,10 @@ ActionResult RecordEvent(Call& call) {
     return {};
 }
 
-// Only the last step of a chain is reported.
-void CompleteChain(Call& call, int guideId) {
-    if (Contains(call.account.guidesDone, guideId)) {
-        return;
-    }
-    call.account.guidesDone.push_back(guideId);
-    for (const auto& [id, guide] : call.content.guides) {
-        if (guide.NextGuideId == guideId) {
-            CompleteChain(call, id);
-        }
-    }
-}
-
 ActionResult FinishGuide(Call& call) {
     Require(call.content.guides.contains(call.Int("GuideId")));
-    const GuideBaseInfo& guide = call.content.guides.at(call.Int("GuideId"));
-    if (guide.GuideProgress <= kLastGuideProgress && !Contains(call.account.guidesDone, guide.GuideId)) {
-        call.account.guideProgress = guide.IntoNextGuide;
-    }
-    CompleteChain(call, guide.GuideId);
+    FinishGuideChain(call, call.Int("GuideId"));
+    SkipMissedGuides(call);
     // Even for a repeat, since the client has moved its progress to the guide's own.
     call.pushes.push_back(GuideUpdate(call));
     return Done();

@@ -1,5 +1,6 @@
 // The sync after a login: whatever the device's stamps show that it lacks.
 #include "net/JsonRequests.h"
+#include "server/model/Tutorial.h"
 #include "server/requests/Call.h"
 
 namespace marlune::server {
@@ -60,6 +61,7 @@ RecordList TanksWithRemovals(Call& call, const RecordSet& known) {
 }
 
 ActionResult Sync(Call& call) {
+    SkipMissedGuides(call);
     const Stamps stamps = call.Records<Action24049::JsonChangeInfo>("JsonChangeInfo");
     ActionResult reply = Merged(PlayerFields(call), TankStoreFields(call));
     for (const Category& category : kCategories) {

@@ -1,0 +1,238 @@
+// A level from the choice of its fish to its result.
+#include "board/types/PanelTypes.h"
+#include "core/Messaging.h"
+#include "core/blackboard/PlayerprefsMg.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "level/GameSceneManager.h"
+#include "level/LevelTest.h"
+#include "level/cane/MagicCaneAttackCtrl.h"
+#include "level/fish/FishManager.h"
+#include "net/ProtocolMessageDefine.h"
+#include "pieces/BombPieces.h"
+#include "pieces/FivePieces.h"
+#include "pieces/LinePieces.h"
+#include "playtest/BoardSteps.h"
+#include "playtest/LevelSteps.h"
+
+namespace marlune {
+namespace {
+
+using enum AllEnum::GameStatus;
+using FlowTest = LevelTest;
+
+constexpr int kResult = ProtocolMessageDefine::BS_GameLevelResultInfoMessage;
+constexpr int kBuyMoves = ProtocolMessageDefine::BS_GameAddMovesByDiamond;
+// A few frames.
+constexpr double kSlack = 0.1;
+
+TEST_F(FlowTest, TheChosenFishStaysAndPlayStartsThreeSecondsLater) {
+    Enter("moves 9\nhealth 50\nfish 2 1\nfish 3 1\nfish 4 1");
+    player.Tap("FishItem_3");
+    EXPECT_NEAR(Await([] { return bool(World::Find("ChoosedFishItem/Desc")); }), 0.9, kSlack);
+    player.Tap("Btn_Cancel");
+
+    player.Tap("FishItem_2");
+    const Ref<Button> ok = player.Until("ChoosedFishItem").Require<Button>("Desc/Btn_Ok");
+    EXPECT_FALSE(ok->IsInteractable());
+    Await([&] { return ok->IsInteractable(); });
+    player.Tap("Desc/Btn_Ok");
+    GameSceneManager::Instance().G_FishManager().SureChooseFish(0);
+    EXPECT_NEAR(AwaitStatus(GS_Playing), 3, kSlack);
+
+    player.Wait(2);
+    const std::vector<Ref<Fish>> fish = World::FindComponents<Fish>();
+    ASSERT_EQ(fish.size(), 1u);
+    EXPECT_EQ(fish[0]->FishInfo().FishID, 3);
+    Report(kBlue, 1);
+    EXPECT_FLOAT_EQ(CurrentGoals().GetCurCollectRate(), 48.0f / 50) << "a second confirmation doubles the damage";
+}
+
+TEST_F(FlowTest, ATapOnAFishInTheTankCallsIt) {
+    Enter("moves 9\nhealth 50");
+    player.Tap("FishManager/Fish/2");
+    player.UntilText("Desc/Txt_FishName", World::FindComponent<Fish>()->FishInfo().Name);
+}
+
+TEST_F(FlowTest, AMatchOfThreeFiresThreeShotsWhichLowerTheBarAsTheyLand) {
+    Play("moves 9\nhealth 12\nboard\n1 1 2 1 3\n2 3 4 5 6\n4 5 6 2 3\n4 4 3 4 5");
+    PlayBoardMove(player, {{3, 3}, {2, 3}});
+    Await([] { return bool(World::FindComponent<MagicCaneAttackCtrl>()); });
+    EXPECT_EQ(World::FindComponents<MagicCaneAttackCtrl>().size(), 3u);
+    EXPECT_EQ(TextAt("Txt_HealthPoint"), "100%");
+    player.UntilText("Txt_HealthPoint", "50%");
+    EXPECT_EQ(TextAt("Txt_Moves"), "8");
+}
+
+TEST_F(FlowTest, AWinTurnsLeftoverMovesIntoSpecialsAndReportsOnce) {
+    Play("moves 5\ncollect blue 2");
+    CurrentGoals().UpdateMoves(1);
+    Report(kRed, 1);
+    Report(kBlue, 2);
+    AwaitStatus(GS_Settlement);
+    player.Wait(2);
+    EXPECT_EQ((CountPieces<HorizontalPiece, VerticalPiece, BombPiece>()), 4);
+    EXPECT_EQ(CurrentBoard().score, 4800);
+
+    AwaitStatus(GS_Over);
+    EXPECT_EQ((CountPieces<HorizontalPiece, VerticalPiece, BombPiece, SpecialFive>()), 0);
+    const int score = CurrentBoard().score;
+    GameSceneManager::Instance().GameOverHandler(false);
+    EXPECT_NEAR(Await([] { return PlayerprefsMg::Get(PlayerprefsStr::GAME_SETTLEMENT_INFO) != nullptr; }), 1, kSlack);
+    player.Until("LevelVetoryInfoView(Clone)");
+    EXPECT_GE(PlayerprefsMg::Require(PlayerprefsStr::GAME_SETTLEMENT_INFO).GameScores, score);
+
+    const std::vector<ActionParam> results = Sent(kResult);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["StageFlag"].ToString(), "0");
+    EXPECT_EQ(results[0]["StepsUsed"].ToString(), "1");
+    EXPECT_EQ(results[0]["TargetsRemainder"].ToString(), "4");
+    EXPECT_TRUE(results[0]["JsonCustomsClearance"].ToString().starts_with(R"([{"Type":7,"Number":)"));
+}
+
+TEST_F(FlowTest, TheOfferComesOnceAndIsPaidOnce) {
+    Play("moves 3\ncollect blue 20");
+    Report(kBlue, 12);
+    SpendAllMoves();
+    EXPECT_EQ(TextAt("GameTarget/Target_1/Txt_PieceNum"), "8");
+    const Ref<Button> pay = player.Until("Btn_Diamond").Require<Button>();
+    player.Tap("Btn_Diamond");
+    AwaitStatus(GS_Playing);
+    EXPECT_EQ(player.Until("Toast(Clone)").GetComponentInChildren<Text>()->GetText(), "钻石续步成功");
+    pay->onClick.Raise();
+    PostToClient(GameMessageDefine::Game_Continue_Result_Msg, false);
+    player.Wait(1.1);
+    EXPECT_EQ(TextAt("Txt_Moves"), "5");
+    EXPECT_EQ(Sent(kBuyMoves).size(), 1u);
+    EXPECT_TRUE(CurrentBoard().canMove);
+
+    SpendAllMoves();
+    AwaitStatus(GS_Settlement);
+    EXPECT_FALSE(World::Find("MovesOverView(Clone)"));
+    player.Until("LevelFailInfoView(Clone)");
+    EXPECT_EQ(Sent(kResult).at(0)["StageFlag"].ToString(), "1");
+}
+
+TEST_F(FlowTest, AnAdWatchedToItsEndGrantsThreeMoves) {
+    Play("moves 3\nhealth 50");
+    SpendAllMoves();
+    player.Tap("Btn_Ad");
+    player.Until("VideoAd(Clone)");
+    AwaitStatus(GS_Playing);
+    EXPECT_EQ(TextAt("Txt_Moves"), "3");
+}
+
+TEST_F(FlowTest, TooFewDiamondsGiveTheLevelUp) {
+    player.Options().account->diamonds = 0;
+    Play("moves 3\nhealth 50");
+    SpendAllMoves();
+    player.Tap("Btn_Diamond");
+    player.Until("LevelFailInfoView(Clone)");
+}
+
+TEST_F(FlowTest, NoOfferComesWhenMovesWereAddedOrTheTargetMetWhileTheBoardSettled) {
+    Play("moves 3\ncollect blue 1");
+    SpendAllMoves();
+    Await([] { return !CurrentBoard().canMove; });
+    CurrentGoals().UpdateMoves(-1);
+    player.Wait(3);
+    EXPECT_EQ(Status(), GS_Playing);
+
+    CurrentGoals().ResumeBoardInput();
+    SpendAllMoves();
+    Await([] { return !CurrentBoard().canMove; });
+    Report(kBlue, 1);
+    Await([this] { return Status() != GS_Playing; });
+    EXPECT_EQ(Status(), GS_Settlement);
+}
+
+TEST_F(FlowTest, TheClockRunsDownAndAContinueAddsSeconds) {
+    Enter("seconds 65\nhealth 50");
+    ChooseLevelFish(player);
+    EXPECT_EQ(TextAt("Txt_Moves"), "01:05");
+    AwaitStatus(GS_Playing);
+    EXPECT_EQ(TextAt("Txt_Moves"), "01:04");
+    Await([this] { return TextAt("Txt_Moves") == "00:00"; });
+    EXPECT_NEAR(AwaitStatus(GS_ProSettlement), 3, kSlack);
+
+    player.Wait(5);
+    player.Tap("Btn_Diamond");
+    AwaitStatus(GS_Playing);
+    EXPECT_NEAR(CurrentGoals().GetGameCondition(), 24, 1);
+}
+
+TEST_F(FlowTest, AnExitIsFinalBeforePlayHasStarted) {
+    Enter("moves 9\nhealth 50");
+    ChooseLevelFish(player);
+    player.Tap("Btn_Exit");
+    player.Tap("OkButton");
+    player.Until("LevelFailInfoView(Clone)");
+    player.Wait(5);
+    EXPECT_EQ(Status(), GS_Over);
+    EXPECT_FALSE(CurrentBoard().canMove);
+    ASSERT_EQ(Sent(kResult).size(), 1u);
+    EXPECT_EQ(Sent(kResult)[0]["StageFlag"].ToString(), "1");
+}
+
+TEST_F(FlowTest, AnExitStopsAWinningSettlement) {
+    Play("moves 9\ncollect blue 1");
+    Report(kBlue, 1);
+    AwaitStatus(GS_Settlement);
+    GameSceneManager::Instance().GameOverHandler(false);
+    player.Wait(20);
+    EXPECT_LT(CurrentBoard().score, 2400);
+    EXPECT_EQ(Sent(kResult).size(), 1u);
+    player.Until("LevelFailInfoView(Clone)");
+}
+
+TEST_F(FlowTest, BoughtPropsAreOnTheBoardBeforePlay) {
+    Enter("moves 9\nhealth 50", {1, 3});
+    ChooseLevelFish(player);
+    Await([this] { return Status() != GS_Prepare; });
+    EXPECT_EQ(CountPieces<HorizontalPiece>(), 1);
+    EXPECT_EQ(CountPieces<VerticalPiece>(), 1);
+    EXPECT_EQ(CountPieces<SpecialFive>(), 1);
+    EXPECT_EQ(CountPieces<BombPiece>(), 0);
+}
+
+template <class Panel>
+int CountPanels() {
+    return std::ranges::count_if(CurrentBoard().board, [](Board* cell) { return IsExactly<Panel>(cell->pnd()); });
+}
+
+TEST_F(FlowTest, AFishOfTheSecondRarityStrikesBackOnceAtHalf) {
+    Play("moves 9\nhealth 40\nfish 9 1");
+    Report(kBlue, 9);
+    player.Wait(2);
+    EXPECT_TRUE(CurrentBoard().canMove);
+
+    Report(kBlue, 1);
+    Await([] { return !CurrentBoard().canMove; });
+    const SceneObject& camera = player.Until("FishTank Camera");
+    Await([&] { return camera.LocalPosition() != Vec3(0); });
+    Await([] { return CurrentBoard().canMove; });
+    const std::pair thrown{CountPanels<StonePanel>(), CountPanels<BubblePanel>()};
+    EXPECT_TRUE(thrown == std::pair(3, 0) || thrown == std::pair(0, 6));
+
+    Report(kBlue, 8);
+    player.Wait(2);
+    EXPECT_TRUE(CurrentBoard().canMove);
+}
+
+TEST_F(FlowTest, ABossTakesNoMoreDamageInTheCascadeThatHalvesIt) {
+    Play("moves 9\nhealth 40\nboss");
+    Report(kBlue, 30);
+    EXPECT_FLOAT_EQ(CurrentGoals().GetCurCollectRate(), 0.5f);
+    CurrentBoard().notifyBoardHasChanged();
+    Await([] { return CurrentBoard().checkedPossibleMove; });
+    Report(kBlue, 10);
+    EXPECT_TRUE(CurrentGoals().IsTargetMet());
+
+    AwaitStatus(GS_Settlement);
+    player.Wait(2);
+    EXPECT_FALSE(CurrentBoard().canMove);
+}
+
+}  // namespace
+}  // namespace marlune

@@ -214,10 +214,6 @@ ActionResult PlayerFields(const Profile& player) {
     const Account& account = player.account;
     const bool isFull = account.energy >= player.MaxEnergy();
     const DateTime nextEnergy = account.energyClock + seconds(player.EnergySeconds());
-    std::int64_t totalScore = 0;
-    for (const LevelResult& result : account.levels) {
-        totalScore += result.score;
-    }
     ActionResult fields{
         {"NickName", account.name},
         {"HeadIcon", std::to_string(account.icon)},
@@ -234,7 +230,8 @@ ActionResult PlayerFields(const Profile& player) {
         {"ReachLvl", player.ReachedLevel()},
         {"LastIntoLv", account.lastLevel},
         {"LastIntoSeaAreaID", player.SeaArea()},
-        {"TotalScore", static_cast<int>(std::min<std::int64_t>(totalScore, std::numeric_limits<int>::max()))},
+        // Despite its name, the profile shows it as the star total.
+        {"TotalScore", player.Stars()},
         {"DefaultFishbowl", account.defaultTank},
         {"Children_10", DrawCooldowns(player)},
     };

@@ -124,8 +124,10 @@ TEST_F(Menus, TheChangeMarkComparesWithThePlaceLastSeen) {
         int stored;
     };
     const Case cases[] = {
-        {0, FriendsRanking(7, 20, 12), "↑13", 7}, {7, FriendsRanking(7, 20, 12), "", 7},
-        {7, FriendsRanking(9, 120, 12), "↓2", 9}, {0, FriendsRanking(7, 20, 0), "", 7},
+        {0, FriendsRanking(7, 20, 12), "↑13", 7},
+        {7, FriendsRanking(7, 20, 12), "", 7},
+        {7, FriendsRanking(9, 120, 12), "↓2", 9},
+        {0, FriendsRanking(7, 20, 0), "", 7},
         {4, {{"_result", 2}}, "", 0},
     };
     for (const Case& row : cases) {

@@ -18,7 +18,7 @@ void PanelTracker::OnActivated() {
     collider.center = {0, 0, QuorlUtils::cgm->size + kColliderSetback};
 }
 
-void PanelTracker::OnTouchTap() {
+void PanelTracker::OnPointerTap() {
     if (QuorlUtils::cgm->AcceptsClicks()) {
         QuorlRelay::onPanelClick(x(), y());
     }

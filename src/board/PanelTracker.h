@@ -11,7 +11,7 @@ class PanelTracker : public Component, public TouchHandler {
 public:
     int x() const { return arrayRef.x; }
     int y() const { return arrayRef.y; }
-    void OnTouchTap() override;
+    void OnPointerTap() override;
 
     CellPos arrayRef;
 

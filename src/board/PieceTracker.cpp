@@ -29,14 +29,14 @@ bool PieceTracker::IsNextTo(CellPos other) const {
     return QuorlUtils::cgm->iBoard(other).IsNeighbour(QuorlUtils::cgm->iBoard(arrayRef));
 }
 
-void PieceTracker::OnTouchPress() {
+void PieceTracker::OnPointerPress() {
     if (TakesInput()) {
         dragOrigin = arrayRef;
         isBeingDragged = true;
     }
 }
 
-void PieceTracker::OnTouchEnter() {
+void PieceTracker::OnPointerEnter() {
     if (!TakesInput() || !isBeingDragged || dragOrigin == arrayRef) {
         return;
     }
@@ -50,7 +50,7 @@ void PieceTracker::OnTouchEnter() {
     QuorlUtils::cgm->CloseSelectBoard();
 }
 
-void PieceTracker::OnTouchTap() {
+void PieceTracker::OnPointerTap() {
     // The swapped piece slides under the finger, so a slide can end on the piece it began on. That is no tap.
     if (!TakesInput() || !isBeingDragged) {
         return;

@@ -13,10 +13,10 @@ public:
     // Drops the drag and the selection, which all pieces share.
     static void ForgetGesture();
 
-    void OnTouchPress() override;
-    void OnTouchEnter() override;
-    void OnTouchRelease() override { isBeingDragged = false; }
-    void OnTouchTap() override;
+    void OnPointerPress() override;
+    void OnPointerEnter() override;
+    void OnPointerRelease() override { isBeingDragged = false; }
+    void OnPointerTap() override;
 
     CellPos arrayRef;
     // The tutorial clears this on the pieces that the player may not touch.

@@ -6,6 +6,7 @@
 #include "tankscreens/fodder/FishTankFeedingView.h"
 #include "tankscreens/hud/FishTankView.h"
 #include "tankscreens/levelup/FishTankFishLevelUpView.h"
+#include "tankscreens/lineup/FishBattleView.h"
 #include "tankscreens/move/FishTankMoveView.h"
 #include "tankscreens/scales/FishTankScaleView.h"
 #include "tankscreens/switch/FishTankSwitchView.h"
@@ -19,6 +20,7 @@ void RegisterTankScreenComponents() {
     RegisterComponent<FishTankFeedingView>("FishTankFeedingView");
     RegisterComponent<FishTankView>("FishTankView");
     RegisterComponent<FishTankFishLevelUpView>("FishTankFishLevelUpView");
+    RegisterComponent<FishBattleView>("FishBattleView");
     RegisterComponent<FishTankMoveView>("FishTankMoveView");
     RegisterComponent<FishTankScaleView>("FishTankScaleView");
     RegisterComponent<FishTankSwitchView>("FishTankSwitchView");

@@ -101,10 +101,10 @@ TEST_F(StandaloneTest, TheSoundButtonsPauseAndResumeTheMusic) {
     const AudioSource& music = root.Require<AudioSource>("GameManagerPanel");
     RunFrames(2);
     EXPECT_TRUE(music.IsPlaying());
-    World::Find("Music Button on")->Require<FXTracker>().OnTouchTap();
+    World::Find("Music Button on")->Require<FXTracker>().OnPointerTap();
     RunSeconds(3);
     EXPECT_FALSE(music.IsPlaying());
-    World::Find("Music Button off")->Require<FXTracker>().OnTouchTap();
+    World::Find("Music Button off")->Require<FXTracker>().OnPointerTap();
     EXPECT_TRUE(music.IsPlaying());
 }
 

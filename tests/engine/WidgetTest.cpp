@@ -15,9 +15,9 @@ namespace {
 
 class Toucher : public Component, public TouchHandler {
 public:
-    void OnTouchPress() override { heard += "press "; }
-    void OnTouchTap() override { heard += "tap "; }
-    void OnTouchRelease() override { heard += "release "; }
+    void OnPointerPress() override { heard += "press "; }
+    void OnPointerTap() override { heard += "tap "; }
+    void OnPointerRelease() override { heard += "release "; }
 
     std::string heard;
 };

@@ -64,7 +64,7 @@ void FXTracker::OnCreated() {
     }
 }
 
-void FXTracker::OnTouchTap() {
+void FXTracker::OnPointerTap() {
     if (m_Toggle) {
         m_Toggle->slaveClick(IamA);
     }

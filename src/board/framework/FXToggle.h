@@ -33,7 +33,7 @@ private:
 
 class FXTracker : public Component, public TouchHandler {
 public:
-    void OnTouchTap() override;
+    void OnPointerTap() override;
     void ListFields(FieldList& fields) override;
 
     soundButtonType IamA = soundButtonType::FX_ON;

@@ -80,7 +80,7 @@ void Press(Ref<SceneObject> collider) {
     const Ref<SceneObject> control = NearestWith<Selectable>(event.hovered);
     selected = control && control->Require<Selectable>().IsInteractable() ? control : nullptr;
     Send(gesture.pressTarget, &PressHandler::OnPointerDown, event);
-    Send(gesture.touched, &TouchHandler::OnTouchPress);
+    Send(gesture.touched, &TouchHandler::OnPointerPress);
 }
 
 void Hold() {
@@ -96,7 +96,7 @@ void Hold() {
     if (gesture.dragging && event.delta != Vec2(0)) {
         Send(gesture.dragTarget, &DragHandler::OnDrag, event);
     }
-    Send(gesture.touched, &TouchHandler::OnTouchDrag);
+    Send(gesture.touched, &TouchHandler::OnPointerDrag);
 }
 
 // A control that has not been dragged off keeps its click even when something has come to cover it since the press.
@@ -118,9 +118,9 @@ void Release(Ref<SceneObject> collider) {
         Send(ended.dragTarget, &DragHandler::OnEndDrag, ended.event);
     }
     if (collider == ended.touched) {
-        Send(ended.touched, &TouchHandler::OnTouchTap);
+        Send(ended.touched, &TouchHandler::OnPointerTap);
     }
-    Send(ended.touched, &TouchHandler::OnTouchRelease);
+    Send(ended.touched, &TouchHandler::OnPointerRelease);
 }
 
 Ref<SceneObject> TopWidgetAt(Vec2 screenPoint) {
@@ -186,7 +186,7 @@ void EventSystem::Dispatch() {
         return;
     }
     if (hasEntered) {
-        Send(collider, &TouchHandler::OnTouchEnter);
+        Send(collider, &TouchHandler::OnPointerEnter);
     }
     if (Input::PointerHeld()) {
         Hold();

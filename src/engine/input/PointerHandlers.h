@@ -46,15 +46,15 @@ protected:
 // For an object with a 3D collider: it hears the pointer when it is the nearest under it and no widget is in the way.
 class TouchHandler {
 public:
-    virtual void OnTouchPress() {}
+    virtual void OnPointerPress() {}
     // The pointer came over the object, held or not.
-    virtual void OnTouchEnter() {}
+    virtual void OnPointerEnter() {}
     // Every frame between a press on the object and its release.
-    virtual void OnTouchDrag() {}
+    virtual void OnPointerDrag() {}
     // Goes to the object that was pressed, wherever the pointer is now.
-    virtual void OnTouchRelease() {}
-    // A release over the object that was pressed; it comes just before OnTouchRelease.
-    virtual void OnTouchTap() {}
+    virtual void OnPointerRelease() {}
+    // A release over the object that was pressed; it comes just before OnPointerRelease.
+    virtual void OnPointerTap() {}
 
 protected:
     ~TouchHandler() = default;

@@ -25,17 +25,17 @@ bool IsScenery(const SceneObject& object) {
 
 }  // namespace
 
-void AccessoryCtrl::OnTouchPress() {
+void AccessoryCtrl::OnPointerPress() {
     m_Drag.Begin(Object().Position());
 }
 
-void AccessoryCtrl::OnTouchDrag() {
+void AccessoryCtrl::OnPointerDrag() {
     const Vec3 dragDelta = m_Drag.TakeDelta();
     Object().SetPosition(Object().Position() + Vec3(dragDelta.x, 0, kDepthRate * dragDelta.y));
     rigidbody->velocity = Vec3(0);
 }
 
-void AccessoryCtrl::OnTouchRelease() {
+void AccessoryCtrl::OnPointerRelease() {
     PostToClient(GameMessageDefine::Move_Fish_Tank_Accessory_Msg, AccessorySoleId);
 }
 

@@ -14,9 +14,9 @@ class MeshRenderer;
 
 class AccessoryCtrl : public Component, public TouchHandler, public ContactHandler {
 public:
-    void OnTouchPress() override;
-    void OnTouchDrag() override;
-    void OnTouchRelease() override;
+    void OnPointerPress() override;
+    void OnPointerDrag() override;
+    void OnPointerRelease() override;
     void OnContactStay(SceneObject& other) override;
     void OnContactExit(SceneObject& other) override;
     void ListFields(FieldList& fields) override;

@@ -4,19 +4,19 @@
 
 namespace marlune {
 
-void FTFishInteractCtrl::OnTouchPress() {
+void FTFishInteractCtrl::OnPointerPress() {
     if (FtFish) {
         FtFish->StopMovement();
     }
     m_Drag.Begin(Object().Position());
 }
 
-void FTFishInteractCtrl::OnTouchDrag() {
+void FTFishInteractCtrl::OnPointerDrag() {
     const Vec3 dragDelta = m_Drag.TakeDelta();
     Object().SetPosition(Object().Position() + Vec3(dragDelta.x, 0, dragDelta.y));
 }
 
-void FTFishInteractCtrl::OnTouchRelease() {
+void FTFishInteractCtrl::OnPointerRelease() {
     if (FtFish) {
         FtFish->StartMovement();
     }

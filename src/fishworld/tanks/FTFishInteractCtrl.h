@@ -12,9 +12,9 @@ class FTFish;
 
 class FTFishInteractCtrl : public Component, public TouchHandler {
 public:
-    void OnTouchPress() override;
-    void OnTouchDrag() override;
-    void OnTouchRelease() override;
+    void OnPointerPress() override;
+    void OnPointerDrag() override;
+    void OnPointerRelease() override;
 
     Ref<FTFish> FtFish;
 

@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+
+#include "data/player/PlayerLookup.h"
+#include "engine/base/Strings.h"
+#include "support/PlayedGameTest.h"
+#include "tankscreens/book/SkillTexts.h"
+
+namespace marlune {
+namespace {
+
+class TankScreensTest : public PlayedGameTest {
+protected:
+    void EnterTank(const std::string& account) { Play("account midgame " + account + "\nlogin\ntank 1"); }
+
+    void SetProps(const std::map<int, int>& counts) {
+        EditAccount([&](server::Account& account) {
+            for (const auto& [id, count] : counts) {
+                std::erase_if(account.props, [&](const server::Prop& prop) { return prop.id == id; });
+                account.props.push_back({.id = id, .count = count});
+            }
+        });
+    }
+};
+
+TEST_F(TankScreensTest, UniversalScalesMakeUpAShortfall) {
+    EnterTank("props=0 fish=4");
+    SetProps({{31002, 7}, {32, 2}});
+    Play(R"(tap Func/Scale
+            tap Grid/31002
+            text Fish/Sub/Sub "<color=#FF0000>7</color> / 10"
+            text Universal/Sub/Sub "<color=#FF0000>2</color> / 2"
+            disabled SynthesisInfo/Button)");
+    SetProps({{32, 5}});
+    Play(R"(text Universal/Sub/Sub "<color=#00FF00>5</color> / 3"
+            tap SynthesisInfo/Button
+            text Txt_ToastMessage 合成成功
+            text Grid/32/Num/Text 2
+            gone Grid/31002)");
+    EXPECT_EQ(lookup::Tank(1)->UserFishInfoList.size(), 5u);
+}
+
+TEST_F(TankScreensTest, TheUpgradeCountStaysBetweenOneAndAHundred) {
+    EnterTank("props=0");
+    SetProps({{32, 4}, {33, 23}, {34, 900}, {35, 9}});
+    Play("tap Func/Scale\ntap LevelLabel");
+    for (const auto& [prop, count] : {std::pair("32", "1"), std::pair("34", "100"), std::pair("33", "4")}) {
+        Play(fmt::format("tap Grid/{}\ntap LevelInfo/Max\ntext Result/Text {}", prop, count));
+    }
+    Play(R"(tap LevelInfo/Button
+            text Grid/33/Num/Text 3
+            text Grid/34/Num/Text 904
+            disabled LevelInfo/Button
+            tap Grid/35
+            tap LevelInfo/Max
+            disabled LevelInfo/Button)");
+}
+
+TEST_F(TankScreensTest, FodderThatWasJustBoughtCanBeFedWithoutReopening) {
+    EnterTank("props=0");
+    Play(R"(tap Func/Fish
+            tap Grid/0
+            tap Info/Level
+            tap LevelPanel/BG/Button
+            not-sent 23008
+            tap FuncPanel/Ok
+            sent 24039 GoodsId=5400021
+            text LevelPanel/BG/Frame/Num/Text 1
+            tap LevelPanel/BG/Button
+            text Txt_ToastMessage 喂食成功)");
+}
+
+TEST_F(TankScreensTest, AReleaseTakesTheFishThatWereChosenEvenIfTheOrderChanges) {
+    EnterTank("fish=8");
+    Play("tap Func/Fish\ntap Grid/7\ntap Left/Sell\nuntil Panel/Ok");
+    const int chosen = lookup::Tank(1)->UserFishInfoList.at(7)->FishSoleId;
+    EditAccount(
+        [&](server::Account& account) { std::ranges::find(account.fish, chosen, &server::Fish::id)->isNew = true; });
+    ASSERT_NE(lookup::Tank(1)->UserFishInfoList.at(7)->FishSoleId, chosen);
+
+    Play("tap Panel/Ok\ntext Txt_ToastMessage 放生成功");
+    EXPECT_EQ(World::FindAll("FishTankFishIllustrationView(Clone)/Coin(Clone)").size(), 10u);
+    EXPECT_EQ(std::ranges::count(Account().fish, chosen, &server::Fish::id), 0);
+    EXPECT_EQ(Account().fish.size(), 7u);
+}
+
+TEST_F(TankScreensTest, TheSecondTankWaitsForItsLevel) {
+    EnterTank("level=10");
+    Play("tap InfoPanel/Change\ndisabled Grid/1/Lock/Buy/Buy\ntext Grid/1/Lock/Buy/Text 2500");
+}
+
+TEST_F(TankScreensTest, SkillLinesOpenEveryTenLevelsButNotWhileAnAdvanceIsDue) {
+    Play("open Empty");
+    UserFishInfo fish;
+    fish.ActiveSkillType = AllEnum::FishActiveSkillType::FAST_AddBrizz_Scores;
+    fish.Level = 25;
+    EXPECT_EQ(Split(ReplaceAll(MoreActiveSkillText(fish), "<color=blue>", "|"), '|').size(), 3u);
+    fish.SetIsNeedAdvenced(true);
+    EXPECT_EQ(MoreActiveSkillText(fish).find("blue"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace marlune

@@ -33,11 +33,11 @@ std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
     return {
         std::make_shared<FishTankFishIllustrationViewCreator>(),
         std::make_shared<FishTankFeedingViewCreator>(),
-        std::make_shared<WealthViewCreator>(),
-        std::make_shared<ShowItemInfoViewCreator>(),
         std::make_shared<StartGamePopUpViewCreator>(),
         std::make_shared<LevelRankViewCreator>(),
         std::make_shared<CommonShopViewCreator>(),
+        std::make_shared<WealthViewCreator>(),
+        std::make_shared<ShowItemInfoViewCreator>(),
     };
 }
 
@@ -61,15 +61,12 @@ void WireFloors() {
     RegisterFishWorldComponents();
     RegisterLevelComponents();
     RegisterLevelMetaComponents();
+    RegisterMainSceneComponents();
     RegisterMetaScreenComponents();
     RegisterTankScreenComponents();
 
     CoreWiring::makeCreators = MakeScreenCreators;
     CoreWiring::gameOver = [](bool won) { GameSceneManager::Existing()->GameOverHandler(won); };
-    RegisterLevelMetaComponents();
-    RegisterMainSceneComponents();
-
-    CoreWiring::makeCreators = MakeScreenCreators;
     WireTutorial();
 }
 

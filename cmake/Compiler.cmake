@@ -12,7 +12,8 @@ endif()
 
 # A debug build favours a quick edit-and-run loop, but still optimises the engine so that the game keeps its pace.
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
-set(CMAKE_CXX_FLAGS_RELEASE "-O1")
+# Once it inlines std::string, g++ 12 sees overruns in it that cannot happen.
+set(CMAKE_CXX_FLAGS_RELEASE "-O1 -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread")
 set(MARLUNE_ENGINE_OPTIMISATION $<IF:$<CONFIG:Debug>,-O1,-O2>)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Winvalid-pch -pipe)

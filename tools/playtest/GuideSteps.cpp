@@ -16,8 +16,8 @@ using Words = const StepArguments&;
 using enum AllEnum::GameGuideType;
 
 constexpr const char* kMessageIsComplete = "DialogPos/Btn_NextMessage";
-// The button that confirms a fish waits for the fish to swim up.
-constexpr double kSlowestControl = 90;
+// Enough for a fish to swim up to be chosen, or for a level's spare moves to be played off.
+constexpr double kLongestWait = 120;
 
 GameGuideManager& Tutorial() {
     return GameGuideManager::Instance();
@@ -33,7 +33,7 @@ void TapAnywhere(Player& player) {
 
 void TapControl(Player& player, const std::string& path) {
     const auto isUsable = [&] { return player.Until(path).Require<Selectable>().IsInteractable(); };
-    player.WaitFor(isUsable, path + " to be usable", kSlowestControl);
+    player.WaitFor(isUsable, path + " to be usable", kLongestWait);
     player.Tap(path);
 }
 
@@ -69,7 +69,7 @@ void ExpectNoGuide(Player& player, Words) {
 
 void ReadGuideStep(Player& player, int guideId) {
     player.GetGame();
-    player.WaitFor([&] { return IsRunning(guideId); }, fmt::format("the tutorial's step {}", guideId));
+    player.WaitFor([&] { return IsRunning(guideId); }, fmt::format("the tutorial's step {}", guideId), kLongestWait);
     const std::vector<std::string>& messages = Tutorial().Step()->DialogMsgList;
     for (std::size_t read = 1; read < messages.size() && !Tutorial().IsAwaitingPlayer(); ++read) {
         player.Until(kMessageIsComplete);

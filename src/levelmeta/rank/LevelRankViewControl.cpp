@@ -4,9 +4,8 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/log/QXDebug.h"
 #include "core/overlays/ResultToasts.h"
-#include "core/resource/ImageResManager.h"
+#include "core/resource/HeadIcons.h"
 #include "data/player/UserDataRoot.h"
-#include "engine/base/Strings.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 
@@ -14,7 +13,6 @@ namespace marlune {
 namespace {
 
 constexpr std::size_t kMostFriendsForInvite = 10;
-constexpr int kDefaultHeadPicture = 1;
 constexpr int kRankingFailed = 2;
 
 }  // namespace
@@ -23,12 +21,12 @@ struct LevelRankViewControl::RankInfo {
     explicit RankInfo(const ActionResult& entry)
         : userId(entry.Get<int>("UserId")),
           name(entry.Get<std::string>("NickName")),
-          imageId(ParseInt(entry.Get<std::string>("HeadIcon")).value_or(kDefaultHeadPicture)),
+          imageId(entry.Get<std::string>("HeadIcon")),
           score(entry.Get<std::int64_t>("StageScoreDetail")) {}
 
     int userId;
     std::string name;
-    int imageId;
+    std::string imageId;
     std::int64_t score;
 };
 
@@ -63,8 +61,7 @@ void LevelRankViewControl::OnRanking(const Message& msg) {
     int place = 0;
     for (const ActionResult& entry : msg.Reply().Get<RecordList>("Children_1")) {
         const RankInfo rank(entry);
-        const auto head = ImageResManager::Instance().GetImage(ImageResType::IRT_MS_HeadIcon, rank.imageId);
-        View().SetRankInfo(++place, head, rank.score);
+        View().SetRankInfo(++place, GetHeadIcon(rank.imageId), rank.score);
     }
 }
 

@@ -114,6 +114,7 @@ void StartGamePopUpView::SetConditionInfo(Icon seaAreaIcon, int second) {
 
 void StartGamePopUpView::SetConditionInfo(const std::vector<Icon>& iconList, const std::vector<int>& numList) {
     m_TargetGrid->DestroyChildren(kFirstTarget);
+    m_LostFish->SetActive(iconList.empty() && !m_TargetGrid->Child("Time").IsActiveSelf());
     for (std::size_t index = 0; index < iconList.size(); ++index) {
         SceneObject& target = m_TargetGrid->Child("Item").Clone(m_TargetGrid);
         target.Require<Image>().picture = iconList[index];
@@ -146,6 +147,7 @@ void StartGamePopUpView::onViewAwake() {
     NameButton("Go", "Panel/BG/FuncPanel/Go").onClick.Add(PlayClickSound);
     m_Go = Child("Panel/BG/FuncPanel/Go");
     m_TargetFish = Child("Panel/BG/ScenePanel/Frame/Fish");
+    m_LostFish = Child("Panel/BG/ScenePanel/Frame/LostFish");
     m_TargetGrid = Child("Panel/BG/ScenePanel/Frame/Grid");
     m_PropGrid = Child("Panel/BG/PropPanel/Grid");
     m_BonusPanel = Child("Panel/BG/FuncPanel/BG");
@@ -159,6 +161,7 @@ void StartGamePopUpView::onViewDisable() {
 void StartGamePopUpView::ShowScene(Icon seaAreaIcon, bool isFishTarget) const {
     Require<Image>("Panel/BG/ScenePanel/Frame/BG/Icon").picture = std::move(seaAreaIcon);
     m_TargetFish->SetActive(isFishTarget);
+    m_LostFish->SetActive(false);
     m_TargetGrid->SetActive(!isFishTarget);
 }
 

@@ -29,6 +29,8 @@ private:
     void ShowScene(Icon seaAreaIcon, bool isFishTarget) const;
 
     Ref<SceneObject> m_TargetFish;
+    // Fills the picture of a level that has no target to list.
+    Ref<SceneObject> m_LostFish;
     Ref<SceneObject> m_TargetGrid;
     Ref<SceneObject> m_PropGrid;
     Ref<SceneObject> m_BonusPanel;

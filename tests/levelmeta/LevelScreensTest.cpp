@@ -1,0 +1,150 @@
+#include "core/Messaging.h"
+#include "core/blackboard/PlayerprefsMg.h"
+#include "core/loading/FSceneManager.h"
+#include "core/ui/ScreenSlot.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Toggle.h"
+#include "levelmeta/PlayedGame.h"
+#include "net/ProtocolMessageDefine.h"
+#include "playtest/Screen.h"
+
+namespace marlune {
+namespace {
+
+using namespace ProtocolMessageDefine;
+using Texts = std::vector<std::string>;
+
+constexpr const char* kVictory = "LevelVetoryInfoView";
+constexpr const char* kFail = "LevelFailInfoView";
+constexpr const char* kPicker = "SettlementSwitchFishTankView(Clone)";
+constexpr const char* kStartGo = "Panel/BG/FuncPanel/Go";
+constexpr int kRewardFish = 3;
+
+void OpenStartPopup(Player& player, int level) {
+    PlayerprefsMg::Set(PlayerprefsStr::START_LEVEL_INFO, {.LevelId = level});
+    PostToClient(GameMessageDefine::Open_Select_Level_View_Msg);
+    player.Wait(1);
+}
+
+void ShowResult(Player& player, const char* screenName, const GameSettlementRecord& result) {
+    PlayerprefsMg::Set(PlayerprefsStr::GAME_SETTLEMENT_INFO, result);
+    ScreenSlot(ScreenFolder::kGame, screenName).Show();
+    player.Wait(1);
+}
+
+TEST(StartPopupTest, GoReportsTheTickedPropsAndTakesThemIntoTheLevel) {
+    PlayedGame game({.level = 2, .tutorialDone = true});
+    OpenStartPopup(game, 2);
+    game.Tap("PropPanel/Grid/3/Icon");
+    game.Tap("PropPanel/Grid/1/Icon");
+    game.Tap(kStartGo);
+    game.Until("ChooseFishView(Clone)");
+
+    const Texts events = game.Sent(BS_NormalGameRecord, "EventId");
+    const Texts inOrder{"Item1_Choose", "Item3_Choose", "Action_Click", "Level_2_Start"};
+    EXPECT_FALSE(std::ranges::search(events, inOrder).empty()) << testing::PrintToString(events);
+    EXPECT_EQ(game.Sent(BS_UseProp, "LvBuyProps").size(), 1u);
+    const SelectLevelRecord& chosen = PlayerprefsMg::Require(PlayerprefsStr::SELECT_LEVEL_INFO);
+    EXPECT_EQ(chosen.LevelNo, 2);
+    EXPECT_EQ(chosen.GWPropIdList, (std::vector{1, 3}));
+}
+
+TEST(StartPopupTest, ARefusalKeepsTheTicksAndTheNextOpeningClearsThemAndTheOldTargets) {
+    PlayedGame game({.level = 2, .tutorialDone = true, .energy = 0});
+    OpenStartPopup(game, 2);
+    game.UntilText("Frame/Grid/Item(Clone)/Text", "x 20");
+    const Ref<Toggle> tick = game.Until("PropPanel/Grid/2/Icon").Require<Toggle>();
+    game.Tap("PropPanel/Grid/2/Icon");
+    game.Tap(kStartGo);
+    game.WaitFor([] { return screen::Tree().find("开始玩关失败，体力不足") != std::string::npos; }, "the toast");
+    EXPECT_TRUE(tick->IsActiveAndEnabled() && tick->IsOn());
+
+    game.Tap("Panel/BG/FuncPanel/Back");
+    game.UntilGone("LevelRankView(Clone)");
+    OpenStartPopup(game, 1);
+    EXPECT_FALSE(tick->IsOn());
+    EXPECT_FALSE(World::Find("Frame/Grid/Item(Clone)"));
+}
+
+TEST(ResultScreensTest, EachExitLeadsToTheMapOfTheLevelJustPlayed) {
+    struct Exit {
+        const char* screenName;
+        int level;
+        std::string button;
+        int mapId;
+        // 0 for none.
+        int popupLevel;
+    };
+    const Exit exits[] = {
+        {kVictory, 29, "Go", 1, 30},   {kVictory, 30, "Go", 1, 0}, {kVictory, 30, "Main", 1, 0},
+        {kVictory, 31, "Back", 2, 31}, {kFail, 45, "Back", 2, 45}, {kFail, 45, "Level", 2, 0},
+    };
+    PlayedGame game({.level = 46, .tutorialDone = true, .checkInDue = false});
+    for (const Exit& exit : exits) {
+        SCOPED_TRACE(testing::Message() << exit.screenName << " " << exit.level << " " << exit.button);
+        PlayerprefsMg::Set(PlayerprefsStr::INTO_MAIN_SCENE_INFO, {.MapId = 3 - exit.mapId});
+        ShowResult(game, exit.screenName, {.GameStarLevel = 2, .LevelID = exit.level});
+        game.Tap("InfoPanel/FuncPanel/" + exit.button);
+        game.UntilGone("LoadingView_V(Clone)");
+        game.Wait(1);
+
+        EXPECT_EQ(Scenes::ActiveName(), "03.MainScene_" + std::to_string(exit.mapId));
+        EXPECT_EQ(PlayerprefsMg::Require(PlayerprefsStr::INTO_MAIN_SCENE_INFO).MapId, exit.mapId);
+        const Ref<SceneObject> number = World::Find("LevelPanel/NumImg/Num");
+        EXPECT_EQ(number ? screen::TextOf(*number) : "0", std::to_string(exit.popupLevel));
+    }
+}
+
+TEST(ResultScreensTest, AVictoryShowsOnlyWhatWasWonAndLeavesNothingForTheNext) {
+    PlayedGame game({.tutorialDone = true, .checkInDue = false});
+    ShowResult(game, kVictory, {.GameStarLevel = 3, .LevelID = 4, .RewardGoldCount = 9, .RewardFlakesPropID = 31002});
+    game.Wait(10);
+    const auto confetti = World::FindAll("Middle/Settlement(Clone)");
+    EXPECT_GT(confetti.size(), 50u);
+    EXPECT_LT(confetti.size(), 200u);
+
+    game.Tap("InfoPanel/FuncPanel/Main");
+    game.UntilGone("LoadingView_V(Clone)");
+    EXPECT_FALSE(confetti.front());
+    ShowResult(game, kVictory, {.GameStarLevel = 1, .LevelID = 4, .RewardDiamondCount = 5});
+    ASSERT_EQ(World::FindAll("ScorePanel/BG/Item(Clone)").size(), 1u);
+    game.UntilText("ScorePanel/BG/Item(Clone)/Text", "+5");
+    EXPECT_FALSE(World::Find("InfoPanel/FishPanel"));
+    EXPECT_FALSE(World::Find("StarPanel/One/No"));
+    EXPECT_TRUE(World::Find("StarPanel/Two/No"));
+}
+
+TEST(TankPickerTest, TheFishIsPlacedAtMostOnceAndThePickerStaysClosed) {
+    struct Way {
+        Texts taps;
+        int placements;
+        int defaultTank;
+    };
+    const std::string exit = "BG/Exit";
+    const Way ways[] = {
+        {{"Grid/1/UnLock/Put"}, 1, 1},
+        {{"Grid/1/BG/Toggle", "Grid/1/UnLock/Put"}, 1, 2},
+        {{"Grid/1/BG/Toggle", exit}, 1, 2},
+        {{exit}, 0, 1},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(testing::PrintToString(way.taps));
+        PlayedGame game({.level = 21, .tutorialDone = true, .tanks = 2, .fullTank = true},
+                        [](server::Account& account) { account.attempt.rewardKind = kRewardFish; });
+        ShowResult(game, kVictory, {.AwardFishID = kRewardFish, .LevelID = 20});
+        for (const std::string& path : way.taps) {
+            game.Tap(path);
+        }
+        game.Wait(3);
+
+        EXPECT_FALSE(World::Find(kPicker));
+        EXPECT_EQ(std::ssize(game.Sent(BS_SpecialRewards, "Type")), way.placements);
+        const server::Account account = game.StoredAccount();
+        EXPECT_EQ(std::ranges::count(account.fish, 2, &server::Fish::tank), way.placements);
+        EXPECT_EQ(account.defaultTank, way.defaultTank);
+    }
+}
+
+}  // namespace
+}  // namespace marlune

@@ -5,6 +5,7 @@
 #include "core/overlays/ResultToasts.h"
 #include "core/overlays/ToastManager.h"
 #include "fishworld/tanks/TankEvents.h"
+#include "levelmeta/tankslots/TankRequests.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 #include "tankscreens/hud/FishTankViewControl.h"
@@ -19,14 +20,6 @@ constexpr ResultToast kFeedingRefusals[] = {
 // By the reply's "_feedType".
 constexpr const char* kFedTexts[] = {"喂食成功", "喂食成功", "一键喂食成功"};
 
-constexpr ResultToast kExpansionResults[] = {
-    {1, "扩容成功"},
-    {2, "扩容失败，钻石不足"},
-    {3, "扩容失败，鱼缸鱼容量已达最大可升级"},
-    {4, "扩容失败，鱼缸饰品容量已达最大可升级"},
-    {5, "扩容失败，金币不足"},
-    {6, "扩容失败，货币类型不一致"},
-};
 constexpr ResultToast kPlacingResults[] = {{1, "操作成功"}};
 constexpr ResultToast kCollectingResults[] = {{1, "领取成功"}};
 
@@ -80,7 +73,7 @@ struct FishTankViewControl::BindProcesser : Receiver<FishTankViewControl> {
             ShowHappyToast(kFedTexts[feedType]);
         }
     }
-    void ReceiveMessageExpansionFishTank(const Message& msg) { ToastResult(msg, kExpansionResults, "扩容失败"); }
+    void ReceiveMessageExpansionFishTank(const Message& msg) { ToastExpansionResult(msg); }
     void ReceiveMessagePutAndReceiveAccessory(const Message& msg) { ToastResult(msg, kPlacingResults, "操作失败"); }
 
     void ReceiveMessageSetFishOrAccessoryNotNew(const Message& msg) {

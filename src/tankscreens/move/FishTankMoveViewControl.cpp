@@ -1,7 +1,5 @@
 #include "tankscreens/move/FishTankMoveViewControl.h"
 
-#include <fmt/format.h>
-
 #include "core/Messaging.h"
 #include "core/SharedPopups.h"
 #include "core/blackboard/PlayerprefsMg.h"
@@ -9,6 +7,7 @@
 #include "core/overlays/ResultToasts.h"
 #include "core/resource/ImageResManager.h"
 #include "data/player/PlayerLookup.h"
+#include "levelmeta/tankslots/TankRequests.h"
 #include "net/ActionParam.h"
 #include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
@@ -18,7 +17,6 @@ namespace {
 
 using namespace ProtocolMessageDefine;
 
-constexpr int kCallRewardType = 2;
 constexpr ResultToast kMoveResults[] = {{1, "小鱼移动鱼缸成功"}, {2, nullptr}};
 
 void SendMove(const std::vector<int>& fishSoleIds, int fishTankId) {
@@ -27,15 +25,6 @@ void SendMove(const std::vector<int>& fishSoleIds, int fishTankId) {
         moves.push_back({"Fish", soleId, fishTankId});
     }
     SendToBranchServer(BS_FishMoveFishTank, {{"JsonSwitchToAnotherFishbowl", WriteJson(moves)}}, Waiting::Shown);
-}
-
-void SendCallReward(const std::vector<int>& fishIds, int fishTankId) {
-    std::vector<Action23006::JsonPassReward> rewards;
-    for (const int fishId : fishIds) {
-        rewards.push_back({"Fish", fishId, 1, fishTankId});
-    }
-    SendToBranchServer(BS_SpecialRewards, {{"JsonPassReward", WriteJson(rewards)}, {"Type", kCallRewardType}},
-                       Waiting::Shown);
 }
 
 }  // namespace
@@ -57,8 +46,8 @@ struct FishTankMoveViewControl::BindProcesser : Receiver<FishTankMoveViewControl
         }
     }
     void ReceiveMessageSpecialRewards(const Message& msg) {
-        if (msg.obj && msg.Reply().Get<std::string>("_results") == "success!" &&
-            msg.Reply().Get<int>("_type") == kCallRewardType) {
+        if (ReadFishPlacement(msg) == FishPlacement::Placed &&
+            msg.Reply().Get<int>("_type") == static_cast<int>(FishSource::Call)) {
             QXDebug::Log("召唤奖励入库成功");
             owner->ExitClick();
         }
@@ -80,11 +69,11 @@ void FishTankMoveViewControl::Init() {
     for (int index = 0; index < std::ssize(tanks); ++index) {
         const UserFishTankInfo& tank = *tanks[index];
         const int id = tank.FishTankID;
-        const auto fishCount = std::ssize(tank.UserFishInfoList);
+        const auto fishCount = static_cast<int>(tank.UserFishInfoList.size());
         const auto picture = ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank, 2 * index + 2);
         const Action expansionClick = [id] { OfferFishCapacity(*lookup::Tank(id)); };
         const Action putClick = [this, id] { PutClick(id); };
-        View().SetFishTankInfo(index, tank.Name, fmt::format("({0}/{1})", fishCount, tank.CurrContainFish), picture,
+        View().SetFishTankInfo(index, tank.Name, FormatTankFill(fishCount, tank.CurrContainFish), picture,
                                expansionClick, putClick, fishCount < tank.CurrContainFish);
     }
 }
@@ -98,7 +87,7 @@ void FishTankMoveViewControl::PutClick(int fishTankId) {
     if (request.Move) {
         SendMove(request.moveFishList, fishTankId);
     } else if (request.Call) {
-        SendCallReward(request.moveFishList, fishTankId);
+        RequestFishPlacement(request.moveFishList, fishTankId, FishSource::Call);
     }
 }
 

@@ -9,18 +9,14 @@
 #include "core/log/QXDebug.h"
 #include "core/resource/ImageResManager.h"
 #include "data/player/PlayerLookup.h"
+#include "levelmeta/tankslots/TankRequests.h"
 #include "levelmeta/tankslots/TankSlotList.h"
-#include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 
 namespace marlune {
 namespace {
 
 using namespace ProtocolMessageDefine;
-
-// The entries of a tank kind's UnlockValue.
-constexpr int kPrice = 0;
-constexpr int kLevelNeeded = 1;
 
 std::shared_ptr<Picture> TankPicture(int fishTankId, bool isOwned) {
     return ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank,
@@ -32,12 +28,12 @@ void SendTankEvent(int fishTankId, const char* ending) {
 }
 
 void OpenPanel() {
-    SendToBranchServer(BS_GetUserAllFishTank, {}, Waiting::Shown);
+    RequestTankList();
 }
 
 void BuyFishTank(int fishTankId) {
     SendTankEvent(fishTankId, "_Bought");
-    SendToBranchServer(BS_UnlockFishTank, {{"FishbowlTypeId", fishTankId}}, Waiting::Shown);
+    RequestTankUnlock(fishTankId);
 }
 
 void LookFishTank(int fishTankId) {
@@ -74,8 +70,8 @@ struct FishTankSwitchViewControl::BindProcesser : Receiver<FishTankSwitchViewCon
         }
     }
     void ReceiveMessageGetUserAllFishTank(const Message& msg) {
-        if (msg.obj && msg.Reply().Get<std::string>("_result") == "success!") {
-            owner->ShowTanks(msg.Reply());
+        if (const auto owned = ReadTankList(msg)) {
+            owner->ShowTanks(*owned);
         }
     }
     void ReceiveMessageUnlockFishTank(const Message& msg) {
@@ -100,14 +96,13 @@ void FishTankSwitchViewControl::onViewControlEnable() {
 void FishTankSwitchViewControl::onViewControlDisable() {
     // Nothing is selected until the list has come.
     if (const int fishTankId = View().GetSelectFishTank(); fishTankId > 0) {
-        SendToBranchServer(BS_SetDefaultFishTank, {{"FishbowlId", fishTankId}}, Waiting::Shown);
+        RequestDefaultTank(fishTankId);
     }
 }
 
 // Tanks are bought in order, so those past the listed ones are for sale.
-void FishTankSwitchViewControl::ShowTanks(const ActionResult& reply) {
-    const RecordList& owned = reply.Get<RecordList>("Children_1");
-    for (const ActionResult& tank : owned) {
+void FishTankSwitchViewControl::ShowTanks(const std::vector<TankFill>& owned) {
+    for (const TankFill& tank : owned) {
         ShowOwnedTank(tank);
     }
     for (int fishTankId = static_cast<int>(owned.size()) + 1; fishTankId <= fishTankNum; ++fishTankId) {
@@ -116,28 +111,25 @@ void FishTankSwitchViewControl::ShowTanks(const ActionResult& reply) {
     View().ClickToggle(select - 1);
 }
 
-void FishTankSwitchViewControl::ShowOwnedTank(const ActionResult& tank) {
-    const int id = tank.Get<int>("FishbowlTypeId");
-    const int capacity = tank.Get<int>("MaxFishbowlFCapacity");
+void FishTankSwitchViewControl::ShowOwnedTank(const TankFill& tank) {
+    const int id = tank.tankType;
     const auto kind = lookup::TankKind(id);
-    const std::string count = fmt::format("({0}/{1})", tank.Get<int>("FishbowlFCapacity"), capacity);
+    const std::string count = FormatTankFill(tank.fishCount, tank.capacity);
     const Action expansion = [id] { OfferFishCapacity(*lookup::Tank(id)); };
     const Action look = [id] { LookFishTank(id); };
     View().SetFishTankInfo(id - 1, kind->Name, count, TankPicture(id, true), expansion, look,
-                           capacity == kind->ContainMaxFish, [this] { SetDefaultFishTank(); });
+                           tank.capacity == kind->ContainMaxFish, [this] { SetDefaultFishTank(); });
 }
 
 void FishTankSwitchViewControl::ShowTankForSale(int fishTankId) {
-    const auto kind = lookup::TankKind(fishTankId);
-    const bool canBuy = lookup::User()->CurCompleteMaxLevel >= kind->UnlockValue.at(kLevelNeeded);
+    const TankOffer offer = OfferOfTank(fishTankId);
     const Action buy = [fishTankId] { BuyFishTank(fishTankId); };
-    View().SetFishTankInfo(fishTankId - 1, kind->Name, TankPicture(fishTankId, false), buy, canBuy,
-                           kind->UnlockValue.at(kPrice));
+    View().SetFishTankInfo(fishTankId - 1, offer.name, TankPicture(fishTankId, false), buy, offer.canBuy, offer.price);
 }
 
 void FishTankSwitchViewControl::SetDefaultFishTank() const {
     SendTankEvent(select, "_Set");
-    SendToBranchServer(BS_SetDefaultFishTank, {{"FishbowlId", lookup::Tank(select)->FishTankSoleID}}, Waiting::Shown);
+    RequestDefaultTank(lookup::Tank(select)->FishTankSoleID);
 }
 
 void FishTankSwitchViewControl::ExitClick() {

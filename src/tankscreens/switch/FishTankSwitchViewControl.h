@@ -2,12 +2,14 @@
 // becomes the default one.
 #pragma once
 
+#include <vector>
+
 #include "core/ui/ViewBaseControl.h"
 #include "tankscreens/switch/IFishTankSwitchView.h"
 
 namespace marlune {
 
-class ActionResult;
+struct TankFill;
 
 class FishTankSwitchViewControl : public ViewBaseControl<IFishTankSwitchView> {
 public:
@@ -23,8 +25,8 @@ private:
 
     static constexpr int fishTankNum = 2;
 
-    void ShowTanks(const ActionResult& reply);
-    void ShowOwnedTank(const ActionResult& tank);
+    void ShowTanks(const std::vector<TankFill>& owned);
+    void ShowOwnedTank(const TankFill& tank);
     void ShowTankForSale(int fishTankId);
     void SetDefaultFishTank() const;
     void ExitClick();

@@ -61,7 +61,7 @@ std::optional<BoardMove> WaitForBestMove(Player& player) {
     std::optional<BoardMove> move;
     double lull = 0;
     const auto isDecided = [&] {
-        if (HasLevelEnded()) {
+        if (HasLevelEnded() || QuorlUtils::gwc->LevelStatus() == AllEnum::GameStatus::GS_ProSettlement) {
             return true;
         }
         lull = CurrentBoard().IsSettled() ? lull + Time::kFrameSeconds : 0;

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "playtest/LevelTrial.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
 #include "playtest/Steps.h"
@@ -26,14 +28,20 @@ bool Play(const std::filesystem::path& script, const PlayOptions& options) {
         std::cout << script.string() << ": passed\n";
         return true;
     } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n  with seed " << options.seed << '\n';
+        std::cerr << error.what() << '\n';
     }
-    if (player.HasStarted()) {
-        const std::string name = script.stem().string() + "-failure";
-        Guarded("the screenshot", [&] { player.Shot(name); });
-        std::cerr << "  see " << (options.outFolder / name).string() << ".png\n";
-    }
+    player.ReportFailure(script.stem().string());
     return false;
+}
+
+void ReadLevelRange(const std::string& range, TrialPlan& plan) {
+    const std::vector<std::string> ends = Split(range, '-');
+    const bool isShaped = ends.size() == 1 || ends.size() == 2;
+    plan.firstLevel = isShaped ? ParseInt(ends.front()).value_or(0) : 0;
+    plan.lastLevel = isShaped ? ParseInt(ends.back()).value_or(0) : 0;
+    if (plan.firstLevel < 1 || plan.lastLevel < plan.firstLevel) {
+        throw CLI::ValidationError("--levels", range + " is neither a level, like 7, nor a range, like 1-60");
+    }
 }
 
 }  // namespace
@@ -44,10 +52,20 @@ int main(int argc, char** argv) {
 
     PlayOptions options;
     std::vector<std::filesystem::path> scripts;
+    TrialPlan plan;
     bool verbose = false;
 
     CLI::App commandLine("Plays scripts against the real game and its local servers, with no display.");
-    commandLine.add_option("scripts", scripts, "Each is played in a fresh data folder")->required();
+    CLI::Option* scriptFiles = commandLine.add_option("scripts", scripts, "Each is played in a fresh data folder");
+    CLI::Option* levels = commandLine.add_option_function<std::string>(
+        "--levels", [&](const std::string& range) { ReadLevelRange(range, plan); },
+        "Let the bot play these levels, such as 1-60, and print how often it wins");
+    levels->excludes(scriptFiles);
+    commandLine.add_option("--games", plan.games, "Games of each level")
+        ->check(CLI::PositiveNumber)
+        ->needs(levels)
+        ->capture_default_str();
+    commandLine.add_flag("--scores", plan.showsScores, "Also print what the won games scored and spent")->needs(levels);
     commandLine.add_option("--seed", options.seed, "One seed gives one game")->capture_default_str();
     commandLine.add_option("--out", options.outFolder, "Where screenshots go")->capture_default_str();
     commandLine.add_flag("--verbose", verbose, "Print the whole log, not only errors");
@@ -55,6 +73,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     Console::SetEcho(verbose ? Console::Echo::Verbose : Console::Echo::Errors);
+    if (*levels) {
+        return RunTrials(plan, options) ? 0 : 1;
+    }
+    if (scripts.empty()) {
+        return commandLine.exit(CLI::RequiredError("A script or --levels"));
+    }
     bool passed = true;
     for (const std::filesystem::path& script : scripts) {
         passed = Play(script, options) && passed;

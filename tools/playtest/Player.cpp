@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <iostream>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
@@ -168,6 +169,14 @@ void Player::Shot(const std::string& name) {
     GetGame();
     std::filesystem::create_directories(m_Options.outFolder);
     Desktop::Get().SaveScreenshot(m_Options.outFolder / (name + ".png"));
+}
+
+void Player::ReportFailure(const std::string& name) {
+    std::cerr << "  with seed " << m_Options.seed << '\n';
+    if (HasStarted()) {
+        Guarded("the screenshot", [&] { Shot(name + "-failure"); });
+        std::cerr << "  see " << (m_Options.outFolder / name).string() << "-failure.png\n";
+    }
 }
 
 void Player::AllowError(const std::string& text) {

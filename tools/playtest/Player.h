@@ -61,6 +61,8 @@ public:
     void Monkey(double seconds);
 
     void Shot(const std::string& name);
+    // Prints the seed that replays the failure, and leaves a screenshot of it.
+    void ReportFailure(const std::string& name);
 
     // Errors that contain the text are expected from now on.
     void AllowError(const std::string& text);

@@ -20,6 +20,8 @@
 #include "metascreens/purchase/CommonShopViewCreator.h"
 #include "net/Register.h"
 #include "pieces/Register.h"
+#include "social/Register.h"
+#include "social/accessories/FishTankAccessoryViewCreator.h"
 #include "tankscreens/Register.h"
 #include "tankscreens/book/FishTankFishIllustrationViewCreator.h"
 #include "tankscreens/fodder/FishTankFeedingViewCreator.h"
@@ -32,6 +34,7 @@ namespace {
 std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
     return {
         std::make_shared<FishTankFishIllustrationViewCreator>(),
+        std::make_shared<FishTankAccessoryViewCreator>(),
         std::make_shared<FishTankFeedingViewCreator>(),
         std::make_shared<StartGamePopUpViewCreator>(),
         std::make_shared<LevelRankViewCreator>(),
@@ -64,6 +67,7 @@ void WireFloors() {
     RegisterMainSceneComponents();
     RegisterMetaScreenComponents();
     RegisterTankScreenComponents();
+    RegisterSocialComponents();
 
     CoreWiring::makeCreators = MakeScreenCreators;
     CoreWiring::gameOver = [](bool won) { GameSceneManager::Existing()->GameOverHandler(won); };

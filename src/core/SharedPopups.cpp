@@ -6,6 +6,21 @@
 #include "data/player/UserAllShopItemData.h"
 
 namespace marlune {
+namespace {
+
+// The step is counted from the top, since decoration levels raise the present and the highest capacity alike.
+void OfferExpansion(const UserFishTankInfo& tank, AllEnum::AssetsType type, int steps, int stepsLeft) {
+    if (stepsLeft == 0) {
+        return;
+    }
+    PlayerprefsMg::Set(PlayerprefsStr::COMMON_SHOP_INFO, {.Expansion = true,
+                                                          .FishTankId = tank.FishTankSoleID,
+                                                          .ExpansionNumber = steps - stepsLeft + 1,
+                                                          .ExpansionType = type});
+    PostToClient(GameMessageDefine::Open_Common_Shop_Msg);
+}
+
+}  // namespace
 
 void ShowRewardPopup(std::vector<ShowItemInfo> rewards) {
     PlayerprefsMg::Set(PlayerprefsStr::SHOW_ITEM_INFO, {.ShowItemInfoList = std::move(rewards)});
@@ -19,18 +34,15 @@ void OfferProp(int propTypeId) {
 }
 
 void OfferFishCapacity(const UserFishTankInfo& tank) {
-    if (tank.CurrContainFish == tank.ContainMaxFish) {
-        return;
-    }
-    // Counted from the top, since decoration levels raise the present and the highest capacity alike.
     const auto kind = lookup::TankKind(tank.FishTankID);
-    const int stepsLeft = tank.ContainMaxFish - tank.CurrContainFish;
-    const int step = kind->ContainMaxFish - kind->DefaultContainFish - stepsLeft + 1;
-    PlayerprefsMg::Set(PlayerprefsStr::COMMON_SHOP_INFO, {.Expansion = true,
-                                                          .FishTankId = tank.FishTankSoleID,
-                                                          .ExpansionNumber = step,
-                                                          .ExpansionType = AllEnum::AssetsType::Fish});
-    PostToClient(GameMessageDefine::Open_Common_Shop_Msg);
+    OfferExpansion(tank, AllEnum::AssetsType::Fish, kind->ContainMaxFish - kind->DefaultContainFish,
+                   tank.ContainMaxFish - tank.CurrContainFish);
+}
+
+void OfferAccessorySlot(const UserFishTankInfo& tank) {
+    const auto kind = lookup::TankKind(tank.FishTankID);
+    OfferExpansion(tank, AllEnum::AssetsType::Accessory, kind->ContainMaxAcc - kind->DefaultContainAcc,
+                   tank.ContainMaxAcc - tank.CurrContainAcc);
 }
 
 }  // namespace marlune

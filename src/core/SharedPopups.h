@@ -15,5 +15,7 @@ void ShowRewardPopup(std::vector<ShowItemInfo> rewards);
 void OfferProp(int propTypeId);
 // The purchase popup, on room for one more fish. It does not open for a tank that cannot grow.
 void OfferFishCapacity(const UserFishTankInfo& tank);
+// The same, for one more accessory.
+void OfferAccessorySlot(const UserFishTankInfo& tank);
 
 }  // namespace marlune

@@ -12,7 +12,7 @@
 namespace marlune {
 namespace {
 
-constexpr float kTabStop = 2;           // ems
+constexpr float kTabStop = 1.35f;       // ems, about five spaces
 constexpr float kMiddleOfLine = 0.37f;  // ems above the baseline: the centre of a CJK character and of a digit
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSlack = 0.001f;  // so that text fits a box of its own preferred size

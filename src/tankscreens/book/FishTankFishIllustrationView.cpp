@@ -10,11 +10,6 @@
 namespace marlune {
 namespace {
 
-constexpr float kPanelDelay = 0.1f;
-constexpr Vec2 kOvershoot{-20, 0};
-constexpr Vec2 kLeftPanelRun{-2400, 0};
-constexpr Vec2 kRightPanelRun{-750, 0};
-
 constexpr int kCoinCount = 10;
 constexpr float kCoinScatter = 5;
 
@@ -45,17 +40,14 @@ void FishTankFishIllustrationView::SetCallTime(int second) {
 
 void FishTankFishIllustrationView::OnShowComplete() {
     ViewBase::OnShowComplete();
-    CallAfter(kPanelDelay, [this] { ShowViewAnimation(); });
+    CallAfter(PanelPair::kDelay, [this] { ShowViewAnimation(); });
 }
 
 void FishTankFishIllustrationView::onViewAwake() {
     SetViewControl<FishTankFishIllustrationViewControl>();
     m_UnknownButtonError = "非法给按钮添加绑定事件";
-    go_LeftPanel = Child("Frame/Left");
-    go_RightPanel = Child("Frame/Right");
+    m_Panels.Attach(Child("Frame/Left"), Child("Frame/Right"));
     go_CallPanel = Child("CallPanel");
-    m_LeftRest = go_LeftPanel->AnchoredPosition();
-    m_RightRest = go_RightPanel->AnchoredPosition();
 
     dd_Select = Require<Dropdown>("Frame/Left/Select");
     dd_Select->onValueChanged.Add([](int) { PlayClickSound(); });
@@ -78,9 +70,6 @@ void FishTankFishIllustrationView::onViewEnable() {
 void FishTankFishIllustrationView::onViewDisable() {
     m_Preview.Close();
     HidePanels();
-    m_PanelAnimation.Kill();
-    go_LeftPanel->SetAnchoredPosition(m_LeftRest);
-    go_RightPanel->SetAnchoredPosition(m_RightRest);
 }
 
 Ref<Button> FishTankFishIllustrationView::AddButton(const std::string& name, std::string_view path) {
@@ -89,27 +78,13 @@ Ref<Button> FishTankFishIllustrationView::AddButton(const std::string& name, std
     return button;
 }
 
-// The left panel runs in from the side, and the right one then slides out from behind it.
 void FishTankFishIllustrationView::ShowViewAnimation() {
-    SceneObject& left = *go_LeftPanel;
-    SceneObject& right = *go_RightPanel;
-    left.SetAnchoredPosition(m_LeftRest + kOvershoot + kLeftPanelRun);
-    right.SetAnchoredPosition(m_RightRest + kOvershoot + kRightPanelRun);
-    left.SetActive(true);
-
-    m_PanelAnimation = Sequence(*this)
-                           .Append(Tween::AnchoredMove(left, m_LeftRest + kOvershoot, 0.4f))
-                           .Append(Tween::AnchoredMove(left, m_LeftRest, 0.1f).SetEase(Ease::OutElastic))
-                           .AppendCall(this, [this] { go_RightPanel->SetActive(true); })
-                           .Append(Tween::AnchoredMove(right, m_RightRest + kOvershoot, 0.25f))
-                           .Append(Tween::AnchoredMove(right, m_RightRest, 0.25f))
-                           .AppendCall(this, [this] { go_CallPanel->SetActive(true); });
+    m_Panels.SlideIn(Ease::OutQuad).AppendCall(this, [this] { go_CallPanel->SetActive(true); });
 }
 
 void FishTankFishIllustrationView::HidePanels() const {
-    for (const Ref<SceneObject>& panel : {go_LeftPanel, go_RightPanel, go_CallPanel}) {
-        panel->SetActive(false);
-    }
+    m_Panels.Reset();
+    go_CallPanel->SetActive(false);
 }
 
 }  // namespace marlune

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "tankscreens/book/IFishTankFishIllustrationView.h"
 #include "tankscreens/common/FishPreview.h"
+#include "tankscreens/common/PanelPair.h"
 
 namespace marlune {
 
@@ -49,8 +50,6 @@ private:
     void ShowViewAnimation();
     void HidePanels() const;
 
-    Ref<SceneObject> go_LeftPanel;
-    Ref<SceneObject> go_RightPanel;
     Ref<SceneObject> go_CallPanel;
     Ref<SceneObject> m_Info;
     Ref<SceneObject> go_MoreActibeSkill;
@@ -72,9 +71,7 @@ private:
     std::vector<int> toggleList;
     FishPreview m_Preview{"RanderTexture", {0, 0, -200}};
     float m_DragStartX = 0;
-    Vec2 m_LeftRest{0};
-    Vec2 m_RightRest{0};
-    Sequence m_PanelAnimation;
+    PanelPair m_Panels;
 };
 
 }  // namespace marlune

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace marlune {
+
+void RegisterSocialComponents();
+
+}  // namespace marlune

@@ -1,0 +1,250 @@
+#include "social/accessories/FishTankAccessoryViewControl.h"
+
+#include <fmt/format.h>
+
+#include "core/Messaging.h"
+#include "core/SharedPopups.h"
+#include "core/blackboard/PlayerprefsMg.h"
+#include "core/bus/MessageLog.h"
+#include "core/log/QXDebug.h"
+#include "core/overlays/ResultToasts.h"
+#include "core/resource/ImageResManager.h"
+#include "data/player/PlayerLookup.h"
+#include "engine/base/Strings.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "net/ActionParam.h"
+#include "net/JsonRequests.h"
+#include "net/ProtocolMessageDefine.h"
+
+namespace marlune {
+namespace {
+
+using namespace GameMessageDefine;
+using namespace ProtocolMessageDefine;
+
+constexpr int kEveryAccessory = 0;
+constexpr ResultToast kLevelUpResults[] = {
+    {0, "升级配饰失败"},
+    {1, "升级配饰成功"},
+    {2, "升级配饰失败，钻石不足"},
+    {3, "升级配饰失败，金币不足"},
+};
+
+void SendNotNew(int accessorySoleId, int fishTankSoleId) {
+    const std::vector<Action24042::JsonNewSign> signs{{accessorySoleId, "Ornament", fishTankSoleId}};
+    QXDebug::Log(std::to_string(BS_SetFishOrAccessoryNotNew));
+    SendToBranchServer(BS_SetFishOrAccessoryNotNew, {{"JsonNewSign", WriteJson(signs)}}, Waiting::Shown);
+}
+
+void SendPlacement(const UserAccessoryInfo& accessory, bool isPut) {
+    QXDebug::Log(std::to_string(BS_PutOrReceiveAccessory));
+    const ActionParam request{
+        {"OrnamentId", accessory.AccessorySoleId},
+        {"Sign", isPut ? "T" : "F"},
+        {"FishBowlId", accessory.FishTankSoleId},
+    };
+    SendToBranchServer(BS_PutOrReceiveAccessory, request, Waiting::Shown);
+}
+
+}  // namespace
+
+struct FishTankAccessoryViewControl::BindProcesser : Receiver<FishTankAccessoryViewControl> {
+    HandlerTable Handlers() override {
+        return {
+            BIND_TO_MESSAGE(Update_User_Fish_Tank_Info_Over_Msg, ReceiveUpdateUserFishTankInfoOverMsg),
+            BIND_TO_MESSAGE(Update_User_One_Accessory_Info_Over_Msg, ReceiveMessageUpdateUserOneAccessoryInfoOverMsg),
+            BIND_TO_MESSAGE(BS_AccessoryAddLevel, ReceiveAccessoryAddLevel),
+        };
+    }
+
+    void ReceiveUpdateUserFishTankInfoOverMsg(const Message& msg) {
+        LogMessageReceived(msg);
+        for (const int changedTank : msg.obj.As<std::vector<int>>()) {
+            if (changedTank == GetFishTankId()) {
+                owner->UpdatePanel();
+            }
+        }
+    }
+
+    void ReceiveMessageUpdateUserOneAccessoryInfoOverMsg(const Message& msg) {
+        LogMessageReceived(msg);
+        const auto isListed = [this](int changed) {
+            return FindRecord(owner->userAccessoryInfos(), &UserAccessoryInfo::AccessorySoleId, changed) != nullptr;
+        };
+        if (msg.arg1 == GetFishTankId() && std::ranges::any_of(msg.obj.As<std::vector<int>>(), isListed)) {
+            owner->UpdatePanel();
+        }
+    }
+
+    void ReceiveAccessoryAddLevel(const Message& msg) {
+        LogMessageReceived(msg);
+        ToastResult(msg, kLevelUpResults);
+    }
+};
+
+void FishTankAccessoryViewControl::onViewControlAwake() {
+    View().ButtonAddAction("Exit", ExitClick);
+    View().ButtonAddAction("Left", [this] { LeftClick(); });
+    View().ButtonAddAction("Right", [this] { RightClick(); });
+    View().ButtonAddAction("Put", [this] { PutClick(); });
+    View().ButtonAddAction("Receive", [this] { ReceiveClick(); });
+    View().ButtonAddAction("Buttons", [this] { ButtonsClick(); });
+}
+
+void FishTankAccessoryViewControl::onViewControlEnable() {
+    m_Binding.Bind<BindProcesser>(*this);
+    fishTankId = GetFishTankId();
+    UpdatePanel();
+}
+
+void FishTankAccessoryViewControl::onViewControlDisable() {
+    soleId = kNone;
+    select = kNone;
+    showToggle = false;
+    SetAllItemNotNew();
+}
+
+int FishTankAccessoryViewControl::GetFishTankId() {
+    return PlayerprefsMg::Require(PlayerprefsStr::INTO_FISH_TANK_INFO).OpenFishTankId;
+}
+
+SharedList<UserAccessoryInfo>& FishTankAccessoryViewControl::userAccessoryInfos() const {
+    return userFishTankInfo->UserAccInfoList;
+}
+
+void FishTankAccessoryViewControl::UpdatePanel() {
+    userFishTankInfo = lookup::Tank(GetFishTankId());
+    View().CreateGridItem(userFishTankInfo->ContainMaxAcc);
+    OpenAccessoryPanel();
+    View().SelectGrid(select);
+}
+
+void FishTankAccessoryViewControl::OpenAccessoryPanel() {
+    ShowAccessoryGrid();
+    ShowAccessoryInfo();
+    View().SetFishTypeIccon(ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_EffectType, fishTankId));
+    View().SetSliderValue(userFishTankInfo->CurDecorationDegrees());
+}
+
+void FishTankAccessoryViewControl::ShowAccessoryGrid() {
+    SharedList<UserAccessoryInfo>& accessories = userAccessoryInfos();
+    std::ranges::stable_sort(accessories, {},
+                             [](const auto& item) { return std::pair(-item->IsNewGet, item->AccessoryId); });
+
+    const auto tapped = std::ranges::find(accessories, soleId, &UserAccessoryInfo::AccessorySoleId);
+    if (tapped != accessories.end()) {
+        select = static_cast<int>(tapped - accessories.begin());
+    } else if (select >= AccessoryCount()) {
+        select = kNone;
+    }
+    for (int index = 0; index < userFishTankInfo->ContainMaxAcc; ++index) {
+        ShowCell(index);
+    }
+}
+
+void FishTankAccessoryViewControl::ShowCell(int index) {
+    if (index < AccessoryCount()) {
+        const UserAccessoryInfo& accessory = *userAccessoryInfos()[index];
+        const int kind = accessory.AccessoryId;
+        const auto icon = ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_AccessoryIcon, kind);
+        const bool isNew = accessory.IsNewGet > 0;
+        const Action gridClick = [this, index] { GridClick(index); };
+        View().SetAccessoryItem(index, icon, isNew, gridClick, kind);
+        allNotNew = allNotNew && !isNew;
+    } else if (index < userFishTankInfo->CurrContainAcc) {
+        View().SetAccessoryItem(index, false);
+    } else if (index == userFishTankInfo->CurrContainAcc) {
+        View().SetAccessoryItem(index, true, Action([this, index] { AddGridClick(index); }));
+    }
+}
+
+void FishTankAccessoryViewControl::ShowAccessoryInfo() {
+    SendAnalyticsEvent("Decoration_Choose");
+    if (select == kNone) {
+        View().SetAccessoryInfo();
+    } else {
+        View().SetAccessoryInfo(Chosen());
+    }
+}
+
+void FishTankAccessoryViewControl::Choose(int index) {
+    select = View().SelectGrid(index);
+    SetNoNew();
+    ShowAccessoryInfo();
+}
+
+void FishTankAccessoryViewControl::SetNoNew() {
+    UserAccessoryInfo& accessory = Chosen();
+    if (accessory.IsNewGet > 0) {
+        SendNotNew(accessory.AccessorySoleId, accessory.FishTankSoleId);
+        accessory.IsNewGet = 0;
+        View().SetNoNew(select);
+    }
+}
+
+void FishTankAccessoryViewControl::SetAllItemNotNew() {
+    if (!std::exchange(allNotNew, true)) {
+        SendNotNew(kEveryAccessory, userFishTankInfo->FishTankSoleID);
+        for (const auto& accessory : userAccessoryInfos()) {
+            accessory->IsNewGet = 0;
+        }
+    }
+}
+
+void FishTankAccessoryViewControl::GridClick(int index) {
+    Choose(index);
+    const UserAccessoryInfo& accessory = Chosen();
+    soleId = accessory.AccessorySoleId;
+    QXDebug::Log(
+        fmt::format("{}***{}***{}***{}", index, accessory.AccessoryId, accessory.LockLevel, accessory.MaxLevel));
+    if (showToggle) {
+        View().GridClickToggle(index);
+    }
+}
+
+void FishTankAccessoryViewControl::AddGridClick(int index) const {
+    QXDebug::Log(fmt::format("扩容鱼缸{}第{}格", fishTankId, index + 1));
+    OfferAccessorySlot(*userFishTankInfo);
+}
+
+void FishTankAccessoryViewControl::LeftClick() {
+    QXDebug::Log("上一个");
+    if (select > 0) {
+        Choose(select - 1);
+    }
+}
+
+void FishTankAccessoryViewControl::RightClick() {
+    QXDebug::Log("下一个");
+    if (select + 1 < AccessoryCount()) {
+        Choose(select + 1);
+    }
+}
+
+void FishTankAccessoryViewControl::PutClick() const {
+    SendAnalyticsEvent("Decoration_Display");
+    QXDebug::Log("放入" + std::to_string(select));
+    SendPlacement(Chosen(), true);
+}
+
+void FishTankAccessoryViewControl::ReceiveClick() const {
+    SendAnalyticsEvent("Decoration_Hide");
+    QXDebug::Log("收起" + std::to_string(select));
+    SendPlacement(Chosen(), false);
+}
+
+// An effect below 1 is a share.
+void FishTankAccessoryViewControl::ButtonsClick() const {
+    const int milestone = ParseInt(EventSystem::CurrentSelected()->Parent()->Name()).value();
+    const float effect = userFishTankInfo->FishTankEffectTypeValue.at(milestone - 1);
+    const std::string amount = effect < 1 ? FormatNumber(effect * 100) + "%" : FormatNumber(effect);
+    View().ShowFishTankEffectType(userFishTankInfo->FishTankEffectType + amount);
+}
+
+void FishTankAccessoryViewControl::ExitClick() {
+    SendAnalyticsEvent("Decorationicon_Close");
+    PostToClient(Close_FishTank_Accessoty_View_Msg);
+}
+
+}  // namespace marlune

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/device/Display.h"
-#include "engine/ui/Selectable.h"
 #include "levelmeta/guide/GameGuideManager.h"
 #include "playtest/BoardSteps.h"
 #include "playtest/Player.h"
@@ -29,12 +28,6 @@ bool IsRunning(int guideId) {
 
 void TapAnywhere(Player& player) {
     player.TapAt(Display::Size() / 2.0f);
-}
-
-void TapControl(Player& player, const std::string& path) {
-    const auto isUsable = [&] { return player.Until(path).Require<Selectable>().IsInteractable(); };
-    player.WaitFor(isUsable, path + " to be usable", kLongestWait);
-    player.Tap(path);
 }
 
 void MakeOpenMove(Player& player, CellPos from, CellPos to) {
@@ -76,14 +69,14 @@ void ReadGuideStep(Player& player, int guideId) {
         TapAnywhere(player);
     }
     player.WaitFor([&] { return IsRunning(guideId) && Tutorial().IsAwaitingPlayer(); },
-                   fmt::format("the hint of step {}", guideId));
+                   fmt::format("the hint of step {}", guideId), kLongestWait);
 }
 
 void FollowGuideStep(Player& player, int guideId) {
     ReadGuideStep(player, guideId);
     const auto step = Tutorial().Step();
     if (step->GuideType == GGT_UIClick) {
-        TapControl(player, step->GuideUIPath);
+        player.Tap(step->GuideUIPath);
     } else if (step->GuideType == GGT_PieceSliding || step->GuideType == GGT_PieceDoubleClick) {
         const CellPos first = GuidedCell(step->GuideObj_1).value();
         MakeOpenMove(player, first, GuidedCell(step->GuideObj_2).value_or(first));

@@ -68,6 +68,7 @@ private:
     static void ShowGuideObject(SceneObject& control);
     static void CloseGuideObject(Ref<SceneObject> control);
     bool IsControlShown() const { return m_UIClickGo && m_UIClickGo->IsActive(); }
+    bool IsControlUsable() const;
     Routine uIClickGuide();
     Routine PointAtControl();
     Routine TapWithFinger(Vec3 from, Vec3 to);

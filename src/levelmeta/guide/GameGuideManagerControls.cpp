@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "levelmeta/guide/GameGuideManager.h"
 #include "levelmeta/guide/GuidePictures.h"
 
@@ -13,8 +14,10 @@ namespace marlune {
 namespace {
 
 constexpr const char* kRaisedSortingLayer = "UI_GUIDE";
-// How long a player is kept behind the mask for a control that does not come, as after a purchase that failed.
-constexpr float kPatienceSeconds = 6;
+// How many seconds a player is kept behind the mask for a control that cannot be tapped, as after a failed purchase.
+constexpr float kPatienceWithMissing = 6;
+// The button that confirms a fish is disabled until the fish has swum up, which a resting one does slowly.
+constexpr float kPatienceWithDisabled = 60;
 constexpr float kApproachSeconds = 1;
 constexpr float kPressSeconds = 0.3f;
 
@@ -45,24 +48,31 @@ void GameGuideManager::CloseGuideObject(Ref<SceneObject> control) {
     }
 }
 
+bool GameGuideManager::IsControlUsable() const {
+    const Ref<Selectable> control = IsControlShown() ? m_UIClickGo->GetComponent<Selectable>() : nullptr;
+    return control && control->IsInteractable();
+}
+
 // The control is looked up anew whenever it is gone, since screens rebuild their lists as replies come in.
 Routine GameGuideManager::uIClickGuide() {
     co_await WaitForDialog();
-    for (float waited = 0; waited < kPatienceSeconds; waited += kPollSeconds) {
+    float waited = 0;
+    while (waited < (IsControlShown() ? kPatienceWithDisabled : kPatienceWithMissing)) {
         co_await WaitSeconds(kPollSeconds);
+        waited += kPollSeconds;
         m_UIClickGo = World::Find(m_GuideBaseInfo->GuideUIPath);
-        if (m_UIClickGo) {
+        if (IsControlUsable()) {
             co_await PointAtControl();
             waited = 0;
         }
     }
-    QXDebug::Warning("The tutorial skips a chain, for there is no " + m_GuideBaseInfo->GuideUIPath);
+    QXDebug::Warning("The tutorial skips a chain, for it cannot point at " + m_GuideBaseInfo->GuideUIPath);
     SkipRestOfChain();
 }
 
 Routine GameGuideManager::PointAtControl() {
     ShowGuideObject(*m_UIClickGo);
-    while (IsControlShown()) {
+    while (IsControlUsable()) {
         m_ControlArea = ScreenAreaOf(*m_UIClickGo);
         const Vec2 centre = m_ControlArea.Center();
         const float depth = m_GuideCamera->WorldToScreen(m_UIClickGo->Position()).z;

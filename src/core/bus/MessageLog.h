@@ -8,8 +8,8 @@
 
 namespace marlune {
 
-inline void LogMessageReceived(const Message& msg) {
-    Console::Log("接收信息" + std::to_string(msg.what));
+inline void LogMessageReceived(const Message& msg, const char* prefix = "接收信息") {
+    Console::Log(prefix + std::to_string(msg.what));
 }
 
 }  // namespace marlune

@@ -87,7 +87,7 @@ void UserDataManager::BindProcesser::ReceiveMessageRegist(const Message& msg) {
 }
 
 void UserDataManager::BindProcesser::Receive_Login_Success_Message(const Message& msg) {
-    LogReceived("收到消息 ", msg);
+    LogMessageReceived("收到消息 ", msg);
     owner->ForgetOtherAccount();
     const std::string stamps = ListStamps();
     Console::Log("更新用户信息 Json数据为:" + stamps);
@@ -121,7 +121,7 @@ std::string UserDataManager::BindProcesser::ListStamps() const {
 }
 
 void UserDataManager::BindProcesser::Receive_Update_All_User_Data_Message(const Message& msg) {
-    LogReceived("收到消息 ", msg);
+    LogMessageReceived("收到消息 ", msg);
     MergeSyncReply(msg.Reply());
     StoreSyncedRecords(msg.Reply());
     Stores().SaveUserAllData();

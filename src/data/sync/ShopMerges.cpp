@@ -69,7 +69,7 @@ std::vector<int> UserDataManager::BindProcesser::MergeOffers(const RecordList& e
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageUpdateUserShopInfo(const Message& msg) {
-    LogReceived("收到消息", msg);
+    LogMessageReceived("收到消息", msg);
     if (const ActionResult* reply = AcceptedReply(msg)) {
         Console::Log("获取更新用户商品信息成功");
         owner->m_UserAllShopInfo->LastModifyTime = reply->Get<std::string>("UserShopMillisecond");
@@ -80,7 +80,7 @@ void UserDataManager::BindProcesser::ReceiveMessageUpdateUserShopInfo(const Mess
 }
 
 void UserDataManager::BindProcesser::ReceiveDeleteUserShopItemInfo(const Message& msg) {
-    LogReceived("接收信息", msg);
+    LogMessageReceived("接收信息", msg);
     if (!msg.obj) {
         return;
     }

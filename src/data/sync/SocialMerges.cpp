@@ -42,7 +42,7 @@ bool UserDataManager::BindProcesser::MergeFriends(const RecordList& entries, con
 }
 
 void UserDataManager::BindProcesser::Receive_Update_User_Friend_Info_Message(const Message& msg) {
-    LogReceived("收到消息 ", msg);
+    LogMessageReceived("收到消息 ", msg);
     const ActionResult& reply = msg.Reply();
     if (reply.Get<int>("_result") != 0 &&
         MergeFriends(reply.Get<RecordList>("Children_1"), "UserId", "FriendMillisecond", UpdateSingleFriendInfo)) {
@@ -52,7 +52,7 @@ void UserDataManager::BindProcesser::Receive_Update_User_Friend_Info_Message(con
 }
 
 void UserDataManager::BindProcesser::Update_Apply_Friend_Message(const Message& msg) {
-    LogReceived("收到消息 ", msg);
+    LogMessageReceived("收到消息 ", msg);
     const ActionResult& reply = msg.Reply();
     if (reply.Get<int>("_result") != 0 && MergeFriends(reply.Get<RecordList>("Children_1"), "UserApplied",
                                                        "FriendAppliedMillisecond", UpdateApplicantInfo)) {
@@ -63,7 +63,7 @@ void UserDataManager::BindProcesser::Update_Apply_Friend_Message(const Message& 
 
 // The friends screen takes the removed entries out of the list itself, when it hears the event.
 void UserDataManager::BindProcesser::RemoveAndUpdateFreindList(const Message& msg) {
-    LogReceived("收到消息 ", msg);
+    LogMessageReceived("收到消息 ", msg);
     const ActionResult& reply = msg.Reply();
     if (reply.Get<int>("_result") == 0) {
         return;
@@ -81,7 +81,7 @@ void UserDataManager::BindProcesser::RemoveAndUpdateFreindList(const Message& ms
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageUpdateFriendFishTank(const Message& msg) {
-    LogReceived("接收信息", msg);
+    LogMessageReceived("接收信息", msg);
     const ActionResult* reply = AcceptedReply(msg);
     if (reply == nullptr) {
         return;
@@ -99,7 +99,7 @@ void UserDataManager::BindProcesser::ReceiveMessageUpdateFriendFishTank(const Me
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageUpdateUserAllMail(const Message& msg) {
-    LogReceived("接收信息", msg);
+    LogMessageReceived("接收信息", msg);
     if (!msg.obj || msg.Reply()["Children_1"].IsNone()) {
         return;
     }
@@ -123,7 +123,7 @@ void UserDataManager::BindProcesser::ReceiveMessageUpdateUserAllMail(const Messa
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageRemoveUserMailInfo(const Message& msg) {
-    LogReceived("接收信息", msg);
+    LogMessageReceived("接收信息", msg);
     const ActionResult* reply = AcceptedReply(msg);
     if (reply == nullptr) {
         return;

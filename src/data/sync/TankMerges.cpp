@@ -49,7 +49,7 @@ std::vector<int> UserDataManager::BindProcesser::MergeAccessories(UserFishTankIn
 
 void UserDataManager::BindProcesser::MergeTankPush(const Message& msg, const char* failureLine, int event,
                                                    const TankStep& step) {
-    LogReceived("收到消息 ", msg);
+    LogMessageReceived("收到消息 ", msg);
     const ActionResult& reply = msg.Reply();
     if (reply.Get<int>("_result") == 0) {
         Console::Log(failureLine);
@@ -141,7 +141,7 @@ void UserDataManager::BindProcesser::StoreLineUp(const ActionResult& reply) {
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageGameOneFishBattleInfoUpdate(const Message& msg) {
-    LogReceived("接收信息", msg);
+    LogMessageReceived("接收信息", msg);
     if (const ActionResult* reply = AcceptedReply(msg, "游戏单个小鱼上阵信息不更新")) {
         const IdList changed = MergeBattleSlots(reply->Get<RecordList>("Children_1"));
         StoreLineUp(*reply);
@@ -167,7 +167,7 @@ std::vector<int> UserDataManager::BindProcesser::MergeFishCalls(const RecordList
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageGameOneFishCallInfoUpdate(const Message& msg) {
-    LogReceived("接收信息", msg);
+    LogMessageReceived("接收信息", msg);
     const ActionResult* reply = AcceptedReply(msg, "用户小鱼召唤信息不更新");
     if (reply == nullptr) {
         return;

@@ -42,7 +42,7 @@ bool UserDataManager::BindProcesser::IsDue(const std::string& cached, const Acti
     return stamps == Stamps::Ignore || cached.empty() || cached != entry.Get<std::string>(stampKey);
 }
 
-void UserDataManager::BindProcesser::LogReceived(const char* prefix, const Message& msg) {
+void UserDataManager::BindProcesser::LogMessageReceived(const char* prefix, const Message& msg) {
     Console::Log(prefix + std::to_string(msg.what));
 }
 

@@ -23,7 +23,7 @@ private:
     static bool IsDue(const std::string& cached, const ActionResult& entry, const char* stampKey,
                       Stamps stamps = Stamps::Compare);
     // Logs the prefix and the message's number.
-    static void LogReceived(const char* prefix, const Message& msg);
+    static void LogMessageReceived(const char* prefix, const Message& msg);
     // The reply when there is one and its result is 1. A reply with another result logs the line.
     static const ActionResult* AcceptedReply(const Message& msg, const char* failureLine = nullptr);
 

@@ -3,8 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/Messaging.h"
 #include "core/log/QXDebug.h"
-#include "core/resource/ImageResManager.h"
-#include "data/player/PlayerLookup.h"
+#include "core/ui/ItemIcon.h"
 #include "data/tables/PropData.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
@@ -40,16 +39,7 @@ const Currency* CurrencyOf(AllEnum::AssetsType type) {
 void FillEntry(const SceneObject& entry, const ShowItemInfo& item) {
     std::shared_ptr<Picture> icon;
     const bool isScale = item.GetItemSprite(icon);
-    entry.Child("Rare").SetActive(isScale);
-    entry.Child("Icon").SetActive(!isScale);
-    if (isScale) {
-        entry.Require<Image>("Rare").picture = ImageResManager::Instance().GetImage(
-            ImageResType::IRT_FTS_ScaleRare, lookup::PropKind(item.ImageId)->ScaleRare);
-    }
-    Image& image = entry.Require<Image>(isScale ? "Rare/Normal/Icon" : "Icon");
-    image.picture = icon;
-    // Without a picture it would be a white square.
-    image.SetEnabled(icon != nullptr);
+    ShowItemIcon(entry, icon, isScale, item.ImageId);
     entry.Require<Text>("Text").SetNumber(item.Number);
 }
 

@@ -103,8 +103,9 @@ ActionResult DeleteMail(Call& call) {
     enum { kUnclaimed = 3 };
     std::vector<Mail>& mail = call.account.mail;
     const int id = call.Int("MailId");
-    Require(id == kAllMail ? !mail.empty() : FindById(mail, id) != nullptr, kNoSuchMail);
-    const auto canGo = [id](const Mail& one) { return (id == kAllMail || id == one.id) && !HasUnclaimed(one); };
+    const auto isMeant = [id](const Mail& one) { return id == kAllMail ? one.isRead : id == one.id; };
+    Require(std::ranges::any_of(mail, isMeant), kNoSuchMail);
+    const auto canGo = [&](const Mail& one) { return isMeant(one) && !HasUnclaimed(one); };
     Require(std::erase_if(mail, canGo) > 0, kUnclaimed);
     return Done();
 }

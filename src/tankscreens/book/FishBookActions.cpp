@@ -39,7 +39,7 @@ void Send(int what, const ActionParam& request) {
     SendToBranchServer(what, request, Waiting::Shown);
 }
 
-void LogReceived(const Message& msg) {
+void LogMessageReceived(const Message& msg) {
     QXDebug::Log("接收信息" + std::to_string(msg.what));
 }
 
@@ -86,14 +86,14 @@ struct FishTankFishIllustrationViewControl::BindProcesser : Receiver<FishTankFis
     void ReceiveMessageCallTimerMsg(const Message& msg) { owner->View().SetCallTime(msg.arg1); }
 
     void ReceiveUpdateUserFishTankInfoOverMsg(const Message& msg) {
-        LogReceived(msg);
+        LogMessageReceived(msg);
         if (TimesTankIsListed(msg, owner->openFishTankId) > 0) {
             owner->UpdatePanel();
         }
         owner->ResetTicks();
     }
     void ReceiveMessageUpdateUserOneFishInfoOverMsg(const Message& msg) {
-        LogReceived(msg);
+        LogMessageReceived(msg);
         if (msg.arg1 == owner->openFishTankId) {
             owner->UpdatePanel();
             owner->ResetTicks();
@@ -108,13 +108,13 @@ struct FishTankFishIllustrationViewControl::BindProcesser : Receiver<FishTankFis
     }
 
     void ReceiveMessageSellUserFish(const Message& msg) {
-        LogReceived(msg);
+        LogMessageReceived(msg);
         if (ToastResult(msg, kSellResults)) {
             owner->View().FlyCoins();
         }
     }
     void ReceiveMessageFishBattle(const Message& msg) {
-        LogReceived(msg);
+        LogMessageReceived(msg);
         ToastResult(msg, kBattleResults);
         if (ResultOf(msg) == kLineUpIsFull) {
             QXDebug::Log("打开鱼缸上阵面板");
@@ -123,11 +123,11 @@ struct FishTankFishIllustrationViewControl::BindProcesser : Receiver<FishTankFis
         }
     }
     void ReceiveMessageCancelFishBattle(const Message& msg) {
-        LogReceived(msg);
+        LogMessageReceived(msg);
         ToastResult(msg, kCancelBattleResults);
     }
     void ReceiveMessageFishCallRangeProbability(const Message& msg) {
-        LogReceived(msg);
+        LogMessageReceived(msg);
         if (!ToastResult(msg, kCallRefusals)) {
             return;
         }

@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/AudioManager.h"
 #include "core/resource/ImageResManager.h"
 #include "data/tables/PropData.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -36,13 +34,6 @@ std::shared_ptr<Picture> ScaleFrame(int rarity) {
     return ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_ScaleRare, rarity);
 }
 
-void SetClickAction(Button& button, const Tracked* owner, Action action) {
-    button.onClick.Clear();
-    // The sound comes first, since the action may replace these listeners.
-    button.onClick.Add(PlayClickSound);
-    button.onClick.Add(owner, std::move(action));
-}
-
 void ShowPicture(const SceneObject& parent, std::string_view path, std::shared_ptr<Picture> picture) {
     parent.Require<Image>(path).picture = std::move(picture);
     parent.Child(path).SetActive(true);
@@ -50,9 +41,7 @@ void ShowPicture(const SceneObject& parent, std::string_view path, std::shared_p
 
 bool ShowRarity(const SceneObject& marks, int rarity) {
     const std::string name = std::to_string(rarity);
-    for (const Ref<SceneObject>& mark : marks.Children()) {
-        mark->SetActive(mark->Name() == name);
-    }
+    ShowOnlyNamed(marks, name);
     return static_cast<bool>(marks.Find(name));
 }
 
@@ -64,21 +53,6 @@ void ShowCallTime(const SceneObject& screen, int second) {
         screen.Require<Text>("Calling/Tip/Text")
             .SetText(fmt::format("{0}：{1}：{2}", second / 3600, second % 3600 / 60, second % 60));
     }
-}
-
-std::vector<Ref<SceneObject>> RefillFromTemplate(SceneObject& grid, int count) {
-    while (grid.ChildCount() > 1) {
-        grid.ChildAt(grid.ChildCount() - 1).DestroyNow();
-    }
-    grid.ChildAt(0).SetActive(false);
-    std::vector<Ref<SceneObject>> items;
-    for (int index = 0; index < count; ++index) {
-        SceneObject& item = grid.ChildAt(0).Clone(grid);
-        item.SetName(std::to_string(index));
-        item.SetActive(true);
-        items.emplace_back(item);
-    }
-    return items;
 }
 
 std::string GreenText(const std::string& text) {

@@ -68,6 +68,18 @@ TEST_F(Menus, BannersTakeTurnsAndRedDotsFollowTheRecord) {
     }
 }
 
+TEST_F(Menus, TheDaysFirstEntryOpensTheMonthlyAndThenTheNewPlayerCheckIn) {
+    EnterMap("midgame checkInDue=true");
+    const SceneObject& monthly = player.Until("MonthCheckInView(Clone)");
+    EXPECT_GT(player.Until("CheckInView(Clone)").SiblingIndex(), monthly.SiblingIndex());
+
+    Play("switch 03.MainScene_1 V \n until SceneFuncView(Clone) \n wait 1");
+    EXPECT_EQ(CountSent(BS_CheckInInfoSetting), 1);
+    Answer(BS_CheckInInfoSetting, {{"_result", 0}});
+    EXPECT_EQ(TextAt("Txt_ToastMessage"), "获取签到信息失败！");
+    EXPECT_FALSE(IsShown("MonthCheckInView(Clone)"));
+}
+
 TEST_F(Menus, TwentyStepsDownMuteTheMusicAndTheVolumeIsKept) {
     EnterMap("midgame");
     Play("tap Grid/Setting \n wait 0.6");

@@ -16,7 +16,7 @@ namespace marlune {
 
 class PlayedGameTest : public testing::Test {
 protected:
-    void Play(const std::string& script) { RunScript(player, script); }
+    void Play(const std::string& script) { RunScript(player, script, "tests/play/script"); }
 
     // The player's account as the server has it. A change is pushed to the game like any other.
     server::Account Account() { return player.GetGame().Servers().ReadAccount(Device::UniqueId()); }
@@ -32,7 +32,7 @@ protected:
         return static_cast<int>(std::ranges::count(received, actionId, &server::ReceivedRequest::actionId));
     }
 
-    Player player;
+    Player player{{.outFolder = testing::TempDir()}};
 };
 
 }  // namespace marlune

@@ -1,22 +1,17 @@
 // A test that plays the whole game, with its servers, from the login screen on. It mixes script steps with checks.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "core/Messaging.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "net/ActionParam.h"
-#include "playtest/Player.h"
-#include "playtest/Script.h"
+#include "support/PlayedGameTest.h"
 
 namespace marlune {
 
-class SeaMapTest : public testing::Test {
+class SeaMapTest : public PlayedGameTest {
 protected:
     void TearDown() override { player.CheckLog(); }
 
-    void Play(const std::string& steps) { RunScript(player, steps, "tests/play/steps"); }
     // The account is the rest of an "account" step, such as "midgame level=33".
     void EnterMap(const std::string& account) {
         Play("account " + account);
@@ -27,8 +22,6 @@ protected:
     static bool IsShown(const std::string& path) { return static_cast<bool>(World::Find(path)); }
     // Puts a reply on the bus as if a server had sent it.
     static void Answer(int what, const ActionResult& reply) { PostToClient(what, Payload(reply)); }
-
-    Player player{{.outFolder = testing::TempDir()}};
 };
 
 }  // namespace marlune

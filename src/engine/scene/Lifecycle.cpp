@@ -17,8 +17,17 @@ struct Sentence {
     double dueTime = 0;
 };
 
+// The hooks that run in every frame.
+enum FrameHook : unsigned { kFrame = 1, kLateFrame = 2, kDebugGui = 4 };
+
+struct FrameEntry {
+    Component* component = nullptr;
+    // Those that it overrides. Most components have none, and calling their empty ones took a fifth of a frame's logic.
+    unsigned hooks = 0;
+};
+
 // Running components in the order they were activated; one that stops leaves a null until the frame ends.
-std::vector<Component*> frameList;
+std::vector<FrameEntry> frameList;
 bool frameListHasGaps = false;
 std::vector<Ref<Component>> newcomers;
 std::vector<Sentence> sentences;
@@ -35,6 +44,16 @@ void Bury(std::vector<std::unique_ptr<T>>& owners, T& dead) {
     const auto found = std::ranges::find(owners, &dead, &std::unique_ptr<T>::get);
     graveyard.push_back(std::move(*found));
     owners.erase(found);
+}
+
+// Uses an extension of g++, which gives the function that a virtual call would reach.
+bool Overrides(Component& component, void (Component::*hook)()) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Function = void (*)(Component*);
+    static Component plain;
+    return reinterpret_cast<Function>(component.*hook) != reinterpret_cast<Function>(plain.*hook);
+#pragma GCC diagnostic pop
 }
 
 }  // namespace
@@ -152,7 +171,10 @@ void Lifecycle::SyncRunning(Component& component) {
         return;
     }
     component.m_FrameSlot = static_cast<int>(frameList.size());
-    frameList.push_back(&component);
+    const unsigned hooks = Overrides(component, &Component::OnFrame) * kFrame |
+                           Overrides(component, &Component::OnLateFrame) * kLateFrame |
+                           Overrides(component, &Component::OnDebugGui) * kDebugGui;
+    frameList.push_back({&component, hooks});
     if (!component.m_Started) {
         newcomers.emplace_back(component);
     }
@@ -161,7 +183,7 @@ void Lifecycle::SyncRunning(Component& component) {
 
 void Lifecycle::LeaveFrameList(Component& component) {
     if (component.m_FrameSlot >= 0) {
-        frameList[std::exchange(component.m_FrameSlot, -1)] = nullptr;
+        frameList[std::exchange(component.m_FrameSlot, -1)] = {};
         frameListHasGaps = true;
     }
 }
@@ -257,25 +279,25 @@ void Lifecycle::RunStarts() {
     newcomers.clear();
 }
 
-void Lifecycle::CallStarted(Hook hook, const char* hookName) {
+void Lifecycle::CallStarted(Hook hook, const char* hookName, unsigned hookBit) {
     const std::size_t count = frameList.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = frameList[i]; component && component->m_Started) {
-            Call(*component, hook, hookName);
+        if (const FrameEntry entry = frameList[i]; (entry.hooks & hookBit) && entry.component->m_Started) {
+            Call(*entry.component, hook, hookName);
         }
     }
 }
 
 void Lifecycle::RunFrames() {
-    CallStarted(&Component::OnFrame, "OnFrame");
+    CallStarted(&Component::OnFrame, "OnFrame", kFrame);
 }
 
 void Lifecycle::RunLateFrames() {
-    CallStarted(&Component::OnLateFrame, "OnLateFrame");
+    CallStarted(&Component::OnLateFrame, "OnLateFrame", kLateFrame);
 }
 
 void Lifecycle::RunDebugGui() {
-    CallStarted(&Component::OnDebugGui, "OnDebugGui");
+    CallStarted(&Component::OnDebugGui, "OnDebugGui", kDebugGui);
 }
 
 bool Lifecycle::EndFrame() {
@@ -294,9 +316,9 @@ bool Lifecycle::EndFrame() {
     const bool anyDestroyed = !std::exchange(graveyard, {}).empty();
 
     if (std::exchange(frameListHasGaps, false)) {
-        std::erase(frameList, nullptr);
+        std::erase_if(frameList, [](const FrameEntry& entry) { return !entry.component; });
         for (std::size_t slot = 0; slot < frameList.size(); ++slot) {
-            frameList[slot]->m_FrameSlot = static_cast<int>(slot);
+            frameList[slot].component->m_FrameSlot = static_cast<int>(slot);
         }
     }
     return anyDestroyed;

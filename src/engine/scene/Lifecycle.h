@@ -42,7 +42,7 @@ private:
     using Hook = void (Component::*)();
 
     static void Call(Component& component, Hook hook, const char* hookName);
-    static void CallStarted(Hook hook, const char* hookName);
+    static void CallStarted(Hook hook, const char* hookName, unsigned hookBit);
     static void UpdateActiveFlags(SceneObject& object, std::vector<Ref<Component>>& changed);
     static void Create(Component& component);
     static void SyncRunning(Component& component);

@@ -38,7 +38,7 @@ Vec3 Tools::RandomMiddlePos(Vec3 startPos, Vec3 endPos) {
 Vec3 Tools::GetCZPFLine(Vec3 startPos, Vec3 endPos, int lineType) {
     const Vec3 middle = (startPos + endPos) / 2.0f;
     const float drop = startPos.y - endPos.y;
-    // The slope takes the end's y from the start's x on purpose: the lights' paths were tuned with it.
+    // Not a true perpendicular: the slope mixes the start's x with the end's y. Changing that moves every light's path.
     const Vec2 side = Normalized(std::abs(drop) <= kLevelTolerance ? Vec2(middle.x, middle.y + 1)
                                                                    : Vec2(1, (startPos.x - endPos.y) / drop));
     const Vec3 point(side, middle.z);

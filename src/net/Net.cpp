@@ -179,7 +179,7 @@ void Net::OnHttpRespond(const HttpPackage& package) {
     if (!package.Reader->pushNetStream(package.GetResponse(), NetworkType::Http, NetWriter::ContentType())) {
         return;
     }
-    if (package.Reader->StatusCode() == NetSuccess) {
+    if (package.Reader->StatusCode() == NetSuccess()) {
         OnRespond(package);
     } else {
         OnNetError(package.ActionId, package.Reader->Description());

@@ -23,13 +23,14 @@ class Net : public Component {
 public:
     enum class Status { eStartRequest, eEndRequest };
 
-    static constexpr int NetSuccess = 0;
+    static constexpr int NETSUCCESS = 0;
     static constexpr std::chrono::seconds OVER_TIME{30};
 
     // Made on first use; it outlasts scene switches.
     static Net& Instance();
     // Never makes one.
     static Ref<Net> Existing() { return s_instance; }
+    static constexpr int NetSuccess() { return NETSUCCESS; }
     // Shows or closes the waiting panel.
     static void RequestDelegate(Status status);
 

@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameMain.h"
+#include "core/bus/MessageLog.h"
 #include "core/overlays/ToastManager.h"
 #include "engine/device/Device.h"
 #include "net/Net.h"
@@ -20,7 +21,7 @@ struct NetworkManager::BindProcesser : Receiver<NetworkManager> {
     }
 
     void ReceiveReLoginSuccess(const Message& msg) {
-        Console::Log("收到消息 " + std::to_string(msg.what));
+        LogMessageReceived(msg, "收到消息 ");
         owner->ReLoginSuccess();
     }
 };

@@ -29,6 +29,13 @@ TEST_F(Tables, APersistentFileWinsFileByFileButNotForAServer) {
     EXPECT_NE(GameTables(DataSource::PackagedOnly).GetFishTankData().GetFishTankBaseInfo(1)->Name, "mine");
 }
 
+TEST_F(Tables, ACopySavedAsUtf16IsReadByItsByteOrderMark) {
+    const std::u16string_view text = uR"({"Name": "大鱼缸"})";
+    PutFile("FishTankData/FishTankBaseInfo_1.txt",
+            "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)));
+    EXPECT_EQ(Root().GetFishTankData().GetFishTankBaseInfo(1)->Name, "大鱼缸");
+}
+
 TEST_F(Tables, ADamagedCopyIsLoggedAndThePackageIsUsed) {
     PutFile("PropData/PropBaseInfo_1.txt", R"({"PropTypeId": 7, "PorpPrice": )");
     EXPECT_EQ(Root().GetPropData().GetPropBaseInfo(1)->PropTypeId, 1);

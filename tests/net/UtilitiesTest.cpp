@@ -41,12 +41,12 @@ TEST(ProtoBufUtilsTest, OnlyLargeMessagesAreCompressed) {
     proto::ProtoValue value;
     for (const int size : {100, 20000}) {
         value.set_string_value(std::string(size, 'x'));
-        const Bytes data = ProtoBufUtils::Serialize(value);
+        const Bytes data = ProtoBufUtils::ProtobufSerialize(value);
         EXPECT_EQ(ProtoBufUtils::IsCompressed(data), size > ProtoBufUtils::CompressOutLength);
         EXPECT_EQ(ProtoBufUtils::ProtobufDeserialize<proto::ProtoValue>(data).string_value(), value.string_value());
     }
-    EXPECT_FALSE(ProtoBufUtils::IsCompressed(ProtoBufUtils::Serialize(value, false)));
-    EXPECT_THROW(ProtoBufUtils::Deserialize("\xFF\xFF", value), std::runtime_error);
+    EXPECT_FALSE(ProtoBufUtils::IsCompressed(ProtoBufUtils::SerializeAutoGZip(value, false)));
+    EXPECT_THROW(ProtoBufUtils::DeserializeAutoGZip("\xFF\xFF", value), std::runtime_error);
 }
 
 // The expected text comes from a separate, bit-by-bit working of the same rules.

@@ -39,13 +39,14 @@ void AdManager::showAd(AdPlayType adPlayType, AdCallback callback) {
         return;
     }
     callBack = callback;
-    network->showAd(adPlayType, [this, callback](AdResultType outcome) {
+    const auto relay = [this, callback](AdResultType outcome) {
         if (outcome == AdResultType::reward) {
             waitReward = true;
         } else if (callback) {
             callback(outcome);
         }
-    });
+    };
+    network->showAd(adPlayType, relay);
 }
 
 void AdManager::showAdRanking(AdPlayType adPlayType, AdType adType) {

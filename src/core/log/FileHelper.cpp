@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/base/Strings.h"
+#include "engine/base/Utf16.h"
 #include "engine/resource/Files.h"
 
 namespace marlune {
@@ -19,24 +19,13 @@ std::string Join(const std::string& folder, const std::string& name, const std::
 }
 
 std::string Utf16ToUtf8(std::string_view bytes, bool isBigEndian) {
-    constexpr char32_t kHighSurrogate = 0xD800;
-    constexpr char32_t kLowSurrogate = 0xDC00;
-    constexpr char32_t kSurrogateBits = 0x3FF;
-    constexpr char32_t kFirstOfPairs = 0x10000;
-
-    std::u32string characters;
+    std::u16string units;
     for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
         const auto high = static_cast<unsigned char>(bytes[isBigEndian ? at : at + 1]);
         const auto low = static_cast<unsigned char>(bytes[isBigEndian ? at + 1 : at]);
-        const char32_t unit = high << 8 | low;
-        const bool followsHigh = !characters.empty() && (characters.back() & ~kSurrogateBits) == kHighSurrogate;
-        if (followsHigh && (unit & ~kSurrogateBits) == kLowSurrogate) {
-            characters.back() = kFirstOfPairs + ((characters.back() & kSurrogateBits) << 10 | (unit & kSurrogateBits));
-        } else {
-            characters.push_back(unit);
-        }
+        units += static_cast<char16_t>(high << 8 | low);
     }
-    return EncodeUtf8(characters);
+    return FromUtf16(units);
 }
 
 std::string DecodeByMark(std::string bytes) {

@@ -10,7 +10,7 @@ namespace marlune {
 
 class HoldToRepeat : public Component, public PressHandler {
 public:
-    // Like an event trigger, these do not ask whether the button can be used.
+    // These do not ask whether the button can be used.
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent&) override { m_Holding.Stop(); }
     void OnPointerClick(const PointerEvent&) override { onStep.Raise(); }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/device/Device.h"
+#include "net/wire/Bytes.h"
 
 namespace marlune {
 namespace {
@@ -15,16 +16,8 @@ namespace {
 constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
 
-unsigned char* Bytes(std::string& text) {
+unsigned char* Unsigned(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
-}
-
-std::string ToHex(std::string_view bytes) {
-    std::string hex;
-    for (const unsigned char byte : bytes) {
-        hex += fmt::format("{:02x}", byte);
-    }
-    return hex;
 }
 
 std::optional<std::string> FromHex(std::string_view hex) {
@@ -49,11 +42,11 @@ bool RunCipher(CipherWay way, std::string nonce, std::string label, std::string&
     const bool encrypts = way == CipherWay::Encrypt;
     int length = 0;
     return cipher != nullptr &&
-           EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(nonce), encrypts) == 1 &&
-           EVP_CipherUpdate(cipher, nullptr, &length, Bytes(label), static_cast<int>(label.size())) == 1 &&
-           EVP_CipherUpdate(cipher, Bytes(text), &length, Bytes(text), static_cast<int>(text.size())) == 1 &&
+           EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, Unsigned(key), Unsigned(nonce), encrypts) == 1 &&
+           EVP_CipherUpdate(cipher, nullptr, &length, Unsigned(label), static_cast<int>(label.size())) == 1 &&
+           EVP_CipherUpdate(cipher, Unsigned(text), &length, Unsigned(text), static_cast<int>(text.size())) == 1 &&
            (encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1) &&
-           EVP_CipherFinal_ex(cipher, Bytes(text) + text.size(), &length) == 1 &&
+           EVP_CipherFinal_ex(cipher, Unsigned(text) + text.size(), &length) == 1 &&
            (!encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) == 1);
 }
 
@@ -63,11 +56,11 @@ std::string ProtectText(std::string_view secret, std::string_view label) {
     std::string nonce(kNonceSize, '\0');
     std::string text(secret);
     std::string tag(kTagSize, '\0');
-    if (RAND_bytes(Bytes(nonce), kNonceSize) != 1 ||
+    if (RAND_bytes(Unsigned(nonce), kNonceSize) != 1 ||
         !RunCipher(CipherWay::Encrypt, nonce, std::string(label), text, tag)) {
         throw std::runtime_error(fmt::format("cannot protect {}", label));
     }
-    return ToHex(nonce + text + tag);
+    return wire::ToHex(nonce + text + tag);
 }
 
 std::optional<std::string> RestoreText(std::string_view protectedText, std::string_view label) {

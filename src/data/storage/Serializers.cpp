@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/log/FileHelper.h"
 #include "data/storage/Nrbf.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonFields.h"
@@ -20,10 +21,6 @@ std::string NameForLog(const FieldType& type) {
 
 std::string FileName(const std::string& path, std::string_view extension) {
     return std::string(path).append(extension);
-}
-
-std::optional<std::string> ReadBytes(const std::string& path, std::string_view extension, bool isResPath) {
-    return isResPath ? Resources::Read(path, extension) : ReadFile(FileName(path, extension));
 }
 
 template <class Parse>
@@ -45,11 +42,11 @@ std::string JoinPath(std::string_view dirPath, std::string_view fileName) {
 }
 
 std::shared_ptr<void> JsonSerializaed::LoadObject(const StoredType& type, const std::string& path, bool isResPath) {
-    const std::optional<std::string> text = ReadBytes(path, extension, isResPath);
+    const std::string file = FileName(path, extension);
+    const std::optional<std::string> text = isResPath ? Resources::Read(path, extension) : FileHelper::ReadFile(file);
     if (!text) {
         return nullptr;
     }
-    const std::string file = FileName(path, extension);
     Console::Log("[JsonSerializaed Load][TYPE]:" + NameForLog(type.fields));
     Console::Log("[File]:" + file);
     Console::Log("[FileContent]:" + *text);
@@ -63,13 +60,13 @@ void JsonSerializaed::SaveObject(const void* object, const FieldType& type, cons
     const std::string file = FileName(path, extension);
     Console::Log("[JsonSerializaed Save][TYPE]:" + NameForLog(type));
     Console::Log("[File]:" + file);
-    Guarded("saving " + file, [&] { WriteFile(file, WriteJsonText(object, type, JsonStyle::Indented)); });
+    Guarded("saving " + file, [&] { FileHelper::WriteFile(WriteJsonText(object, type, JsonStyle::Indented), file); });
 }
 
 std::shared_ptr<void> NormalSerializaed::LoadObject(const StoredType& type, const std::string& path, bool isResPath) {
     const std::string file = FileName(path, extension);
     Console::Log(fmt::format("[NormalSerializaed] Load<{}> {}", NameForLog(type.fields), file));
-    const std::optional<std::string> bytes = ReadBytes(path, extension, isResPath);
+    const std::optional<std::string> bytes = isResPath ? Resources::Read(path, extension) : ReadFile(file);
     if (!bytes) {
         return nullptr;
     }

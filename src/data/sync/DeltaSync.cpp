@@ -1,5 +1,6 @@
 // The sync after a login: the client lists the stamps that it holds, and the server answers with what differs.
 #include "core/Messaging.h"
+#include "core/bus/MessageLog.h"
 #include "data/sync/RecordUpdaters.h"
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
@@ -87,7 +88,7 @@ void UserDataManager::BindProcesser::ReceiveMessageRegist(const Message& msg) {
 }
 
 void UserDataManager::BindProcesser::Receive_Login_Success_Message(const Message& msg) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     owner->ForgetOtherAccount();
     const std::string stamps = ListStamps();
     Console::Log("更新用户信息 Json数据为:" + stamps);
@@ -121,7 +122,7 @@ std::string UserDataManager::BindProcesser::ListStamps() const {
 }
 
 void UserDataManager::BindProcesser::Receive_Update_All_User_Data_Message(const Message& msg) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     MergeSyncReply(msg.Reply());
     StoreSyncedRecords(msg.Reply());
     Stores().SaveUserAllData();

@@ -1,5 +1,6 @@
 // Merges of the player's own record, levels, props, diary, tutorial and ad counters.
 #include "core/Messaging.h"
+#include "core/bus/MessageLog.h"
 #include "data/sync/RecordUpdaters.h"
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,7 @@ std::vector<int> UserDataManager::BindProcesser::MergeLevels(const RecordList& e
 }
 
 void UserDataManager::BindProcesser::Receive_Update_User_One_Levle_Info_Message(const Message& msg) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     const ActionResult& reply = msg.Reply();
     if (reply.Get<int>("_result") == 0) {
         Console::Log("游戏单个关卡信息不更新");
@@ -48,7 +49,7 @@ bool UserDataManager::BindProcesser::MergeProps(const RecordList& entries) {
 }
 
 void UserDataManager::BindProcesser::Receive_Update_User_One_Prop_Info_Message(const Message& msg) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     const ActionResult& reply = msg.Reply();
     const std::string stamp = reply.Get<std::string>("UserBagMillisecond");
     if (reply.Get<int>("_result") == 0 || stamp == owner->m_UserAllPropInfo->LastModifyTime) {
@@ -115,7 +116,7 @@ void UserDataManager::BindProcesser::StoreDiary(const std::string& stamp) {
 }
 
 void UserDataManager::BindProcesser::ReceiveMeaasgeGameOneCollectionInfoUpdate(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     if (const ActionResult* reply = AcceptedReply(msg, "游戏单个收藏信息不更新")) {
         Console::Log("游戏单个收藏信息更新");
         owner->m_UserAllDiaryInfo->CollectionLastModifyTime = reply->Get<std::string>("UserHandBookMillisecond");
@@ -126,7 +127,7 @@ void UserDataManager::BindProcesser::ReceiveMeaasgeGameOneCollectionInfoUpdate(c
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageSetStoryActionNotNew(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     if (const ActionResult* reply = AcceptedReply(msg, "游戏单个故事信息不更新")) {
         Console::Log("游戏单条故事信息更新");
         owner->m_UserAllDiaryInfo->StoryLastModifyTime = reply->Get<std::string>("UserStrotyMillisecond");
@@ -137,7 +138,7 @@ void UserDataManager::BindProcesser::ReceiveMessageSetStoryActionNotNew(const Me
 }
 
 void UserDataManager::BindProcesser::ReveiveMessageGameOneAchievementInfoUpdate(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     if (const ActionResult* reply = AcceptedReply(msg, "游戏单个成就信息不更新")) {
         Console::Log("游戏单个成就信息更新");
         owner->m_UserAllDiaryInfo->AchievementLastModifyTime = reply->Get<std::string>("UserMedalMillisecond");
@@ -148,7 +149,7 @@ void UserDataManager::BindProcesser::ReveiveMessageGameOneAchievementInfoUpdate(
 }
 
 void UserDataManager::BindProcesser::Receive_User_Guide_Data_Update_Message(const Message& msg) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     const ActionResult& reply = msg.Reply();
     UserGuideInfo& guide = *owner->m_UserGuideInfo;
     if (IsDue(guide.LastModifyTime, reply, "UserGuideMillisecond")) {
@@ -161,7 +162,7 @@ void UserDataManager::BindProcesser::Receive_User_Guide_Data_Update_Message(cons
 }
 
 void UserDataManager::BindProcesser::Receive_Update_User_Info_Message(const Message& msg) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     if (IsDue(owner->m_UserInfo->LastModifyTime, msg.Reply(), "UserMillisecond")) {
         UpdateUserInfo(*owner->m_UserInfo, msg.Reply());
         Stores().GetUserData().UpdateUserInfo(owner->m_UserInfo);
@@ -170,7 +171,7 @@ void UserDataManager::BindProcesser::Receive_Update_User_Info_Message(const Mess
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageCheckFishCrystal(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     if (!msg.obj) {
         return;
     }
@@ -186,7 +187,7 @@ void UserDataManager::BindProcesser::MergeAdCounter(const ActionResult& entry) {
 }
 
 void UserDataManager::BindProcesser::receiveMessageUpdateUserAdInfo(const Message& msg) {
-    LogMessageReceived("收到信息", msg);
+    LogMessageReceived(msg, "收到信息");
     const ActionResult* reply = AcceptedReply(msg);
     if (reply == nullptr) {
         Console::Error("用户广告信息不更新");

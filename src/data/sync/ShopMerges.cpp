@@ -1,5 +1,6 @@
 // Merges of the shop's offers.
 #include "core/Messaging.h"
+#include "core/bus/MessageLog.h"
 #include "data/sync/RecordUpdaters.h"
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
@@ -69,7 +70,7 @@ std::vector<int> UserDataManager::BindProcesser::MergeOffers(const RecordList& e
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageUpdateUserShopInfo(const Message& msg) {
-    LogMessageReceived("收到消息", msg);
+    LogMessageReceived(msg, "收到消息");
     if (const ActionResult* reply = AcceptedReply(msg)) {
         Console::Log("获取更新用户商品信息成功");
         owner->m_UserAllShopInfo->LastModifyTime = reply->Get<std::string>("UserShopMillisecond");
@@ -80,7 +81,7 @@ void UserDataManager::BindProcesser::ReceiveMessageUpdateUserShopInfo(const Mess
 }
 
 void UserDataManager::BindProcesser::ReceiveDeleteUserShopItemInfo(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     if (!msg.obj) {
         return;
     }

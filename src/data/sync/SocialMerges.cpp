@@ -1,5 +1,6 @@
 // Merges of the friend lists, a friend's tank and the mailbox.
 #include "core/Messaging.h"
+#include "core/bus/MessageLog.h"
 #include "data/sync/RecordUpdaters.h"
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
@@ -42,7 +43,7 @@ bool UserDataManager::BindProcesser::MergeFriends(const RecordList& entries, con
 }
 
 void UserDataManager::BindProcesser::Receive_Update_User_Friend_Info_Message(const Message& msg) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     const ActionResult& reply = msg.Reply();
     if (reply.Get<int>("_result") != 0 &&
         MergeFriends(reply.Get<RecordList>("Children_1"), "UserId", "FriendMillisecond", UpdateSingleFriendInfo)) {
@@ -52,7 +53,7 @@ void UserDataManager::BindProcesser::Receive_Update_User_Friend_Info_Message(con
 }
 
 void UserDataManager::BindProcesser::Update_Apply_Friend_Message(const Message& msg) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     const ActionResult& reply = msg.Reply();
     if (reply.Get<int>("_result") != 0 && MergeFriends(reply.Get<RecordList>("Children_1"), "UserApplied",
                                                        "FriendAppliedMillisecond", UpdateApplicantInfo)) {
@@ -63,7 +64,7 @@ void UserDataManager::BindProcesser::Update_Apply_Friend_Message(const Message& 
 
 // The friends screen takes the removed entries out of the list itself, when it hears the event.
 void UserDataManager::BindProcesser::RemoveAndUpdateFreindList(const Message& msg) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     const ActionResult& reply = msg.Reply();
     if (reply.Get<int>("_result") == 0) {
         return;
@@ -81,7 +82,7 @@ void UserDataManager::BindProcesser::RemoveAndUpdateFreindList(const Message& ms
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageUpdateFriendFishTank(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     const ActionResult* reply = AcceptedReply(msg);
     if (reply == nullptr) {
         return;
@@ -99,7 +100,7 @@ void UserDataManager::BindProcesser::ReceiveMessageUpdateFriendFishTank(const Me
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageUpdateUserAllMail(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     if (!msg.obj || msg.Reply()["Children_1"].IsNone()) {
         return;
     }
@@ -123,7 +124,7 @@ void UserDataManager::BindProcesser::ReceiveMessageUpdateUserAllMail(const Messa
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageRemoveUserMailInfo(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     const ActionResult* reply = AcceptedReply(msg);
     if (reply == nullptr) {
         return;

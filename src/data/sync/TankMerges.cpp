@@ -1,5 +1,6 @@
 // Merges of the tanks with their fish and accessories, the line-up and the fish calls.
 #include "core/Messaging.h"
+#include "core/bus/MessageLog.h"
 #include "data/sync/RecordUpdaters.h"
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
@@ -49,7 +50,7 @@ std::vector<int> UserDataManager::BindProcesser::MergeAccessories(UserFishTankIn
 
 void UserDataManager::BindProcesser::MergeTankPush(const Message& msg, const char* failureLine, int event,
                                                    const TankStep& step) {
-    LogMessageReceived("收到消息 ", msg);
+    LogMessageReceived(msg, "收到消息 ");
     const ActionResult& reply = msg.Reply();
     if (reply.Get<int>("_result") == 0) {
         Console::Log(failureLine);
@@ -141,7 +142,7 @@ void UserDataManager::BindProcesser::StoreLineUp(const ActionResult& reply) {
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageGameOneFishBattleInfoUpdate(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     if (const ActionResult* reply = AcceptedReply(msg, "游戏单个小鱼上阵信息不更新")) {
         const IdList changed = MergeBattleSlots(reply->Get<RecordList>("Children_1"));
         StoreLineUp(*reply);
@@ -167,7 +168,7 @@ std::vector<int> UserDataManager::BindProcesser::MergeFishCalls(const RecordList
 }
 
 void UserDataManager::BindProcesser::ReceiveMessageGameOneFishCallInfoUpdate(const Message& msg) {
-    LogMessageReceived("接收信息", msg);
+    LogMessageReceived(msg);
     const ActionResult* reply = AcceptedReply(msg, "用户小鱼召唤信息不更新");
     if (reply == nullptr) {
         return;

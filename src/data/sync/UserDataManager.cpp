@@ -111,8 +111,8 @@ std::shared_ptr<UserAchievementInfo> UserDataManager::TryGetUserAchievementInfo(
     return FindRecord(m_UserAllDiaryInfo->UserAchievementInfoList, &UserAchievementInfo::AchievementId, achievementId);
 }
 
-std::shared_ptr<UserFriendInfo> UserDataManager::TryGetUserFriendInfo(int friendId) const {
-    return FindRecord(m_UserAllFriendInfo->FriendInfoList, &UserFriendInfo::UserId, friendId);
+std::shared_ptr<UserFriendInfo> UserDataManager::TryGetUserFriendInfo(int friend_id) const {
+    return FindRecord(m_UserAllFriendInfo->FriendInfoList, &UserFriendInfo::UserId, friend_id);
 }
 
 std::shared_ptr<UserMailInfo> UserDataManager::TryGetUserMailInfo(int mailId) const {

@@ -37,7 +37,7 @@ private:
     std::shared_ptr<UserStoryInfo> TryGetUserStoryInfo(int storyId) const;
     std::shared_ptr<UserCollectionInfo> TryGetUserCollectionInfo(int collectionId) const;
     std::shared_ptr<UserAchievementInfo> TryGetUserAchievementInfo(int achievementId) const;
-    std::shared_ptr<UserFriendInfo> TryGetUserFriendInfo(int friendId) const;
+    std::shared_ptr<UserFriendInfo> TryGetUserFriendInfo(int friend_id) const;
     std::shared_ptr<UserMailInfo> TryGetUserMailInfo(int mailId) const;
     std::shared_ptr<UserBattleFishInfo> TryGetUserBattleFishInfo(AllEnum::FishBattlePositionType position) const;
     std::shared_ptr<UserFishCallInfo> TryGetUserFishCallInfo(int soleId) const;

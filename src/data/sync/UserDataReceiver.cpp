@@ -42,10 +42,6 @@ bool UserDataManager::BindProcesser::IsDue(const std::string& cached, const Acti
     return stamps == Stamps::Ignore || cached.empty() || cached != entry.Get<std::string>(stampKey);
 }
 
-void UserDataManager::BindProcesser::LogMessageReceived(const char* prefix, const Message& msg) {
-    Console::Log(prefix + std::to_string(msg.what));
-}
-
 const ActionResult* UserDataManager::BindProcesser::AcceptedReply(const Message& msg, const char* failureLine) {
     if (!msg.obj) {
         return nullptr;

@@ -22,8 +22,6 @@ private:
     static UserDataRoot& Stores() { return UserDataRoot::Instance(); }
     static bool IsDue(const std::string& cached, const ActionResult& entry, const char* stampKey,
                       Stamps stamps = Stamps::Compare);
-    // Logs the prefix and the message's number.
-    static void LogMessageReceived(const char* prefix, const Message& msg);
     // The reply when there is one and its result is 1. A reply with another result logs the line.
     static const ActionResult* AcceptedReply(const Message& msg, const char* failureLine = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/Messaging.h"
+#include "core/bus/MessageLog.h"
 #include "data/player/UserDataRoot.h"
 #include "engine/base/Log.h"
 #include "net/ActionParam.h"
@@ -29,8 +30,8 @@ struct NetworkViewControl::BindProcesser : Receiver<NetworkViewControl> {
     HandlerTable Handlers() override { return {BIND_TO_MESSAGE(ProtocolMessageDefine::BS_Login, ReceiveLogin)}; }
 
     void ReceiveLogin(const Message& msg) {
-        Console::Log("收到消息 " + std::to_string(msg.what));
-        Console::Log("接收信息" + std::to_string(msg.what));
+        LogMessageReceived(msg, "收到消息 ");
+        LogMessageReceived(msg);
         owner->ReLoginResultHandler(msg.obj && !msg.Reply().Get<std::string>("UserID").empty());
     }
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/Strings.h"
-#include "net/utilities/Utf16.h"
+#include "engine/base/Utf16.h"
 #include "net/wire/Bytes.h"
 
 namespace marlune {
@@ -102,12 +102,12 @@ RoundKeys MakeRoundKeys(std::string_view securityKey) {
     Bytes padded(securityKey);
     padded.resize(kBlockSize);
     Bits key = Transform(wire::Peek<Bits>(padded), PC1_Table);
-    RoundKeys keys;
-    for (std::size_t round = 0; round < keys.size(); ++round) {
+    RoundKeys subKey;
+    for (std::size_t round = 0; round < subKey.size(); ++round) {
         key = rotate(key & kHalfMask, LOOP_TABLE[round]) | rotate(key >> kHalfSize, LOOP_TABLE[round]) << kHalfSize;
-        keys[round] = Transform(key, PC2_TABLE);
+        subKey[round] = Transform(key, PC2_TABLE);
     }
-    return keys;
+    return subKey;
 }
 
 std::uint32_t Scramble(std::uint32_t half, Bits roundKey) {
@@ -122,25 +122,25 @@ std::uint32_t Scramble(std::uint32_t half, Bits roundKey) {
     return static_cast<std::uint32_t>(Transform(substituted, P_TABLE));
 }
 
-Bits RunBlock(Bits block, const RoundKeys& keys, Direction direction) {
+Bits RunBlock(Bits block, const RoundKeys& subKey, Direction direction) {
     const Bits permuted = Transform(block, IP_TABLE);
     auto left = static_cast<std::uint32_t>(permuted);
     auto right = static_cast<std::uint32_t>(permuted >> 32);
-    for (std::size_t round = 0; round < keys.size(); ++round) {
+    for (std::size_t round = 0; round < subKey.size(); ++round) {
         if (direction == ENCRYPT) {
-            left = std::exchange(right, left ^ Scramble(right, keys[round]));
+            left = std::exchange(right, left ^ Scramble(right, subKey[round]));
         } else {
-            right = std::exchange(left, right ^ Scramble(left, keys[keys.size() - 1 - round]));
+            right = std::exchange(left, right ^ Scramble(left, subKey[subKey.size() - 1 - round]));
         }
     }
     return Transform(Bits{right} << 32 | left, IPR_TABLE);
 }
 
 Bytes RunBlocks(std::string_view input, std::string_view securityKey, Direction direction) {
-    const RoundKeys keys = MakeRoundKeys(securityKey);
+    const RoundKeys subKey = MakeRoundKeys(securityKey);
     Bytes output;
     for (; !input.empty(); input.remove_prefix(kBlockSize)) {
-        wire::Append(output, RunBlock(wire::Peek<Bits>(input), keys, direction));
+        wire::Append(output, RunBlock(wire::Peek<Bits>(input), subKey, direction));
     }
     return output;
 }

@@ -13,7 +13,7 @@ constexpr std::size_t kSmallestCompressedSize = 14;
 
 }  // namespace
 
-Bytes ProtoBufUtils::Serialize(const ProtoMessage& obj, bool autoUseGzip) {
+Bytes ProtoBufUtils::SerializeAutoGZip(const ProtoMessage& obj, bool autoUseGzip) {
     const Bytes data = obj.SerializeAsString();
     const bool compress = autoUseGzip && CompressOutLength > 0 && std::ssize(data) > CompressOutLength;
     return compress ? Bytes(kMarkerSize, '\0') + wire::Gzip(data) : data;
@@ -23,7 +23,7 @@ bool ProtoBufUtils::IsCompressed(std::string_view data) {
     return data.size() >= kSmallestCompressedSize && data.starts_with(kCompressedStart);
 }
 
-void ProtoBufUtils::Deserialize(std::string_view data, ProtoMessage& obj) {
+void ProtoBufUtils::DeserializeAutoGZip(std::string_view data, ProtoMessage& obj) {
     try {
         if (!obj.ParseFromString(IsCompressed(data) ? wire::Gunzip(data.substr(kMarkerSize)) : Bytes(data))) {
             throw std::invalid_argument("The data is malformed");
@@ -34,7 +34,7 @@ void ProtoBufUtils::Deserialize(std::string_view data, ProtoMessage& obj) {
 }
 
 void ProtoBufUtils::SerializeToFile(const ProtoMessage& obj, const std::filesystem::path& serializeFilePath) {
-    WriteFile(serializeFilePath, Serialize(obj, false));
+    WriteFile(serializeFilePath, SerializeAutoGZip(obj, false));
 }
 
 void ProtoBufUtils::DeserializeFromFile(const std::filesystem::path& serializeFilePath, ProtoMessage& obj) {
@@ -42,7 +42,7 @@ void ProtoBufUtils::DeserializeFromFile(const std::filesystem::path& serializeFi
     if (!data) {
         throw std::runtime_error("Cannot read " + serializeFilePath.string());
     }
-    Deserialize(*data, obj);
+    DeserializeAutoGZip(*data, obj);
 }
 
 }  // namespace marlune

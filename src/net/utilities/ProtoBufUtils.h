@@ -18,19 +18,19 @@ struct ProtoBufUtils {
     static inline int CompressOutLength = 10240;
 
     // Compressed data is four zero bytes and a gzip stream.
-    static Bytes Serialize(const ProtoMessage& obj, bool autoUseGzip = true);
+    static Bytes SerializeAutoGZip(const ProtoMessage& obj, bool autoUseGzip);
     static bool IsCompressed(std::string_view data);
     // Throws, with the cause nested, when the data is not such a message.
-    static void Deserialize(std::string_view data, ProtoMessage& obj);
+    static void DeserializeAutoGZip(std::string_view data, ProtoMessage& obj);
 
     static void SerializeToFile(const ProtoMessage& obj, const std::filesystem::path& serializeFilePath);
     static void DeserializeFromFile(const std::filesystem::path& serializeFilePath, ProtoMessage& obj);
 
-    static Bytes ProtobufSerialize(const ProtoMessage& obj) { return Serialize(obj, true); }
+    static Bytes ProtobufSerialize(const ProtoMessage& obj) { return SerializeAutoGZip(obj, true); }
     template <class T>
     static T ProtobufDeserialize(std::string_view data) {
         T obj;
-        Deserialize(data, obj);
+        DeserializeAutoGZip(data, obj);
         return obj;
     }
 };

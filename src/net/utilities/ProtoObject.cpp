@@ -4,9 +4,9 @@
 
 #include "engine/base/Strings.h"
 #include "engine/base/TypeName.h"
+#include "engine/base/Utf16.h"
 #include "generated/ProtoValue.pb.h"
 #include "net/utilities/ProtoBufUtils.h"
-#include "net/utilities/Utf16.h"
 
 namespace marlune {
 namespace {

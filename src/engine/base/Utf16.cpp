@@ -1,4 +1,4 @@
-#include "net/utilities/Utf16.h"
+#include "engine/base/Utf16.h"
 
 #include "engine/base/Strings.h"
 

@@ -45,8 +45,8 @@ TEST(ProtoBufUtilsTest, OnlyLargeMessagesAreCompressed) {
         EXPECT_EQ(ProtoBufUtils::IsCompressed(data), size > ProtoBufUtils::CompressOutLength);
         EXPECT_EQ(ProtoBufUtils::ProtobufDeserialize<proto::ProtoValue>(data).string_value(), value.string_value());
     }
-    EXPECT_FALSE(ProtoBufUtils::IsCompressed(ProtoBufUtils::SerializeAutoGZip(value, false)));
-    EXPECT_THROW(ProtoBufUtils::DeserializeAutoGZip("\xFF\xFF", value), std::runtime_error);
+    EXPECT_FALSE(ProtoBufUtils::IsCompressed(ProtoBufUtils::Serialize(value, false)));
+    EXPECT_THROW(ProtoBufUtils::Deserialize("\xFF\xFF", value), std::runtime_error);
 }
 
 // The expected text comes from a separate, bit-by-bit working of the same rules.

@@ -18,10 +18,10 @@ struct ProtoBufUtils {
     static inline int CompressOutLength = 10240;
 
     // Compressed data is four zero bytes and a gzip stream.
-    static Bytes SerializeAutoGZip(const ProtoMessage& obj, bool autoUseGzip);
+    static Bytes Serialize(const ProtoMessage& obj, bool autoUseGzip) { return SerializeAutoGZip(obj, autoUseGzip); }
     static bool IsCompressed(std::string_view data);
     // Throws, with the cause nested, when the data is not such a message.
-    static void DeserializeAutoGZip(std::string_view data, ProtoMessage& obj);
+    static void Deserialize(std::string_view data, ProtoMessage& obj) { DeserializeAutoGZip(data, obj); }
 
     static void SerializeToFile(const ProtoMessage& obj, const std::filesystem::path& serializeFilePath);
     static void DeserializeFromFile(const std::filesystem::path& serializeFilePath, ProtoMessage& obj);
@@ -33,6 +33,10 @@ struct ProtoBufUtils {
         DeserializeAutoGZip(data, obj);
         return obj;
     }
+
+private:
+    static Bytes SerializeAutoGZip(const ProtoMessage& obj, bool autoUseGzip);
+    static void DeserializeAutoGZip(std::string_view data, ProtoMessage& obj);
 };
 
 }  // namespace marlune

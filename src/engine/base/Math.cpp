@@ -15,7 +15,7 @@ constexpr std::pair<std::string_view, Color> kNamedColours[] = {
     {"grey", kGrey},
     {"clear", kClear},
     {"red", Color::FromBytes(232, 56, 48)},
-    {"green", Color::FromBytes(52, 176, 56)},
+    {"green", Color::FromBytes(96, 232, 88)},
     {"blue", Color::FromBytes(32, 112, 232)},
     {"yellow", Color::FromBytes(255, 214, 40)},
     {"orange", Color::FromBytes(255, 150, 30)},

@@ -51,6 +51,11 @@ FT_Face OpenFace(FT_Library library, const FaceFile& file) {
     throw std::runtime_error(fmt::format("The font {} is missing: install {}.", file.name, file.package));
 }
 
+// Neither face has the sparkle that opens a footnote, so the reference mark is drawn for it.
+char32_t DrawnAs(char32_t character) {
+    return character == U'❈' ? U'※' : character;
+}
+
 // Replaces each of `count` squared distances by the least one reachable along the line (the lower envelope of the
 // parabolas rooted at each cell).
 void SpreadAlongLine(float* cells, int count, int stride) {
@@ -194,7 +199,7 @@ Font::Font() : m_State(std::make_unique<State>()) {
 Font::~Font() = default;
 
 bool Font::HasGlyph(char32_t character) const {
-    return FT_Get_Char_Index(m_State->FaceFor(character), character) != 0;
+    return FT_Get_Char_Index(m_State->FaceFor(character), DrawnAs(character)) != 0;
 }
 
 float Font::Advance(char32_t character) {
@@ -202,7 +207,7 @@ float Font::Advance(char32_t character) {
     if (isNew) {
         const FT_Face face = m_State->FaceFor(character);
         FT_Fixed units = 0;
-        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
+        FT_Get_Advance(face, FT_Get_Char_Index(face, DrawnAs(character)), FT_LOAD_NO_SCALE, &units);
         entry->second = static_cast<float>(units) / face->units_per_EM;
     }
     return entry->second;
@@ -219,7 +224,8 @@ const GlyphImage& Font::Image(char32_t character) {
         return image;
     }
     const FT_Face face = m_State->FaceFor(character);
-    if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || face->glyph->bitmap.width == 0) {
+    if (FT_Load_Char(face, DrawnAs(character), FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 ||
+        face->glyph->bitmap.width == 0) {
         return image;
     }
     const FT_GlyphSlot glyph = face->glyph;

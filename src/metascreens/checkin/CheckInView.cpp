@@ -12,6 +12,8 @@ namespace {
 
 // The last day's wide cell shows its reward larger than the picture.
 constexpr int kGrandPrizeIndex = 6;
+// Light enough for the black count to be read on it.
+constexpr Color kSignedGrey{0.75f, 0.75f, 0.75f, 1};
 
 // The tick on a signed day keeps its colour.
 void TintCell(const SceneObject& cell, Color colour) {
@@ -57,7 +59,7 @@ void CheckInView::SetCheckIn(int index, bool isCheckIn) const {
     const SceneObject& cell = *checkInList.at(index);
     cell.Child(isCheckIn ? "BG/Yesterday" : "BG/Tomorrow").SetActive(true);
     if (isCheckIn) {
-        TintCell(cell, kGrey);
+        TintCell(cell, kSignedGrey);
         cell.Child("Mask").SetActive(true);
         cell.Child("Warn").SetActive(false);
     }

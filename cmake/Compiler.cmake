@@ -25,6 +25,10 @@ include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 if(MARLUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+elseif(MARLUNE_SANITIZE_THREADS)
+    # Asio's fences are beyond this sanitizer, and the compiler would stop to say so.
+    add_compile_options(-fsanitize=thread -Wno-tsan)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(MOLD mold)

@@ -33,6 +33,10 @@ struct SocketPackage : NetPackage {
     // The frame of the last send before it arrived. It is not handled in that frame, so that how fast a server
     // answers never decides when.
     std::int64_t SendFrame = -1;
+    // How many of the connection's pushes must have been handled before it is.
+    std::int64_t PushesAhead = 0;
+    // A request that no reply can answer any more, so that it can only time out.
+    bool IsLost = false;
 };
 
 }  // namespace marlune

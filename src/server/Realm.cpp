@@ -70,7 +70,7 @@ Reply Realm::AnswerOnMaster(const wire::Request& request, const std::string& bra
     }
 }
 
-std::optional<Reply> Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
+void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
     // A client spends a frame on each of these and does nothing, which lets the reply get through its queue first.
     constexpr int kIdlePushes = 3;
     const std::lock_guard guard(m_Lock);
@@ -90,15 +90,10 @@ std::optional<Reply> Realm::AnswerOnBranch(const wire::Request& request, Session
         reply = ReplyToCurrentException(request);
     }
     reply.body = outcome.body;
-    if (outcome.order == ReplyOrder::AfterPushes) {
-        session.Send(outcome.pushes, std::nullopt);
-        return reply;
-    }
     if (outcome.order == ReplyOrder::BeforePushes) {
         outcome.pushes.insert(outcome.pushes.begin(), kIdlePushes, {wire::kHeartbeatId});
     }
     session.Send(outcome.pushes, reply);
-    return std::nullopt;
 }
 
 void Realm::EndSession(Session& session) {

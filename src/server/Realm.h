@@ -34,8 +34,8 @@ public:
     explicit Realm(const ServerOptions& options);
 
     Reply AnswerOnMaster(const wire::Request& request, const std::string& branchAddress);
-    // Sends the reply too, unless that must be held back until the client has handled the pushes: then it is returned.
-    std::optional<Reply> AnswerOnBranch(const wire::Request& request, Session& session);
+    // Sends the reply through the session.
+    void AnswerOnBranch(const wire::Request& request, Session& session);
     void EndSession(Session& session);
     void CatchUpOnlinePlayers();
 

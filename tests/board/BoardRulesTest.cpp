@@ -2,7 +2,6 @@
 #include <numeric>
 #include <random>
 
-#include "board/PieceTracker.h"
 #include "board/QuorlRelay.h"
 #include "board/types/PanelTypes.h"
 #include "board/types/Portals.h"
@@ -12,12 +11,11 @@
 #include "engine/scene/World.h"
 #include "pieces/GoalPieces.h"
 #include "playtest/BoardBot.h"
+#include "playtest/BoardRules.h"
 #include "support/BoardTest.h"
 
 namespace marlune {
 namespace {
-
-using enum BoardDirection;
 
 struct Game {
     const char* name;
@@ -134,73 +132,18 @@ protected:
         return text;
     }
 
-    void CheckPiece(const Board& cell) const {
-        const GamePiece& piece = *cell.piece();
-        EXPECT_FALSE(piece.markedForDestroy || piece.justCreated);
-        EXPECT_EQ(piece.master.Get(), &cell);
-        EXPECT_TRUE(Approximately(piece.position, cell.position));
-        EXPECT_LT(glm::distance(Vec2(piece.thisPiece->Position()), Vec2(cell.position)), 0.01f);
-        EXPECT_TRUE(piece.IsTouchable());
-        EXPECT_EQ(piece.thisPiece->Require<PieceTracker>().arrayRef, cell.arrayRef);
-        EXPECT_LT(piece.slotNum, gm->NumOfActiveType);
-        EXPECT_TRUE(cell.pnd()->hasStartingPiece && !cell.panel.pi.front()->pnd.As<EmptyPanel>());
-        EXPECT_FALSE(IsExactly<FodderPiece>(cell.pd()) && IsExactly<FodderExitSubPanel>(cell.subPanelBottom()->spnd()));
-    }
-
-    static bool Matches(const Board* cell, BoardDirection way) {
-        const Board* next = cell->NeighbourToward(way);
-        const auto isPlain = [](const Board* each) {
-            return each != nullptr && each->isFilled() && !each->pd()->isSpecial && each->panel.isMatchable();
-        };
-        return isPlain(cell) && isPlain(next) && cell->getSubPanelFrom(way)->isMatchable() &&
-               cell->piece()->slotNum == next->piece()->slotNum;
-    }
-
-    void CheckEmptyCell(const Board& cell) const {
-        if (!cell.pnd()->Has(PanelDefinition::kGravity)) {
-            return;
-        }
-        EXPECT_FALSE(GetParam().isOpen) << "an open board has an empty cell";
-        const BoardDirection upstream = Opposite(gm->FallDirection());
-        const Board* source = cell.boardEnumToReference(upstream);
-        EXPECT_FALSE(cell.getSubPanelFrom(upstream)->allowsGravity() && (source == nullptr || source->allowGravity()));
-    }
-
-    void CheckCell(const Board& cell) const {
-        SCOPED_TRACE(testing::Message() << "cell " << cell.arrayRef);
-        EXPECT_FALSE(cell.ignoreNotifyOnce);
-        if (cell.isFilled()) {
-            CheckPiece(cell);
-        } else {
-            CheckEmptyCell(cell);
-        }
-        for (const BoardDirection way : {Top, Right, TopLeft, TopRight}) {
-            EXPECT_FALSE(Matches(&cell, way) && Matches(cell.NeighbourToward(way), way)) << "a run was left";
-        }
-        for (const auto& layer : cell.panel.pi) {
-            EXPECT_TRUE(!layer->pnd->Has(PanelDefinition::kWears) || layer->durability >= 1);
-            if (const Ref<SceneObject> skin = layer->Skin()) {
-                EXPECT_LT(glm::distance(Vec2(skin->Position()), Vec2(cell.position)), 0.01f);
-            }
-        }
-    }
-
     void CheckQuietBoard() const {
-        std::ptrdiff_t pieces = 0;
+        EXPECT_EQ(BrokenBoardRules(), std::vector<std::string>());
         std::ptrdiff_t fodder = 0;
         for (const Board* cell : gm->board) {
-            CheckCell(*cell);
-            pieces += cell->isFilled() ? 1 : 0;
+            EXPECT_FALSE(GetParam().isOpen && !cell->isFilled() && cell->pnd()->Has(PanelDefinition::kGravity))
+                << "an open board has an empty cell at " << cell->arrayRef;
             fodder += IsExactly<FodderPiece>(cell->pd()) ? 1 : 0;
         }
-        EXPECT_EQ(std::ssize(World::FindComponents<PieceTracker>()), pieces);
         EXPECT_EQ(std::ssize(rules->fodderOnBoard), fodder);
         EXPECT_EQ(DescribeFixtures(), m_Fixtures);
         EXPECT_EQ(std::accumulate(gm->matchCount.begin(), gm->matchCount.end(), 0), m_ColourDestructions);
-        EXPECT_EQ(gm->currentCombo, 0);
-        EXPECT_FALSE(gm->IsPlayerMoved);
         EXPECT_TRUE(gm->AcceptsSwipes() && gm->AcceptsClicks());
-        EXPECT_LE(gm->CountRoutines("suggestPiece"), 1);
     }
 
     void PlayCalmly() {

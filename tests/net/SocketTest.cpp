@@ -96,6 +96,16 @@ TEST_F(SocketTest, RepliesAreMatchedByCounterAndHandledOneAFrameBeforeOnePush) {
     EXPECT_FALSE(IsWaiting());
 }
 
+TEST_F(SocketTest, AReplyThatIsReadAfterPushesWaitsForThoseAheadOfIt) {
+    constexpr int kSetDefaultTank = 24046;
+    const auto hear = [this](int, const ActionResult&) { bus->heard += "reply "; };
+    Net::Instance().SetUrl(GameConfig::BranchServerIP, NetServerType::BranchServer);
+    Net::Instance().Send(kSetDefaultTank, hear, {{"fishbowlId", 2}}, 2, false);
+    peer = listener.Accept();
+    Answer(Frame(kUnasked, 0, 7) + Frame(kUnasked, 0, 8) + Frame(kSetDefaultTank, NextRequest().msgId, 1));
+    EXPECT_EQ(HeardIn(3), "24044=7 24044=8 reply ");
+}
+
 TEST_F(SocketTest, EvenAnInstantAnswerWaitsForTheNextFrame) {
     const auto sendAgain = [this](int, const ActionResult&) {
         Answer(Frame(kUnasked, 0, 7) + Frame(kRefreshShop, Send(kRefreshShop), 2));

@@ -32,10 +32,6 @@ bool IsAtRest() {
     return manager && manager->checkedPossibleMove && !manager->isCheckingPossibleMoves && manager->IsSettled();
 }
 
-bool TakesMoves() {
-    return IsAtRest() && CurrentBoard().AcceptsSwipes() && !CurrentBoard().IsUsingProp;
-}
-
 bool HasLevelEnded() {
     return !QuorlUtils::gwc || QuorlUtils::gwc->LevelStatus() >= AllEnum::GameStatus::GS_Settlement;
 }
@@ -56,6 +52,16 @@ bool IsUncovered(const BoardMove& move) {
     return EventSystem::WidgetsAt(PointOf(move.from)).empty() && EventSystem::WidgetsAt(PointOf(move.to)).empty();
 }
 
+void TouchMove(Player& player, const BoardMove& move) {
+    const Vec2 from = PointOf(move.from);
+    if (move.from == move.to) {
+        player.TapAt(from);
+        player.TapAt(from);
+    } else {
+        player.Drag(from, PointOf(move.to), kSwipeSeconds);
+    }
+}
+
 // Empty when the level ends or the board stays shut.
 std::optional<BoardMove> WaitForBestMove(Player& player) {
     std::optional<BoardMove> move;
@@ -65,7 +71,7 @@ std::optional<BoardMove> WaitForBestMove(Player& player) {
             return true;
         }
         lull = CurrentBoard().IsSettled() ? lull + Time::kFrameSeconds : 0;
-        move = TakesMoves() ? ChooseBestMove(player.Dice()) : std::nullopt;
+        move = BoardTakesMoves() ? ChooseBestMove(player.Dice()) : std::nullopt;
         if (move && !IsUncovered(*move)) {
             move.reset();
         }
@@ -82,7 +88,7 @@ void OpenBoard(Player& player, Words words) {
     if (CurrentBoard().OnInit(words.Integer(0))) {
         QuorlUtils::gwc.As<FreePlay>()->Begin();
     }
-    player.WaitFor(TakesMoves, "the board to open");
+    player.WaitFor(BoardTakesMoves, "the board to open");
 }
 
 void Swap(Player& player, Words words) {
@@ -127,14 +133,23 @@ void ExpectScore(Player&, Words words) {
 
 }  // namespace
 
+bool BoardTakesMoves() {
+    return IsAtRest() && CurrentBoard().AcceptsSwipes() && !CurrentBoard().IsUsingProp;
+}
+
 void PlayBoardMove(Player& player, const BoardMove& move) {
-    player.WaitFor(TakesMoves, "the board to take a move", kLongestCascade);
-    if (move.from == move.to) {
-        player.TapAt(PointOf(move.from));
-        player.TapAt(PointOf(move.from));
-    } else {
-        player.Drag(PointOf(move.from), PointOf(move.to), kSwipeSeconds);
+    player.WaitFor(BoardTakesMoves, "the board to take a move", kLongestCascade);
+    TouchMove(player, move);
+}
+
+bool TryBoardMove(Player& player) {
+    const bool isOpen = !HasLevelEnded() && QuorlUtils::gwc->LevelStatus() >= AllEnum::GameStatus::GS_Start;
+    const std::optional<BoardMove> move = isOpen ? ChooseBestMove(player.Dice()) : std::nullopt;
+    if (!move || !IsUncovered(*move)) {
+        return false;
     }
+    TouchMove(player, *move);
+    return true;
 }
 
 int Autoplay(Player& player, std::optional<int> moveLimit) {

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/device/Display.h"
+#include "engine/scene/World.h"
 #include "levelmeta/guide/GameGuideManager.h"
 #include "playtest/BoardSteps.h"
 #include "playtest/Player.h"
+#include "playtest/Screen.h"
 #include "playtest/Steps.h"
 
 namespace marlune {
@@ -84,6 +86,21 @@ void FollowGuideStep(Player& player, int guideId) {
         TapAnywhere(player);
     }
     player.WaitFor([&] { return !IsRunning(guideId); }, fmt::format("the end of step {}", guideId));
+}
+
+void TouchWhatGuideAsks(Player& player) {
+    const auto step = Tutorial().Step();
+    const bool points = Tutorial().IsAwaitingPlayer();
+    if (points && step->GuideType == GGT_UIClick) {
+        const Ref<SceneObject> control = World::Find(step->GuideUIPath);
+        if (const std::optional<Vec2> point = control ? screen::PointOn(*control) : std::nullopt) {
+            player.TapAt(*point);
+        }
+    } else if (points && (step->GuideType == GGT_PieceSliding || step->GuideType == GGT_PieceDoubleClick)) {
+        TryBoardMove(player);
+    } else {
+        TapAnywhere(player);
+    }
 }
 
 std::vector<ScriptStep> GuideSteps() {

@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "core/bus/MessageFactory.h"
 #include "core/log/QXDebug.h"
+#include "engine/base/Time.h"
 #include "net/Net.h"
 #include "net/ProtocolMessageDefine.h"
 
@@ -43,7 +44,11 @@ bool MessageManager::sendMessageToServer(const Message& msg, NetServerType netSe
     if (!Send(msg, netServerType)) {
         return false;
     }
-    if (msg.what != ProtocolMessageDefine::BS_Login) {
+    // A tap often sends its request and then counts itself. It is the request that must survive a lost session.
+    const bool countsLastRequest = msg.what == ProtocolMessageDefine::BS_NormalGameRecord && m_LastSendServerMsg &&
+                                   m_LastSendServerMsg->what != msg.what && m_LastSendFrame == Time::FrameCount();
+    if (msg.what != ProtocolMessageDefine::BS_Login && !countsLastRequest) {
+        m_LastSendFrame = Time::FrameCount();
         m_LastSendServerMsg = msg;
         m_LastSendServer = netServerType;
     }

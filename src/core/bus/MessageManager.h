@@ -14,7 +14,8 @@ public:
     void unbindToMessage(int bindId);
     bool sendMsgToMainThread(const Message& msg);
 
-    // False for an unknown server. The request is remembered unless it is the login.
+    // False for an unknown server. The request is remembered unless it is the login, or an analytics event that
+    // follows another request in its frame.
     bool sendMessageToServer(const Message& msg, NetServerType netServerType);
     // Repeats the remembered request, answered or not.
     bool ResendLastServerMessage();
@@ -25,6 +26,7 @@ private:
     BindToMessageBinder m_mainThreadMessageDispatcher;
     std::optional<Message> m_LastSendServerMsg;
     NetServerType m_LastSendServer = NetServerType::BranchServer;
+    std::int64_t m_LastSendFrame = -1;
 };
 
 }  // namespace marlune

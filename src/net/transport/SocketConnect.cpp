@@ -12,6 +12,7 @@
 #include "net/NetReader.h"
 #include "net/NetWriter.h"
 #include "net/transport/TcpStream.h"
+#include "net/wire/Catalogue.h"
 
 namespace marlune {
 namespace {
@@ -65,19 +66,15 @@ void SocketConnect::Queue::Push(SocketPackage package) {
     m_Packages.push_back(std::move(package));
 }
 
-std::optional<SocketPackage> SocketConnect::Queue::Pop() {
+std::optional<SocketPackage> SocketConnect::Queue::Pop(std::int64_t pushesHandled) {
     const std::lock_guard guard(m_Lock);
-    if (m_Packages.empty() || m_Packages.front().SendFrame == Time::FrameCount()) {
+    if (m_Packages.empty() || m_Packages.front().SendFrame == Time::FrameCount() ||
+        m_Packages.front().PushesAhead > pushesHandled) {
         return std::nullopt;
     }
     SocketPackage package = std::move(m_Packages.front());
     m_Packages.pop_front();
     return package;
-}
-
-bool SocketConnect::Queue::IsEmpty() {
-    const std::lock_guard guard(m_Lock);
-    return m_Packages.empty();
 }
 
 SocketConnect::SocketConnect(int serverID, std::string host, int port, std::shared_ptr<const IHeadFormater> formater,
@@ -100,10 +97,10 @@ void SocketConnect::Send(const Bytes& data, const SocketPackage& package) {
         _sendList.push_back(package);
     }
     m_LastSendFrame = Time::FrameCount();
-    UpdateAwaited(true);
+    UpdateAwaited();
     try {
         if (!PostSend(data)) {
-            UpdateAwaited(false);
+            MarkPendingLost();
         }
     } catch (const std::exception& error) {
         Console::Log(fmt::format("Socket send actionId: {} error{}", package.ActionId, error.what()));
@@ -113,14 +110,12 @@ void SocketConnect::Send(const Bytes& data, const SocketPackage& package) {
 }
 
 std::optional<SocketPackage> SocketConnect::Dequeue() {
-    return _receiveQueue.Pop();
+    return _receiveQueue.Pop(m_PushesHandled);
 }
 
 std::optional<SocketPackage> SocketConnect::DequeuePush() {
-    std::optional<SocketPackage> push = _pushQueue.Pop();
-    if (push && _pushQueue.IsEmpty()) {
-        UpdateAwaited(IsOpen());
-    }
+    std::optional<SocketPackage> push = _pushQueue.Pop(m_PushesHandled);
+    m_PushesHandled += push ? 1 : 0;
     return push;
 }
 
@@ -170,10 +165,8 @@ bool SocketConnect::PostSend(const Bytes& data) {
 void SocketConnect::ReceiveLoop(Link& link) {
     try {
         while (std::optional<Bytes> frame = link._socket.ReadFrame(wire::kMaxMessageSize)) {
-            // Pushes with nothing behind them mean that the server holds its reply back until they have been handled,
-            // so the frames must go on. DequeuePush waits again when the last of them is taken.
-            const bool wasReply = Deliver(std::move(*frame));
-            UpdateAwaited(wasReply || link._socket.HasUnreadBytes());
+            Deliver(std::move(*frame));
+            UpdateAwaited();
         }
         Console::Log("Close Socket");
     } catch (const std::exception& error) {
@@ -181,7 +174,7 @@ void SocketConnect::ReceiveLoop(Link& link) {
         Console::Log("SelectError Close Socket");
     }
     link.Close();
-    UpdateAwaited(false);
+    MarkPendingLost();
 }
 
 void SocketConnect::HeartbeatLoop(Link& link) {
@@ -194,13 +187,13 @@ void SocketConnect::HeartbeatLoop(Link& link) {
     }
 }
 
-bool SocketConnect::Deliver(Bytes frame) {
+void SocketConnect::Deliver(Bytes frame) {
     const std::size_t frameLength = frame.size();
     try {
         frame = wire::IsGzip(frame) ? NetReader::Decompression(frame) : std::move(frame);
     } catch (const std::exception& error) {
         Console::Log(fmt::format("catch{}", error.what()));
-        return false;
+        return;
     }
     const auto reader = std::make_shared<NetReader>(_formater);
     reader->pushNetStream(frame, NetworkType::Socket, NetWriter::ContentType());
@@ -215,8 +208,12 @@ bool SocketConnect::Deliver(Bytes frame) {
     package.Reader = reader;
     package.ErrorCode = reader->StatusCode();
     package.ErrorMsg = reader->Description();
+    if (!request) {
+        ++m_PushesReceived;
+    } else if (wire::IsReadAfterPushes(package.ActionId)) {
+        package.PushesAhead = m_PushesReceived;
+    }
     (request ? _receiveQueue : _pushQueue).Push(std::move(package));
-    return request.has_value();
 }
 
 std::optional<SocketPackage> SocketConnect::TakePending(const std::function<bool(const SocketPackage&)>& matches) {
@@ -235,13 +232,23 @@ void SocketConnect::Fail(std::optional<SocketPackage> package, ErrorCode code, c
         package->ErrorCode = static_cast<int>(code);
         package->ErrorMsg = description;
         _receiveQueue.Push(std::move(*package));
-        UpdateAwaited(false);
+        UpdateAwaited();
     }
 }
 
-void SocketConnect::UpdateAwaited(bool mayWait) {
+void SocketConnect::MarkPendingLost() {
+    {
+        const std::lock_guard guard(m_SendListLock);
+        for (SocketPackage& pending : _sendList) {
+            pending.IsLost = true;
+        }
+    }
+    UpdateAwaited();
+}
+
+void SocketConnect::UpdateAwaited() {
     const std::lock_guard guard(m_SendListLock);
-    if (!mayWait || _sendList.empty()) {
+    if (std::ranges::all_of(_sendList, &SocketPackage::IsLost)) {
         m_Awaited.reset();
     } else if (!m_Awaited) {
         m_Awaited.emplace();

@@ -47,8 +47,7 @@ private:
     class Queue {
     public:
         void Push(SocketPackage package);
-        std::optional<SocketPackage> Pop();
-        bool IsEmpty();
+        std::optional<SocketPackage> Pop(std::int64_t pushesHandled);
 
     private:
         std::mutex m_Lock;
@@ -58,12 +57,12 @@ private:
     bool PostSend(const Bytes& data);
     void ReceiveLoop(Link& link);
     void HeartbeatLoop(Link& link);
-    // True when the frame answered a request.
-    bool Deliver(Bytes frame);
+    void Deliver(Bytes frame);
     std::optional<SocketPackage> TakePending(const std::function<bool(const SocketPackage&)>& matches);
     void Fail(std::optional<SocketPackage> package, ErrorCode code, const std::string& description);
-    // Holds a virtual clock while `mayWait` and a request is pending.
-    void UpdateAwaited(bool mayWait);
+    void MarkPendingLost();
+    // Holds a virtual clock while a reply can still come.
+    void UpdateAwaited();
 
     int _serverID;
     std::string _host;
@@ -73,6 +72,8 @@ private:
     bool _isDisposed = false;
 
     std::atomic<std::int64_t> m_LastSendFrame = -1;
+    std::atomic<std::int64_t> m_PushesReceived = 0;
+    std::int64_t m_PushesHandled = 0;
     std::mutex m_SendListLock;
     std::deque<SocketPackage> _sendList;
     std::optional<PendingWork> m_Awaited;

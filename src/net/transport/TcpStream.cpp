@@ -91,11 +91,6 @@ std::optional<Bytes> TcpStream::ReadFrame(int maxSize) {
     return m_State->ReadExactly(bytes) ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
-bool TcpStream::HasUnreadBytes() const {
-    asio::error_code ignored;
-    return m_State->socket.available(ignored) > 0;
-}
-
 void TcpStream::Shutdown() {
     asio::error_code ignored;
     m_State->socket.shutdown(tcp::socket::shutdown_both, ignored);

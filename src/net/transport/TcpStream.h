@@ -22,7 +22,6 @@ public:
     bool Write(std::string_view bytes, std::chrono::milliseconds limit);
     // None once either end has closed. Throws for a socket error, and for a count that is negative or above maxSize.
     std::optional<Bytes> ReadFrame(int maxSize);
-    bool HasUnreadBytes() const;
     // Ends both directions, and with them any read that is waiting.
     void Shutdown();
 

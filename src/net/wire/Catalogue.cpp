@@ -411,4 +411,8 @@ const Layout* FindLayout(int id) {
     return found == AllLayouts().end() ? nullptr : &found->second;
 }
 
+bool IsReadAfterPushes(int id) {
+    return id == ProtocolMessageDefine::BS_SetDefaultFishTank || id == ProtocolMessageDefine::BS_FishCallMatchType;
+}
+
 }  // namespace marlune::wire

@@ -33,7 +33,7 @@ auto& RequireById(List& records, int id, int refusalCode = kFailed) {
 ActionResult Done(const ActionResult& more = {});
 
 // How a reply has to fall among its pushes. A client takes one of each a frame, the reply first.
-enum class ReplyOrder { Any, AfterPushes, BeforePushes };
+enum class ReplyOrder { Any, BeforePushes };
 
 class Call : public Editor {
 public:

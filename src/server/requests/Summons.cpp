@@ -60,7 +60,6 @@ ActionResult StartCall(Call& call) {
     const Account& partner = PickPartner(call, method == kWithFriend);
     const DateTime finish = call.now + std::chrono::seconds(call.content.fish.callSeconds);
     call.account.call = {FishCallType::Calling, fish.id, RollCalledKind(call, fish), finish};
-    call.order = ReplyOrder::AfterPushes;
     return Done({
         {"_callType", FindById(call.account.friends, partner.id) ? kWithFriend : kWithAnyone},
         {"_exsitUser", 1},

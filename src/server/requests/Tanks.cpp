@@ -40,7 +40,6 @@ ActionResult ChooseDefaultTank(Call& call) {
     const int id = RequireById(call.account.tanks, call.Int("FishbowlId")).id;
     Require(id != call.account.defaultTank, kUnchanged);
     call.account.defaultTank = id;
-    call.order = ReplyOrder::AfterPushes;
     return Done();
 }
 

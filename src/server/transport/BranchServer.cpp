@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::size_t kMostConnections = 256;
 constexpr std::chrono::seconds kSendLimit{2};
-// Long enough for a client to handle a few pushes, one a frame, and too short for a player to mind.
-constexpr std::chrono::milliseconds kReplyHold{250};
 
 }  // namespace
 
@@ -76,11 +74,8 @@ private:
         m_Compresses = admission.fault == Fault::Kind::Compress;
         if (admission.refusal) {
             Send({}, admission.refusal);
-        } else if (admission.fault == Fault::Kind::Ignore || admission.request.actionId == wire::kHeartbeatId) {
-            return;
-        } else if (const std::optional<Reply> held = m_Realm.AnswerOnBranch(admission.request, *this)) {
-            m_Gate.Delay(kReplyHold);
-            Send({}, held);
+        } else if (admission.fault != Fault::Kind::Ignore && admission.request.actionId != wire::kHeartbeatId) {
+            m_Realm.AnswerOnBranch(admission.request, *this);
         }
     }
 

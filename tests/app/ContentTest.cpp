@@ -81,6 +81,39 @@ void ExpectReachableTargets(const LevelConditionInfo& level, const LevelLayoutIn
     }
 }
 
+// By channel. Panel portals and edge portals have channels of their own, so those of edges are negative here.
+std::map<int, glm::ivec2> PortalCells(const LevelLayoutInfo& layout, std::string_view code) {
+    std::map<int, glm::ivec2> cells;
+    for (int y = 0; y < layout.BoardHeight; ++y) {
+        for (int x = 0; x < layout.BoardWidth; ++x) {
+            const int cell = layout.CellIndex(x, y);
+            const int edge = layout.EdgeIndex(x, code == "out" ? y + 1 : y);
+            if (LevelSource::PanelCodes()[layout.PanelArray[cell]].code == code) {
+                cells[layout.PStrength[cell]] = {x, y};
+            }
+            if (LevelSource::EdgeCodes()[layout.subPanelTBArray[edge]].code == code) {
+                cells[-layout.spTBStrength[edge]] = {x, y};
+            }
+        }
+    }
+    return cells;
+}
+
+// A fish can throw blockers anywhere, and round them a piece slides one column for each row that it falls. If that can
+// lead from an exit back to its entry, the pieces circle and the board never settles.
+void ExpectNoPortalLoop(const LevelLayoutInfo& layout) {
+    const std::map<int, glm::ivec2> entries = PortalCells(layout, "in");
+    std::map<int, glm::ivec2> exits = PortalCells(layout, "out");
+    const auto leadsOn = [&](glm::ivec2 exit) {
+        return std::ranges::any_of(entries, [&](const auto& entry) {
+            return exits.contains(entry.first) && std::abs(exit.x - entry.second.x) <= exit.y - entry.second.y;
+        });
+    };
+    while (std::erase_if(exits, [&](const auto& exit) { return !leadsOn(exit.second); }) > 0) {
+    }
+    EXPECT_TRUE(exits.empty()) << "its portals can feed themselves";
+}
+
 class ContentTest : public GameRootTest {
 protected:
     void ExpectItem(Asset type, int id) {
@@ -120,6 +153,7 @@ protected:
         ExpectFile("Scenes/" + FSceneDefine::GetGameSceneName(id));
         ExpectModelPrefab("MagicCane", level.MagicCaneID);
         ExpectReachableTargets(level, *layout);
+        ExpectNoPortalLoop(*layout);
     }
 
     std::set<int> FishToCatchIn(const SeaAreaBaseInfo& area) {

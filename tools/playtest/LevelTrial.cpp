@@ -20,6 +20,8 @@ constexpr int kEnergyForAllGames = 100'000;
 // A board that stays shut for this long, with the level still on, has hung.
 constexpr int kMostLulls = 4;
 constexpr double kLongestSettlement = 300;
+// Against the clock the bot keeps to a person's pace, or its wins would say nothing.
+constexpr double kSecondsPerMove = 4;
 
 struct Tally {
     std::vector<int> scores;
@@ -87,9 +89,15 @@ LevelOutcome LevelTrial::Play(int level) {
 
 void LevelTrial::PlayUntilDecided() {
     for (int lulls = 0; CurrentGoals().LevelStatus() < GS_ProSettlement;) {
-        lulls = Autoplay(m_Player) > 0 ? 0 : lulls + 1;
+        lulls = Autoplay(m_Player, 1) > 0 ? 0 : lulls + 1;
         if (lulls > kMostLulls) {
             throw PlayError("the level goes on, but the board takes no move");
+        }
+        if (!CurrentGoals().IsMovesGame()) {
+            const auto hasThought = [until = Time::Now() + kSecondsPerMove] {
+                return Time::Now() >= until || CurrentGoals().LevelStatus() >= GS_ProSettlement;
+            };
+            m_Player.WaitFor(hasThought, "the next move");
         }
     }
     if (CurrentGoals().LevelStatus() == GS_ProSettlement) {

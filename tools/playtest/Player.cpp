@@ -61,7 +61,7 @@ void Player::RunFrames(int count) {
     Engine& engine = GetGame().GetEngine();
     for (int frame = 0; frame < count; ++frame) {
         PendingWork::WaitForAll(kLongestReply);
-        engine.Step();
+        runFrame(engine);
         CheckLog();
     }
 }

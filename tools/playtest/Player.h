@@ -71,6 +71,9 @@ public:
     // Chance for bots, apart from the game's own.
     std::mt19937_64& Dice() { return m_Dice; }
 
+    // What one frame is. Replace it to draw or to time the frames.
+    std::function<void(Engine&)> runFrame = &Engine::Step;
+
 private:
     PlayOptions m_Options;
     TemporaryFolder m_DataFolder;

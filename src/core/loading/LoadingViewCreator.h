@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ui/ViewBaseCreator.h"
+#include "engine/routine/Routine.h"
 
 namespace marlune {
 
@@ -12,7 +13,9 @@ public:
 private:
     void Open_Loading_View_Msg(const Message& msg);
     void Close_Loading_View_Msg(const Message& msg);
+    Routine CloseOnceSceneIsDrawn();
 
+    RoutineHandle m_Closing;
     ScreenSlot m_LoadingView_H{ScreenFolder::kLoading, UIViewName::UIVN_LOADING_LOADING_VIEW_H_RES};
     ScreenSlot m_LoadingView_V{ScreenFolder::kLoading, UIViewName::UIVN_LOADING_LOADING_VIEW_V_RES};
     ScreenSlot m_LoadingView_Splashk{ScreenFolder::kLoading, UIViewName::UIVN_LOADING_LOADING_VIEW_SPLASHK_RES};

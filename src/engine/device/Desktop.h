@@ -19,7 +19,7 @@ public:
 
     // Feeds the window's events to the input.
     void PumpEvents();
-    void DrawFrame() { m_Renderer.DrawFrame(); }
+    void DrawFrame(FrameKind kind = FrameKind::Prompt) { m_Renderer.DrawFrame(kind); }
     void SaveScreenshot(const std::filesystem::path& file) { m_Renderer.SaveScreenshot(file); }
 
 private:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/Gl.h"
+#include "engine/render/Preparation.h"
 #include "engine/render/RenderTarget.h"
 
 namespace marlune {
@@ -218,11 +219,16 @@ const GlyphImage& Font::Image(char32_t character) {
         m_State->atlas = {};
         m_State->images.clear();
     }
-    const auto [entry, isNew] = m_State->images.try_emplace(character);
-    GlyphImage& image = entry->second;
-    if (!isNew) {
-        return image;
+    static const GlyphImage blank;
+    auto found = m_State->images.find(character);
+    if (found == m_State->images.end()) {
+        Preparation::Attempt([&] { found = m_State->images.emplace(character, MakeImage(character)).first; });
     }
+    return found == m_State->images.end() ? blank : found->second;
+}
+
+GlyphImage Font::MakeImage(char32_t character) {
+    GlyphImage image;
     const FT_Face face = m_State->FaceFor(character);
     if (FT_Load_Char(face, DrawnAs(character), FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 ||
         face->glyph->bitmap.width == 0) {

@@ -34,11 +34,12 @@ public:
     bool HasGlyph(char32_t character) const;
     // How far the pen moves, in ems.
     float Advance(char32_t character);
-    // Needs a graphics context.
+    // Needs a graphics context. A blank while the glyph is not ready.
     const GlyphImage& Image(char32_t character);
 
 private:
     Font();
+    GlyphImage MakeImage(char32_t character);
 
     struct State;
     std::unique_ptr<State> m_State;

@@ -23,6 +23,7 @@ public:
     Bounds LocalBounds() const override;
     void Draw(RenderContext& context) override;
     bool IsSolid() const override;
+    bool IsDrawnByCamera() const override { return model && model->PrepareMesh(); }
     void ListFields(FieldList& fields) override;
 
     std::shared_ptr<Model> model;

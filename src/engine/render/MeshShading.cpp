@@ -244,6 +244,9 @@ bool IsSeeThrough(const Material& material, Color tint) {
 void DrawLitModel(Model& model, const Material& material, const MeshInstance& instance, const MeshView& view) {
     // Making a texture may draw a portrait, so the textures come before any state is set.
     const unsigned picture = material.picture ? material.picture->Texture() : 0;
+    if (material.picture && picture == 0) {
+        return;
+    }
     const unsigned net = material.caustics > 0 ? CausticTexture() : 0;
     const unsigned motion = (material.swim != 0 ? kSwim : 0u) | (material.sway != 0 ? kSway : 0u);
     Shader& shader = ShaderFor(motion | (picture ? kPicture : 0u) | (net ? kCaustics : 0u));

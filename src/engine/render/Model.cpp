@@ -5,6 +5,7 @@
 #include "engine/reflect/JsonText.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ModelPart.h"
+#include "engine/render/Preparation.h"
 #include "engine/resource/JsonAsset.h"
 
 namespace marlune {
@@ -36,6 +37,7 @@ void Model::RegisterShape(std::string_view kind, MeshShape::Factory factory) {
 }
 
 const Mesh& Model::GetMesh() {
+    const std::lock_guard guard(m_MeshLock);
     if (!m_Mesh) {
         m_Mesh = m_Root ? m_Root->Build(1) : Mesh();
         m_Mesh->DropEmptyTriangles();
@@ -52,6 +54,18 @@ const Bounds& Model::LocalBounds() {
 
 const Material& Model::DefaultMaterial() const {
     return m_Material ? *m_Material : Material::Plain();
+}
+
+// A faulty model counts as ready: whoever asks for its mesh next gets the error.
+bool Model::PrepareMesh() {
+    // The bounds are known only once it has been meshed, and a model without parts was given its mesh.
+    if (m_Bounds || !m_Root) {
+        return true;
+    }
+    if (!m_Meshing) {
+        m_Meshing.emplace([model = shared_from_this()] { model->GetMesh(); });
+    }
+    return Preparation::CanUse(*m_Meshing);
 }
 
 void Model::DrawTriangles() {

@@ -12,11 +12,13 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/BackgroundJob.h"
 #include "engine/render/GpuObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -39,7 +41,7 @@ public:
     virtual std::shared_ptr<Material> OwnMaterial() const { return nullptr; }
 };
 
-class Model {
+class Model : public std::enable_shared_from_this<Model> {
 public:
     // Shared by all who ask. Throws, naming the file and the place in it, when it is missing or malformed.
     static std::shared_ptr<Model> Load(const std::string& key);
@@ -52,12 +54,15 @@ public:
     }
     static void RegisterShape(std::string_view kind, MeshShape::Factory factory);
 
+    // Safe on any thread.
     const Mesh& GetMesh();
     const Bounds& LocalBounds();
     // The file's own, or a plain one.
     const Material& DefaultMaterial() const;
 
-    // For the drawing code: draws the triangles with the shader in use.
+    // For the drawing code: has it meshed in the background, and tells whether it can be drawn in this frame.
+    bool PrepareMesh();
+    // Draws the triangles with the shader in use.
     void DrawTriangles();
 
 private:
@@ -65,6 +70,8 @@ private:
 
     std::shared_ptr<const ModelPart> m_Root;
     std::shared_ptr<Material> m_Material;
+    std::mutex m_MeshLock;
+    std::optional<BackgroundJob> m_Meshing;
     std::optional<Mesh> m_Mesh;
     std::optional<Bounds> m_Bounds;
     GpuObject m_Vertices;

@@ -74,6 +74,9 @@ void Painter::Batcher::AddPolygon(Picture* picture, std::span<const PaintVertex>
         return;
     }
     State state{.look = picture ? Look::Picture : Look::Plain, .texture = picture ? picture->Texture() : 0};
+    if (picture && state.texture == 0) {
+        return;
+    }
     if (m_IsProjectedOpaque && picture && picture->IsOpaque()) {
         state.mixing = Mixing::Replace;
     }

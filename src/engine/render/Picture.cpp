@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "engine/base/BackgroundJob.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonFields.h"
 #include "engine/render/Gl.h"
 #include "engine/render/MeshShading.h"
+#include "engine/render/Preparation.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resource/Resources.h"
 
@@ -20,6 +22,10 @@ namespace {
 
 constexpr std::string_view kCameraFolder = "Camera/";
 constexpr float kLargeArea = 400 * 400;
+// Up to this many texels are rasterised in about a millisecond, which is not worth a frame's delay.
+constexpr float kQuickArea = 160 * 160;
+// A large picture stands in for itself at this density until it has been rasterised, so that it leaves no hole.
+constexpr float kSketchDensity = 1.0f / 12;
 constexpr float kLargestSide = 4096;
 // A window has to grow by this much before its large pictures are rasterised again.
 constexpr float kRegrowth = 1.2f;
@@ -55,7 +61,32 @@ void LayOver(Bitmap& ground, const Bitmap& cover) {
     }
 }
 
+// Safe on any thread.
+Bitmap Rasterise(const SvgDocument& svg, float density, const std::string& name) {
+    const glm::ivec2 size(glm::max(glm::round(svg.size * density), 1.0f));
+    try {
+        return Bitmap::FromSvg(svg.text, size.x, size.y);
+    } catch (const std::exception& error) {
+        throw ContentError(fmt::format("{}.svg: {}", name, error.what()));
+    }
+}
+
 }  // namespace
+
+// A picture being rasterised in the background.
+struct Picture::Drawing {
+    Drawing(const SvgDocument& svg, float density, const std::string& name)
+        : density(density), job([=, result = bitmap] { *result = Rasterise(svg, density, name).Premultiplied(); }) {}
+
+    Bitmap Take() {
+        job.Wait();
+        return std::move(*bitmap);
+    }
+
+    float density;
+    std::shared_ptr<Bitmap> bitmap = std::make_shared<Bitmap>();
+    BackgroundJob job;
+};
 
 Picture::Picture() = default;
 
@@ -90,7 +121,7 @@ std::shared_ptr<Picture> Picture::Blank(int width, int height, Color fill) {
 
 Bitmap& Picture::Pixels() {
     if (m_Pixels.IsEmpty()) {
-        m_Pixels = Rasterise(1);
+        m_Pixels = Rasterise(m_Svg, 1, m_Name);
     }
     return m_Pixels;
 }
@@ -104,15 +135,6 @@ float Picture::WantedDensity() const {
     return std::min(density, kLargestSide / std::max(Size().x, Size().y));
 }
 
-Bitmap Picture::Rasterise(float density) const {
-    const glm::ivec2 size(glm::max(glm::round(Size() * density), 1.0f));
-    try {
-        return Bitmap::FromSvg(m_Svg.text, size.x, size.y);
-    } catch (const std::exception& error) {
-        throw ContentError(fmt::format("{}.svg: {}", m_Name, error.what()));
-    }
-}
-
 unsigned Picture::Texture() {
     m_LastDrawnFrame = frameNumber;
     if (m_Target && m_Target->IsAlive()) {
@@ -123,17 +145,56 @@ unsigned Picture::Texture() {
             Upload(m_Pixels.Premultiplied(), false);
         }
     } else if (!m_Texture || WantedDensity() > m_TextureDensity * kRegrowth) {
-        UploadDrawing();
+        PrepareDrawing();
     }
-    return m_Texture.Id();
+    return m_Texture ? m_Texture.Id() : 0;
+}
+
+void Picture::PrepareDrawing() {
+    const auto drawNow = [this](float density) {
+        UploadDrawing(density, [&] { return Rasterise(m_Svg, density, m_Name).Premultiplied(); });
+    };
+    const float density = WantedDensity();
+    if (!IsPortraitReady()) {
+        return;
+    }
+    if (Size().x * Size().y * density * density <= kQuickArea) {
+        Preparation::Attempt([&] { drawNow(density); });
+        return;
+    }
+    if (!m_Coming) {
+        m_Coming = std::make_unique<Drawing>(m_Svg, density, m_Name);
+    }
+    if (Preparation::CanUse(m_Coming->job)) {
+        if (Preparation::Attempt([&] { UploadDrawing(m_Coming->density, [&] { return m_Coming->Take(); }); })) {
+            m_Coming.reset();
+        }
+    } else if (!m_Texture && IsLarge() && m_Svg.model.empty()) {
+        drawNow(kSketchDensity);
+    }
+}
+
+// True for a picture without a model, and for one whose model is faulty: drawing it reports that.
+bool Picture::IsPortraitReady() const {
+    try {
+        if (m_Svg.model.empty()) {
+            return true;
+        }
+        const std::shared_ptr<Model> model = Model::Load(m_Svg.model);
+        const std::shared_ptr<Picture>& skin = model->DefaultMaterial().picture;
+        const bool isMeshed = model->PrepareMesh();
+        return (!skin || skin->Texture() != 0) && isMeshed;
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 // A faulty picture is reported once and stays clear, so that it does not take the rest of its screen with it.
-void Picture::UploadDrawing() {
-    m_TextureDensity = WantedDensity();
+void Picture::UploadDrawing(float density, const std::function<Bitmap()>& draw) {
+    m_TextureDensity = density;
     Bitmap bitmap(1, 1);
     Guarded(m_Name + ".svg", [&] {
-        bitmap = Rasterise(m_TextureDensity).Premultiplied();
+        bitmap = draw();
         if (!m_Svg.model.empty()) {
             LayOver(bitmap,
                     DrawPortrait(*Model::Load(m_Svg.model), m_Svg.modelAngles, bitmap.Width(), bitmap.Height()));

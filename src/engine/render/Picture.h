@@ -1,5 +1,5 @@
 // A picture: an SVG from the resources, a bitmap that code writes to, or what a camera films.
-// It knows its size without being rasterised; its texture is made when it is first drawn.
+// It knows its size without being rasterised; its texture is made when it is first drawn (see Preparation.h).
 //
 // The root element of the SVG gives the size in pixels and may carry:
 //   data-slice="24 30 24 24"   the border that keeps its size when the picture is stretched: left bottom right top
@@ -12,6 +12,7 @@
 // filters, masks, clip paths or style sheets. Give gradients gradientUnits="userSpaceOnUse" inside transformed groups.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,7 +49,7 @@ public:
     Bitmap& Pixels();
     void Apply() { m_IsStale = true; }
 
-    // For the drawing code; these need a graphics context.
+    // For the drawing code; these need a graphics context. The texture is 0 while it is not ready.
     unsigned Texture();
     bool IsOpaque() const { return m_IsOpaque; }
     RenderTarget& Target(int samples);
@@ -56,16 +57,20 @@ public:
     static void BeginFrame(float pixelsPerScreenUnit);
 
 private:
+    struct Drawing;
+
     bool IsLarge() const;
     float WantedDensity() const;
-    Bitmap Rasterise(float density) const;
-    void UploadDrawing();
+    void PrepareDrawing();
+    bool IsPortraitReady() const;
+    void UploadDrawing(float density, const std::function<Bitmap()>& draw);
     void Upload(const Bitmap& premultiplied, bool withMipmaps);
 
     std::string m_Name;
     SvgDocument m_Svg;
 
     Bitmap m_Pixels;
+    std::unique_ptr<Drawing> m_Coming;
     GpuObject m_Texture;
     std::unique_ptr<RenderTarget> m_Target;
     float m_TextureDensity = 0;

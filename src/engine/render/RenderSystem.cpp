@@ -115,19 +115,24 @@ struct RenderSystem::Scenery {
 
 RenderSystem::RenderSystem(Window& window) : m_Window(window) {}
 
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() {
+    Preparation::OnWindowClosed();
+}
 
 void RenderSystem::SetOverlayVisible(bool isVisible) {
     isOverlayVisible = isVisible;
 }
 
-void RenderSystem::DrawFrame() {
+void RenderSystem::DrawFrame(FrameKind kind) {
+    Preparation::BeginFrame(kind);
     Draw(m_Frame, m_Window.IsSoftwareRendered() ? 1 : kSmoothSamples);
+    Preparation::EndFrame();
     m_Window.Present(*m_Frame);
 }
 
 Bitmap RenderSystem::Capture() {
     std::unique_ptr<RenderTarget> frame;
+    Preparation::BeginFrame(FrameKind::Complete);
     Draw(frame, kSmoothSamples);
     return frame->Read();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Preparation.h"
 
 namespace marlune {
 
@@ -25,8 +26,8 @@ public:
     ~RenderSystem();
 
     // Turns the window with the Display's orientation, draws, and shows the result.
-    void DrawFrame();
-    // Draws a frame with smoothed edges, and reads it back.
+    void DrawFrame(FrameKind kind = FrameKind::Prompt);
+    // Draws a complete frame with smoothed edges, and reads it back.
     Bitmap Capture();
     void SaveScreenshot(const std::filesystem::path& file);
 

@@ -1,0 +1,67 @@
+#include "engine/render/Preparation.h"
+
+#include <chrono>
+#include <optional>
+
+#include "engine/base/BackgroundJob.h"
+#include "engine/base/Time.h"
+
+namespace marlune {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kAllowance(6);
+// When nothing has been drawn for this many steps, nobody is watching.
+constexpr std::int64_t kLongestDrawGap = 16;
+
+FrameKind frameKind = FrameKind::Complete;
+Clock::duration spent{};
+bool hasLeftOut = false;
+std::optional<std::int64_t> lastPromptStep;
+std::int64_t lastWholeStep = -1;
+
+}  // namespace
+
+bool Preparation::Attempt(const std::function<void()>& work) {
+    if (frameKind == FrameKind::Prompt && spent >= kAllowance) {
+        hasLeftOut = true;
+        return false;
+    }
+    const Clock::time_point start = Clock::now();
+    const Clock::duration spentBefore = spent;
+    work();
+    spent = spentBefore + (Clock::now() - start);
+    return true;
+}
+
+bool Preparation::CanUse(const BackgroundJob& job) {
+    const bool canUse = frameKind == FrameKind::Complete || job.IsDone();
+    hasLeftOut |= !canUse;
+    return canUse;
+}
+
+bool Preparation::IsBehindSince(std::int64_t step) {
+    return lastPromptStep && Time::FrameCount() - *lastPromptStep <= kLongestDrawGap && lastWholeStep < step;
+}
+
+void Preparation::BeginFrame(FrameKind kind) {
+    frameKind = kind;
+    spent = {};
+    hasLeftOut = false;
+}
+
+void Preparation::EndFrame() {
+    if (frameKind == FrameKind::Prompt) {
+        lastPromptStep = Time::FrameCount();
+        lastWholeStep = hasLeftOut ? lastWholeStep : *lastPromptStep;
+    }
+    frameKind = FrameKind::Complete;
+}
+
+void Preparation::OnWindowClosed() {
+    lastPromptStep.reset();
+    lastWholeStep = -1;
+}
+
+}  // namespace marlune

@@ -1,6 +1,6 @@
 // How a cell finds its neighbours and the edges that it shares with them.
 #include "board/BrizzGameManager.h"
-#include "engine/base/Random.h"
+#include "engine/base/PickOne.h"
 
 namespace marlune {
 namespace {
@@ -138,7 +138,7 @@ void Board::CollectRun(BoardDirection bd, int colour, BoardList& run) const {
 Board* Board::RandomNeighbourBoard() const {
     BoardList cells{left, right, top, bottom};
     std::erase_if(cells, [](const Board* cell) { return cell == nullptr || !cell->panel.isSwitchable(); });
-    return cells.empty() ? nullptr : cells[Random::Range(0, static_cast<int>(cells.size()))];
+    return cells.empty() ? nullptr : PickOne(cells);
 }
 
 SubBoardPanel* Board::getSubPanelFrom(BoardDirection bd) const {

@@ -1,6 +1,7 @@
 // Where cells lie, how far apart they are, and the random picks among them.
 #include "board/BrizzGameManager.h"
 #include "board/PieceTracker.h"
+#include "engine/base/PickOne.h"
 #include "engine/base/Random.h"
 #include "pieces/NormalPiece.h"
 
@@ -66,7 +67,7 @@ Board* BrizzGameManager::PickConvertible(bool Board::*isTaken) {
     if (candidates.empty()) {
         return nullptr;
     }
-    Board* picked = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    Board* picked = PickOne(candidates);
     picked->*isTaken = true;
     return picked;
 }

@@ -1,7 +1,7 @@
 // Refilling. Each empty cell pulls a piece from the next one against the fall, and each hop starts the refill of the
 // cell that was left, so a column comes down as a chain of small routines.
 #include "board/BrizzGameManager.h"
-#include "engine/base/Random.h"
+#include "engine/base/PickOne.h"
 
 namespace marlune {
 namespace {
@@ -80,7 +80,7 @@ void BrizzGameManager::dropPieces(int x, int y) {
 void BrizzGameManager::ChooseFallDirections() {
     const GravityRule& rule = RuleFor(FallDirection());
     gravityVector = rule.heading * size;
-    bd = IsHexagon() ? rule.hexagon[Random::Range(0, static_cast<int>(rule.hexagon.size()))] : rule.square;
+    bd = IsHexagon() ? PickOne(rule.hexagon) : rule.square;
 }
 
 Routine BrizzGameManager::movePieces(Ref<Board> target) {

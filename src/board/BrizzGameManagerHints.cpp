@@ -2,7 +2,7 @@
 #include "board/BrizzGameManager.h"
 #include "board/LevelRules.h"
 #include "board/QuorlRelay.h"
-#include "engine/base/Random.h"
+#include "engine/base/PickOne.h"
 #include "pieces/NormalPiece.h"
 
 namespace marlune {
@@ -88,7 +88,7 @@ void BrizzGameManager::detectPossibleMoves() {
         return;
     }
 
-    pickedSuggestion = suggestedBoards[Random::Range(0, static_cast<int>(suggestedBoards.size()))];
+    pickedSuggestion = PickOne(suggestedBoards);
     suggestedPieces = {pickedSuggestion};
     suggestionDir = Null;
     if (showPairedSuggestion) {

@@ -2,7 +2,7 @@
 
 #include "board/types/PanelTypes.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
+#include "engine/base/PickOne.h"
 #include "engine/base/Strings.h"
 #include "engine/reflect/FieldList.h"
 #include "engine/scene/Prefab.h"
@@ -23,9 +23,9 @@ constexpr float kIconColumn = 1;
 constexpr float kTextColumn = 5;
 constexpr float kRowHeight = 3;
 
-void ShowTexts(bool isShown, std::initializer_list<Ref<TextMesh>> texts) {
+void HideUnless(bool isUsed, std::initializer_list<Ref<TextMesh>> texts) {
     for (const Ref<TextMesh>& text : texts) {
-        if (text && !isShown) {
+        if (text && !isUsed) {
             text->Object().SetActive(false);
         }
     }
@@ -38,7 +38,7 @@ void ShowRemaining(Ref<TextMesh> text, float remaining, const char* suffix = "")
 }
 
 Board* PickAny(const BoardList& cells) {
-    return cells.empty() ? nullptr : cells[Random::Range(0, static_cast<int>(cells.size()))];
+    return cells.empty() ? nullptr : PickOne(cells);
 }
 
 BoardList CellsWhere(const BrizzGameManager& manager, bool (*accepts)(const PieceDefinition& type)) {
@@ -94,9 +94,9 @@ void WinningConditions::ListFields(FieldList& fields) {
 }
 
 void WinningConditions::StartGame() {
-    ShowTexts(isTimerGame, {timeLabel, timeText});
-    ShowTexts(isMaxMovesGame, {movesLabel, movesText});
-    ShowTexts(isTreasureGame, {treasureLabel, treasureText});
+    HideUnless(isTimerGame, {timeLabel, timeText});
+    HideUnless(isMaxMovesGame, {movesLabel, movesText});
+    HideUnless(isTreasureGame, {treasureLabel, treasureText});
     if (isGetTypesGame) {
         setUpTypes();
     }
@@ -272,7 +272,7 @@ void WinningConditions::randomSpecialABoard() const {
     const std::array<PieceDefinition*, 3> kinds{&gm->PieceType<HorizontalPiece>(), &gm->PieceType<VerticalPiece>(),
                                                 &gm->PieceType<BombPiece>()};
     if (Board* cell = getRandomBoard()) {
-        PieceDefinition& kind = *kinds[Random::Range(0, static_cast<int>(kinds.size()))];
+        PieceDefinition& kind = *PickOne(kinds);
         // It keeps its colour where the kind has a skin for that.
         const int colour = cell->piece()->slotNum;
         cell->convertToSpecialNoDestroy(kind, colour < std::ssize(kind.skin) ? colour : 0);

@@ -35,8 +35,12 @@ void WinningConditions::CollectTreasures() {
 }
 
 bool WinningConditions::canSpawnHermibCrab() {
-    const int chance = hermibCrabList.empty() ? kChanceOfFirstCrab : chanceToHermibCrabSpawn;
-    if (std::ssize(hermibCrabList) >= maxHermibCrabOnScreen || Random::Range(0, kPercent) > chance) {
+    if (std::ssize(hermibCrabList) >= maxHermibCrabOnScreen) {
+        return false;
+    }
+    const int curChanceToHermibCrabSpawn = hermibCrabList.empty() ? kChanceOfFirstCrab : chanceToHermibCrabSpawn;
+    const int HermibCrabResult = Random::Range(0, kPercent);
+    if (HermibCrabResult > curChanceToHermibCrabSpawn) {
         return false;
     }
     curHermibCrabBirthPos = {Random::Range(0, gm->boardWidth), 0};

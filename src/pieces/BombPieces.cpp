@@ -14,6 +14,9 @@ constexpr int kBombRadius = 2;
 constexpr int kTwoBombsRadius = 3;
 constexpr int kTwoStrongBombsRadius = 4;
 
+// How many rows and columns on each side of the centre go when a line piece joins a bomb, or a strengthened bomb.
+constexpr int kBombBands = 1;
+constexpr int kStrongBombBands = 2;
 constexpr Vec3 kSwell{1.45f, 1.45f, 1};
 constexpr float kSwellSeconds = 0.5f;
 
@@ -161,7 +164,7 @@ Routine BombPiece::doPowerMergeIntensifyHV(CellPos posA, CellPos posB, Piece thi
     co_await Merge(posA, posB, false);
     Cgm().destroyInTimeMarked(*otherGp, 0, MergeScore_LHV);
     Cgm().destroyInTimeMarked(*thisGp, 0, MergeScore_LHV);
-    SweepBands(*thisGp->master, 1, true);
+    SweepBands(*thisGp->master, kBombBands, true);
 }
 
 bool IntensifyBombPiece::performPower(CellPos arrayRef) {
@@ -193,7 +196,7 @@ Routine IntensifyBombPiece::doPowerIntensifyBombMergeHV(CellPos posA, CellPos po
                                                         bool isPartnerStrengthened) {
     co_await Merge(posA, posB, false);
     Cgm().destroyInTimeMarked(*thisGp, 0, MergeScore_LHV);
-    SweepBands(*thisGp->master, 2, isPartnerStrengthened);
+    SweepBands(*thisGp->master, kStrongBombBands, isPartnerStrengthened);
 }
 
 Routine IntensifyBombPiece::doPowerMergeIntensifyXX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp) {

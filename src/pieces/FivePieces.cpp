@@ -2,6 +2,7 @@
 
 #include "board/BrizzGameManager.h"
 #include "board/types/PanelTypes.h"
+#include "engine/base/PickOne.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/FieldList.h"
 #include "pieces/BombPieces.h"
@@ -23,6 +24,10 @@ constexpr float kOwnClearSeconds = 1;
 constexpr float kSwappedClearSeconds = 2;
 constexpr float kConversionSeconds = 1.5f;
 constexpr float kWavePause = 1.5f;
+// A pair of these pieces sends one wave, and one more for each of the two that is strengthened.
+constexpr int kWavesOfPlainPair = 1;
+constexpr int kWavesOfMixedPair = 2;
+constexpr int kWavesOfStrengthenedPair = 3;
 
 bool IsTarget(const Board& cell, const std::vector<int>& colours) {
     return cell.isFilled() && !cell.pd()->isSpecial && cell.pnd()->isDestroyable &&
@@ -67,10 +72,12 @@ bool ColourPiece::powerMatched(CellPos posA, CellPos posB, bool execute, GamePie
         return Combine(execute, specialMergeFive(posA, posB, own, other, kSwappedClearSeconds));
     }
     if (IsExactly<SpecialFive>(partner)) {
-        return Combine(execute, IntensifyDoPowerMergeFiveFive(posA, posB, m_IsStrengthened ? 2 : 1));
+        const int waves = m_IsStrengthened ? kWavesOfMixedPair : kWavesOfPlainPair;
+        return Combine(execute, IntensifyDoPowerMergeFiveFive(posA, posB, waves));
     }
     if (IsExactly<IntensifySpecialFive>(partner)) {
-        return m_IsStrengthened && Combine(execute, IntensifyDoPowerMergeFiveFive(posA, posB, 3));
+        return m_IsStrengthened &&
+               Combine(execute, IntensifyDoPowerMergeFiveFive(posA, posB, kWavesOfStrengthenedPair));
     }
     const Conversion conversion = ConversionFor(partner);
     return !conversion.kinds.empty() && Combine(execute, ConvertColours(posA, posB, own, other, conversion));
@@ -147,7 +154,7 @@ Routine ColourPiece::ConvertColours(CellPos posA, CellPos posB, Piece thisGp, Pi
         if (IsTarget(*cell, colours) && !isSpared) {
             const float remaining = kConversionSeconds - kLightStep * lights++;
             cell->piece()->slotNum = 0;
-            cell->piece()->specialMe(*conversion.kinds[Random::Range(0, static_cast<int>(conversion.kinds.size()))]);
+            cell->piece()->specialMe(*PickOne(conversion.kinds));
             AnimPlayManager::Instance().DoFiveBrizzEffAnim(thisGp->position, cell->position, remaining);
             Cgm().destroyInTime(*cell, remaining, conversion.score);
             co_await WaitSeconds(kLightStep);

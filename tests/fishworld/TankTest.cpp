@@ -1,18 +1,27 @@
 #include <fmt/format.h>
+#include <set>
 
+#include "core/AudioManager.h"
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/loading/FSceneManager.h"
 #include "data/player/PlayerLookup.h"
+#include "data/player/UserDataRoot.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/resource/Files.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "fishworld/behaviour/BGFishManager.h"
 #include "fishworld/behaviour/FTFish.h"
 #include "fishworld/behaviour/SmallFish.h"
 #include "fishworld/preview/XmlTool.h"
 #include "fishworld/tanks/AccessoryCtrl.h"
+#include "fishworld/tanks/FTFishInteractCtrl.h"
 #include "fishworld/tanks/friend/FriendFishTankView.h"
+#include "fishworld/tanks/friend/TipFollowFish.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 #include "playtest/Screen.h"
@@ -24,6 +33,12 @@ namespace {
 class TankTest : public PlayedGameTest {
 protected:
     static std::vector<Ref<SceneObject>> Fish() { return World::Find("Fishs")->Children(); }
+
+    static bool IsPlaying(const std::string& clipKey) {
+        return std::ranges::any_of(World::FindComponents<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip()->Key() == clipKey;
+        });
+    }
 
     // Waits until one of the objects is where a touch reaches it.
     std::pair<Ref<SceneObject>, Vec2> Reachable(const std::vector<Ref<SceneObject>>& objects) {
@@ -55,6 +70,7 @@ TEST_F(TankTest, TheFishOfTheSecondTankStayNearTheirBox) {
     Play("account midgame tanks=2 fish=12\nlogin\ntank 2\nwait 60");
     EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(-8.6f, 22, 0));
     EXPECT_EQ(Camera::Main()->fieldOfView, 70);
+    EXPECT_TRUE(IsPlaying(AudioManager::GetResPath(AudioBgmResType::ABRT_GS_FISHTANKSCENE) + "/2"));
     ASSERT_EQ(Fish().size(), 12u);
     for (const auto& record : lookup::Tank(2)->UserFishInfoList) {
         const SceneObject& fish = player.Until(fmt::format("{}_{}", record->FishID, record->FishSoleId));
@@ -97,6 +113,20 @@ TEST_F(TankTest, ADraggedAccessoryIsSavedOnceAndStandsThereAfterARestart) {
     EXPECT_LT(glm::distance((*same)->Object().Position(), after), 0.1);
 }
 
+TEST_F(TankTest, AnAccessoryThatIsTakenBackHidesUntilItIsPutInAgain) {
+    Play("account midgame\nlogin\ntank 1");
+    const auto shown = [] {
+        return std::ranges::count_if(World::Find("FTAccessoryManager")->Children(),
+                                     [](const Ref<SceneObject>& accessory) { return accessory->IsActive(); });
+    };
+    const auto before = shown();
+
+    Play("tap Func/Accessory\ntap BG/Grid/0\ntap Info/Func/Receive\nuntil Func/Put");
+    EXPECT_EQ(shown(), before - 1);
+    Play("tap Func/Put\nuntil Info/Func/Receive");
+    EXPECT_EQ(shown(), before);
+}
+
 TEST_F(TankTest, NoDragTakesAnAccessoryThroughTheWalls) {
     Play("account midgame\nlogin\ntank 1\nwait 1");
     const auto [accessory, point] = Reachable(World::Find("FTAccessoryManager")->Children());
@@ -118,13 +148,52 @@ TEST_F(TankTest, AFishOnAPooledObjectSwimsAtOnceEvenInAnEmptiedTank) {
     const Vec3 before = fish.Position();
     player.Wait(1);
     EXPECT_GT(glm::distance(fish.Position(), before), 1);
+    EXPECT_TRUE(fish.GetComponentInChildren<ClipPlayer>()->IsPlaying(kSwimClip));
+}
+
+TEST_F(TankTest, AVisitNamesTheFriendShowsHowFullTheTankIsAndLetsNothingBeDragged) {
+    Play("account midgame\nlogin");
+    VisitAFriend();
+    const int id = Account().friends.at(0).id;
+    UserDataRoot& data = UserDataRoot::Instance();
+    const auto snapshot = data.GetFriendFishTankInfoData().GetUserFriendFishTankInfo(id);
+    ASSERT_GT(Fish().size(), 3u);
+    EXPECT_EQ(Fish().size(), snapshot->UserFishInfoList.size());
+
+    snapshot->UserFishInfoList.resize(3);
+    snapshot->CurrContainFish = 10;
+    PostToClient(GameMessageDefine::Update_User_Friend_FishTank_Info_Mag, id);
+    Play("text InfoPanel/Fish/Text 3/10\nwait 0.1");
+    EXPECT_FLOAT_EQ(player.Until("InfoPanel/Fish/Value").Require<Image>().FillAmount(), 0.3f);
+    EXPECT_EQ(player.Until("InfoPanel/FishTank/Text").Require<Text>().GetText(),
+              data.GetUserAllFriendsData().GetFriendInfo(id)->NiceName);
+    EXPECT_EQ(Fish().size(), 3u);
+    EXPECT_FALSE(World::Find("WealthView(Clone)"));
+    EXPECT_TRUE(World::FindComponents<AccessoryCtrl>().empty());
+    EXPECT_TRUE(World::FindComponents<FTFishInteractCtrl>().empty());
+}
+
+TEST_F(TankTest, ATipFollowsEachHungryFishOfAFriend) {
+    Play("account midgame\nlogin");
+    VisitAFriend();
+    const auto snapshot =
+        UserDataRoot::Instance().GetFriendFishTankInfoData().GetUserFriendFishTankInfo(Account().friends.at(0).id);
+    for (const auto& record : snapshot->UserFishInfoList) {
+        record->IsHungry = record == snapshot->UserFishInfoList.back();
+    }
+    World::FindComponent<FriendFishTankView>()->SetFishIsHungry(*snapshot);
+    player.Wait(1);
+
+    const auto tips = World::FindComponents<TipFollowFish>();
+    ASSERT_EQ(tips.size(), 1u);
+    const Vec2 fish = Camera::Main()->WorldToScreen(Fish().back()->Position());
+    EXPECT_LT(glm::distance(screen::CentreOf(tips[0]->Object()).value(), fish + Vec2(0, 80)), 30);
+    EXPECT_FLOAT_EQ(player.Until("Fodder/Value").Require<Image>().FillAmount(), 1 - 1.0f / Fish().size());
 }
 
 TEST_F(TankTest, RubbingHalfTheDirtOffCleansAFriendsTankOnce) {
     Play("account midgame\nlogin");
     VisitAFriend();
-    EXPECT_FALSE(World::Find("WealthView(Clone)"));
-    EXPECT_TRUE(World::FindComponents<AccessoryCtrl>().empty());
     Rub({2, 400, 560, 1078});
     EXPECT_EQ(CountSent(ProtocolMessageDefine::BS_FriendTankCleaning), 0);
     Rub({720});
@@ -159,11 +228,33 @@ TEST_F(TankTest, ALevelHasTwoSchoolsThatStayInItsWater) {
     const std::vector<Ref<SceneObject>> schools = World::Find("SmallFishManager")->Children();
     ASSERT_EQ(schools.size(), 2u);
     for (const Ref<SceneObject>& school : schools) {
+        EXPECT_EQ(std::stoi(school->ChildAt(0).Name()) <= 4, school == schools.front()) << "one from each half";
         EXPECT_GE(school->ChildCount(), 12);
         EXPECT_LE(school->ChildCount(), 24);
         EXPECT_EQ(school->ChildAt(11).Require<SmallFish>().target.Get(), &school->ChildAt(10));
         EXPECT_TRUE((Bounds{{0, 15, 100}, Vec3(320)}.Contains(school->ChildAt(0).Position())));
     }
+}
+
+TEST_F(TankTest, EveryFishOfTheSeaMapSwimsOutToABoundAndTurnsThere) {
+    Play("account midgame\ninclude parts/login.inc");
+    const Ref<BGFishManager> manager = World::FindComponent<BGFishManager>();
+    const std::vector<Ref<SceneObject>> fish = manager->Object().Children();
+    ASSERT_FALSE(fish.empty());
+
+    std::vector<float> headings(fish.size());
+    std::set<std::size_t> turned;
+    for (int second = 0; second < 120 && turned.size() < fish.size(); ++second) {
+        player.Wait(1);
+        for (std::size_t index = 0; index < fish.size(); ++index) {
+            const float heading = fish[index]->Right().x;
+            if (std::exchange(headings[index], heading) * heading < 0) {
+                EXPECT_NEAR(fish[index]->Position().x, heading < 0 ? manager->Right : manager->Left, 2);
+                turned.insert(index);
+            }
+        }
+    }
+    EXPECT_EQ(turned.size(), fish.size());
 }
 
 TEST_F(TankTest, ThePreviewToolSavesAFishAndAppliesItAfterARestart) {

@@ -1,7 +1,7 @@
 #include "board/framework/AudioPlayer.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
+#include "engine/base/PickOne.h"
 #include "engine/reflect/FieldList.h"
 #include "engine/scene/World.h"
 
@@ -53,7 +53,7 @@ void AudioPlayer::OnStarted() {
 Routine AudioPlayer::KeepMusicPlaying() {
     while (true) {
         if (enableMusic && bgmPlayer && !bgmPlayer->IsPlaying() && !bgm.empty()) {
-            bgmPlayer->SetClip(bgm[Random::Range(0, static_cast<int>(bgm.size()))]);
+            bgmPlayer->SetClip(PickOne(bgm));
             bgmPlayer->Play();
         }
         co_await WaitSeconds(kMusicCheckSeconds);

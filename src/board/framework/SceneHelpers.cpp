@@ -61,8 +61,10 @@ void AnchorMultiResolution::OnStarted() {
     const Vec2 half = Display::Size() * 0.5f * pixelFactor;
     const int column = static_cast<int>(anchor) % kAnchorsInARow - 1;
     const int row = 1 - static_cast<int>(anchor) / kAnchorsInARow;
-    const Vec2 offset{AlongAxis(column, half.x, pixelInsetX * pixelFactor) + xTransform,
-                      AlongAxis(row, half.y, pixelInsetY * pixelFactor) + yTransform};
+    const float privInsetX = pixelInsetX * pixelFactor;
+    const float privInsetY = pixelInsetY * pixelFactor;
+    const Vec2 offset{AlongAxis(column, half.x, privInsetX) + xTransform,
+                      AlongAxis(row, half.y, privInsetY) + yTransform};
     const Vec2 origin = camera ? Vec2(camera->Object().Position()) : Vec2(0);
     Object().SetPosition({origin + offset, Object().Position().z});
 }

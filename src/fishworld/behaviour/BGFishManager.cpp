@@ -28,12 +28,12 @@ Routine BGFishManager::Swim() {
 }
 
 void BGFishManager::Push(Drifter& fish) const {
-    SceneObject& object = fish.body->Object();
+    SceneObject& object = fish.son_Rigidbody2D->Object();
     if (fish.flag < 0 ? object.Position().x < Left : object.Position().x > Right) {
         fish.flag = -fish.flag;
     }
     object.SetEulerAngles({0, fish.flag > 0 ? 0 : -180, 0});
-    fish.body->AddForce({Random::Range(MinForce, MaxForce) * fish.flag * kForceScale, 0});
+    fish.son_Rigidbody2D->AddForce({Random::Range(MinForce, MaxForce) * fish.flag * kForceScale, 0});
 }
 
 }  // namespace marlune

@@ -22,7 +22,7 @@ protected:
 
 private:
     struct Drifter {
-        Ref<RigidBody2D> body;
+        Ref<RigidBody2D> son_Rigidbody2D;
         // 1 towards +x, -1 towards -x.
         int flag = 1;
     };

@@ -26,7 +26,7 @@ BoundaaryManager::BoundaaryManager(const SceneObject& boundaryTf) {
     std::size_t markers = 0;
     boundaryTf.ForEachInTree(Search::ActiveOnly, [&](SceneObject& marker) {
         if (&marker != &boundaryTf && markers < kLayers.size()) {
-            const auto range = std::make_shared<BorderRange>(marker, BorderRange::kDefaultRate);
+            const auto range = std::make_shared<BorderRange>(marker, m_BorderRate);
             m_BorderRange_Dict[kLayers[markers++]] = range;
             Include(m_FishTankBorderRange, range);
         }

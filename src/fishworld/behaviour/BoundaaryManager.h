@@ -19,6 +19,7 @@ public:
     std::shared_ptr<BorderRange> GetTotalBorderRange() const { return m_FishTankBorderRange; }
 
 private:
+    float m_BorderRate = BorderRange::kDefaultRate;
     std::shared_ptr<BorderRange> m_FishTankBorderRange;
     std::map<int, std::shared_ptr<BorderRange>> m_BorderRange_Dict;
 };

@@ -13,7 +13,7 @@ Movement::Movement()
     : m_Feeler{
           .radius = 1,
           .length = 3,
-          .obstacles = LayerMask::Of({GameLayers::LY_FISH, GameLayers::FishTankGround, GameLayers::FishTankItem})} {}
+          .layerMask = LayerMask::Of({GameLayers::LY_FISH, GameLayers::FishTankGround, GameLayers::FishTankItem})} {}
 
 void Movement::Oninit(SceneObject& fishGo, SceneObject& centerTf) {
     CanMove = CanRotate = m_IsRotateTarget = false;

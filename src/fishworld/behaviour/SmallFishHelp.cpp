@@ -26,11 +26,11 @@ const std::array<Vec3, SmallFishHelp::numViewDirections>& SmallFishHelp::directi
 }
 
 bool Feeler::IsHeadingForCollision(Vec3 position, Vec3 heading) const {
-    return Physics::SphereCast({position, heading}, radius, length, obstacles).has_value();
+    return Physics::SphereCast({position, heading}, radius, length, layerMask).has_value();
 }
 
 Vec3 Feeler::ObstacleRays(Vec3 position, Quat rotation, Vec3 heading) const {
-    const SphereProbe probe(position, radius, length, obstacles);
+    const SphereProbe probe(position, radius, length, layerMask);
     const glm::mat3 toWorld = glm::mat3_cast(rotation);
     for (const Vec3& local : SmallFishHelp::directions()) {
         if (const Vec3 direction = toWorld * local; !probe.Hits(direction)) {

@@ -19,7 +19,8 @@ struct SmallFishHelp {
 struct Feeler {
     float radius = 1;
     float length = 1;
-    LayerMask obstacles;
+    // What counts as an obstacle.
+    LayerMask layerMask;
 
     bool IsHeadingForCollision(Vec3 position, Vec3 heading) const;
     // The free direction nearest to the fish's own forward axis, or the heading when there is none.

@@ -16,6 +16,9 @@
 namespace marlune {
 namespace {
 
+constexpr int kTanksShownAsAnother[] = {2, 5};
+constexpr int kTankShownInstead = 3;
+
 std::shared_ptr<UserFishInfo> NewRecord(int fishId) {
     FishData& tables = ModelDataRoot::Instance().GetFishData();
     const auto kind = tables.GetFishBaseInfo(fishId);
@@ -104,7 +107,8 @@ void PreviewFishesSceneManager::OnCreated() {
 }
 
 void PreviewFishesSceneManager::LoadFishTankBG(int fishTankId) {
-    backGo = TankModels::LoadFishTankBG(fishTankId == 2 || fishTankId == 5 ? 3 : fishTankId, Object());
+    const bool isReplaced = std::ranges::count(kTanksShownAsAnother, fishTankId) > 0;
+    backGo = TankModels::LoadFishTankBG(isReplaced ? kTankShownInstead : fishTankId, Object());
     ActiveBackGround(false);
 }
 
@@ -128,7 +132,7 @@ void PreviewFishesSceneManager::LoadAllFish() {
 
 FTFish& PreviewFishesSceneManager::ShowOneFTFish(const std::shared_ptr<UserFishInfo>& record) {
     const std::shared_ptr<BorderRange> range = m_BoundaaryManager->RangeOfFish(record->SwimBoardNo);
-    SceneObject& object = GetSingleFish(record->FishID, *transform_FishParent, range->RandomPosOnBorderRange());
+    SceneObject& object = CreateFishObject(*record, range->RandomPosOnBorderRange());
     if (!object.GetComponent<FTFish>()) {
         object.AddComponent<FTFish>().SetEnabled(false);
     }
@@ -138,9 +142,21 @@ FTFish& PreviewFishesSceneManager::ShowOneFTFish(const std::shared_ptr<UserFishI
     return fish;
 }
 
+SceneObject& PreviewFishesSceneManager::CreateFishObject(const UserFishInfo& record, Vec3 point) {
+    SceneObject& object = GetSingleFish(record.FishID, *transform_FishParent, point);
+    fishDic[record.FishID] = object;
+    return object;
+}
+
 void PreviewFishesSceneManager::ReleaseAllFish() {
     for (const Ref<FTFish>& fish : fishList) {
-        TankModels::ReleaseFish(fish->m_UserFishInfo->FishID, fish->Object());
+        ReleaseSingleFish(fish->m_UserFishInfo->FishID);
+    }
+}
+
+void PreviewFishesSceneManager::ReleaseSingleFish(int fishId) {
+    if (const auto entry = fishDic.extract(fishId)) {
+        TankModels::ReleaseFish(fishId, entry.mapped());
     }
 }
 

@@ -2,6 +2,7 @@
 // the two views. Each fish's component travels with its pooled object. It needs no player and no server.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "core/SingletonComponent.h"
@@ -53,9 +54,13 @@ private:
     void OnInit();
     void LoadAllFish();
     FTFish& ShowOneFTFish(const std::shared_ptr<UserFishInfo>& record);
+    SceneObject& CreateFishObject(const UserFishInfo& record, Vec3 point);
     void ReleaseAllFish();
+    void ReleaseSingleFish(int fishId);
 
     Ref<SceneObject> backGo;
+    // The models that are out of the pool for loading, by fish id.
+    std::map<int, Ref<SceneObject>> fishDic;
     std::optional<BoundaaryManager> m_BoundaaryManager;
 };
 

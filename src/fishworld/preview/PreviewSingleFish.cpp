@@ -30,13 +30,6 @@ PreviewFishesSceneManager& Manager() {
 
 }  // namespace
 
-void PreviewSingleFish::Setting::ListFields(FieldList& fields) {
-    fields.Add("slider", slider);
-    fields.Add("input", input);
-    fields.Add("setButton", setButton);
-    fields.Add("valueText", valueText);
-}
-
 void PreviewSingleFish::Setting::Show(float value) const {
     slider->SetRange(0, value);
     slider->SetValue(value);
@@ -84,8 +77,14 @@ void PreviewSingleFish::ReleaseCurrentFish() {
 }
 
 void PreviewSingleFish::ListFields(FieldList& fields) {
-    fields.Add("size", m_Size);
-    fields.Add("speed", m_Speed);
+    fields.Add("sizeSlider", m_Size.slider);
+    fields.Add("sizeInput", m_Size.input);
+    fields.Add("SetSizeButton", m_Size.setButton);
+    fields.Add("MaxValue_size", m_Size.valueText);
+    fields.Add("speedSlider", m_Speed.slider);
+    fields.Add("speedInput", m_Speed.input);
+    fields.Add("SetSpeedButton", m_Speed.setButton);
+    fields.Add("MaxValue_speed", m_Speed.valueText);
     fields.Add("CloseButton", CloseButton);
     fields.Add("SingleModel_Btn", SingleModel_Btn);
     fields.Add("viewSizeSlider_Horizontal", viewSizeSlider_Horizontal);

@@ -41,7 +41,6 @@ private:
         Ref<Button> setButton;
         Ref<Text> valueText;
 
-        void ListFields(FieldList& fields);
         void Show(float value) const;
         void TakeTypedValue() const;
     };

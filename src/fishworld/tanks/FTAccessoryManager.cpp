@@ -49,7 +49,7 @@ struct FTAccessoryManager::BindProcesser : Receiver<FTAccessoryManager> {
         owner->MoveAccessory(msg.arg1);
     }
     void ReceiveTanksChanged(const Message& msg) {
-        if (TimesTankIsListed(msg, owner->m_CurFishTankID) > 0) {
+        if (IsTankListed(msg, owner->m_CurFishTankID)) {
             owner->UpdateUserFishTank();
         }
     }
@@ -85,6 +85,9 @@ void FTAccessoryManager::UpdateUserFishTank() {
 }
 
 void FTAccessoryManager::UpdateUserAccInfo(const std::vector<int>& soleIds) {
+    if (soleIds.empty()) {
+        return;
+    }
     ReadTankAgain();
     for (const auto& record : m_UserFishTankInfo->UserAccInfoList) {
         if (std::ranges::count(soleIds, record->AccessorySoleId) > 0) {

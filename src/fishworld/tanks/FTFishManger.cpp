@@ -21,7 +21,7 @@ struct FTFishManger::BindProcesser : Receiver<FTFishManger> {
     }
 
     void ReceiveTanksChanged(const Message& msg) {
-        if (TimesTankIsListed(msg, owner->m_CurFishTankID) > 0) {
+        if (IsTankListed(msg, owner->m_CurFishTankID)) {
             owner->UpdateUserFishTank();
         }
     }
@@ -42,8 +42,13 @@ void FTFishManger::OnInit(std::shared_ptr<UserFishTankInfo> fishTank) {
     using namespace GameLayers;
     m_FtAIConfig = std::make_shared<FAIConfig>();
     m_FtAIConfig->obstacleMask = LayerMask::Of({LY_FISH, LY_ACC, FishTankGround, FishTankItem});
-    m_FTAIManager.OnInit(m_FtAIConfig, {});
     LoadALlFish();
+
+    std::vector<Ref<FMovementCtrl>> movers;
+    for (const auto& [soleId, fish] : m_UserAllFish_Dic) {
+        movers.emplace_back(fish->FMoveCtrl());
+    }
+    m_FTAIManager.OnInit(m_FtAIConfig, movers);
 }
 
 void FTFishManger::OnActivated() {

@@ -15,8 +15,8 @@ std::vector<int> ListedIds(const Message& msg) {
 
 }  // namespace
 
-int TimesTankIsListed(const Message& msg, int fishTankId) {
-    return static_cast<int>(std::ranges::count(ListedIds(msg), fishTankId));
+bool IsTankListed(const Message& msg, int fishTankId) {
+    return std::ranges::count(ListedIds(msg), fishTankId) > 0;
 }
 
 std::vector<int> SoleIdsInTank(const Message& msg, int fishTankId) {

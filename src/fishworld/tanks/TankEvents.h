@@ -7,8 +7,8 @@ namespace marlune {
 
 struct Message;
 
-// How many times an event about whole tanks lists this one.
-int TimesTankIsListed(const Message& msg, int fishTankId);
+// Whether an event about whole tanks lists this one.
+bool IsTankListed(const Message& msg, int fishTankId);
 // The sole ids in an event about fish or accessories; none when it is about another tank.
 std::vector<int> SoleIdsInTank(const Message& msg, int fishTankId);
 

@@ -87,7 +87,7 @@ struct FishTankFishIllustrationViewControl::BindProcesser : Receiver<FishTankFis
 
     void ReceiveUpdateUserFishTankInfoOverMsg(const Message& msg) {
         LogMessageReceived(msg);
-        if (TimesTankIsListed(msg, owner->openFishTankId) > 0) {
+        if (IsTankListed(msg, owner->openFishTankId)) {
             owner->UpdatePanel();
         }
         owner->ResetTicks();

@@ -55,7 +55,7 @@ struct FishTankViewControl::BindProcesser : Receiver<FishTankViewControl> {
     void ReceiveMessageUpdateUserPropInfoOverMsg(const Message&) { owner->SetFodderNum(); }
 
     void ReceiveMessageUpdateUserFishTankInfoOverMsg(const Message& msg) {
-        if (TimesTankIsListed(msg, owner->fishTankId) > 0) {
+        if (IsTankListed(msg, owner->fishTankId)) {
             owner->SetFishTankInfo();
         }
     }

@@ -111,7 +111,7 @@ void FishTankScaleView::SetSynthesisInfo(const UserPropInfo& userScaleInfo, cons
     ShowPicture(tab, "Fish/Rare/Normal/Icon", FishIcon(fish->FishId));
     ShowPicture(tab, "Fish/Rare", ScaleFrame(userScaleInfo.scaleRare));
     ShowPicture(tab, "Universal/Image", PropIcon(UniversalScalePropId(fish->RareRatioLevel)));
-    SetShown(tab, {"Fish/Icon"}, false);
+    SetShown(tab, {"Fish/Icon", "Prompt"}, false);
     ShowRarity(tab.Child("Rare"), fish->RareRatioLevel);
     tab.Require<Text>("FishName").SetText(fish->Name);
     tab.Require<Text>("ScaleName/Text").SetText(fish->Name + "的鳞片");
@@ -130,6 +130,7 @@ void FishTankScaleView::SetSynthesisInfo(const UserPropInfo& userScaleInfo, cons
 
 void FishTankScaleView::SetSynthesisInfo() {
     SetShown(*m_SynthesisInfo, {"Icon", "Fish/Icon", "Fish/Rare", "Universal/Image"}, false);
+    SetShown(*m_SynthesisInfo, {"Prompt"}, true);
     ShowRarity(m_SynthesisInfo->Child("Rare"), 0);
     ClearTexts(*m_SynthesisInfo, {"Fish/Sub/Sub", "Universal/Sub/Sub", "Info", "FishName", "ScaleName/Text"});
     m_SynthesisInfo->Require<Button>("Button").SetInteractable(false);

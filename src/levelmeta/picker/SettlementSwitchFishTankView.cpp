@@ -1,6 +1,7 @@
 #include "levelmeta/picker/SettlementSwitchFishTankView.h"
 
 #include "core/AudioManager.h"
+#include "core/ui/Widgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,12 @@ namespace {
 void Write(Text& label, const std::string& text, Color colour = TankSlotList::unSelectColor) {
     label.SetText(text);
     label.color = colour;
+}
+
+// Without an action the button cannot be used.
+void SetButton(Button& button, Action action) {
+    button.SetInteractable(action != nullptr);
+    SetClickAction(button, &button, std::move(action));
 }
 
 }  // namespace
@@ -58,16 +65,6 @@ SceneObject& SettlementSwitchFishTankView::ShowSlot(int index, const TankPicture
     slot.Child("BG/Select").SetActive(false);
     slot.SetActive(true);
     return slot;
-}
-
-// Without an action the button cannot be used.
-void SettlementSwitchFishTankView::SetButton(Button& button, Action action) const {
-    button.onClick.Clear();
-    button.SetInteractable(action != nullptr);
-    if (action) {
-        button.onClick.Add(PlayClickSound);
-        button.onClick.Add(this, std::move(action));
-    }
 }
 
 }  // namespace marlune

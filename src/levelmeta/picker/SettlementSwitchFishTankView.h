@@ -20,7 +20,6 @@ public:
 private:
     void onViewAwake() override;
     SceneObject& ShowSlot(int index, const TankPictures& pictures, bool isOwned) const;
-    void SetButton(Button& button, Action action) const;
 
     Ref<TankSlotList> m_Slots;
     std::vector<Ref<SceneObject>> tempList;

@@ -22,6 +22,7 @@
 #include "pieces/Register.h"
 #include "social/Register.h"
 #include "social/accessories/FishTankAccessoryViewCreator.h"
+#include "social/friends/FishTankFriendsViewCreator.h"
 #include "tankscreens/Register.h"
 #include "tankscreens/book/FishTankFishIllustrationViewCreator.h"
 #include "tankscreens/fodder/FishTankFeedingViewCreator.h"
@@ -36,6 +37,7 @@ std::vector<std::shared_ptr<IBindable>> MakeScreenCreators() {
         std::make_shared<FishTankFishIllustrationViewCreator>(),
         std::make_shared<FishTankAccessoryViewCreator>(),
         std::make_shared<FishTankFeedingViewCreator>(),
+        std::make_shared<FishTankFriendsViewCreator>(),
         std::make_shared<StartGamePopUpViewCreator>(),
         std::make_shared<LevelRankViewCreator>(),
         std::make_shared<CommonShopViewCreator>(),

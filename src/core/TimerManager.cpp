@@ -27,15 +27,17 @@ void KeepEnergyForCurrencyBar() {
 }  // namespace
 
 void TimerManager::SetTimeIEnumerator(AllEnum::Timer timerType, int second) {
-    StopTimeIEnumerator(timerType);
     const std::string name = EnumName(timerType);
+    const bool wasCounting = CountRoutines(name) > 0;
+    StopTimeIEnumerator(timerType);
     switch (timerType) {
         case AllEnum::Timer::Energy:
             energyTimer = Player()->NextEnergySecond;
             StartRoutine(CountEnergy(second), name);
             break;
         case AllEnum::Timer::Call:
-            StartRoutine(CountCall(second), name);
+            // A count that is overtaken by its deadline still has to tell the screens that it is over.
+            StartRoutine(CountCall(wasCounting ? std::max(second, 0) : second), name);
             break;
         case AllEnum::Timer::Crystal:
             StartRoutine(CountFreeDraw(&TimerManager::crystalTimer, second), name);

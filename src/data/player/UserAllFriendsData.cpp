@@ -10,6 +10,13 @@ void UserFriendInfo::ListFields(FieldList& fields) {
                    DefaultFishTankID, friendType, LastModifyTime, LastLoadInfoTime);
 }
 
+std::shared_ptr<UserFriendInfo> UserAllFriendInfo::FindPlayer(int userId) const {
+    const auto found = std::ranges::find_if(FriendInfoList, [userId](const auto& entry) {
+        return entry->UserId == userId && entry->friendType != AllEnum::FriendType::CallFriend;
+    });
+    return found == FriendInfoList.end() ? nullptr : *found;
+}
+
 void UserAllFriendInfo::ListFields(FieldList& fields) {
     MARLUNE_FIELDS(fields, FriendInfoList, LastModifyTime, LastLoadInfoTime);
 }
@@ -31,7 +38,7 @@ void UserAllFriendsData::UpdateAllFriendInfo(std::shared_ptr<UserAllFriendInfo> 
 }
 
 std::shared_ptr<UserFriendInfo> UserAllFriendsData::GetFriendInfo(int userId) const {
-    return mFriendInfos.Find(&UserAllFriendInfo::FriendInfoList, &UserFriendInfo::UserId, userId);
+    return mFriendInfos.Held() ? mFriendInfos.Held()->FindPlayer(userId) : nullptr;
 }
 
 SharedList<UserFriendInfo> UserAllFriendsData::GetFriendInfos(AllEnum::FriendType type) const {
@@ -51,6 +58,11 @@ std::shared_ptr<UserFriendInfo> UserAllFriendsData::GetCallFriendInfo() {
         partner->friendType = AllEnum::FriendType::CallFriend;
     }
     return partner;
+}
+
+void UserAllFriendsData::SaveCallFriendInfo() {
+    mFriendInfos.MarkChanged();
+    SaveAllFriendInfo();
 }
 
 }  // namespace marlune

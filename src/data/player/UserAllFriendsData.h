@@ -38,6 +38,9 @@ struct UserAllFriendInfo {
     std::string LastModifyTime;
     std::string LastLoadInfoTime;
 
+    // The first entry with that id, or null. Never the call partner's, who may also be in the list as a friend.
+    std::shared_ptr<UserFriendInfo> FindPlayer(int userId) const;
+
     void ListFields(FieldList& fields);
 };
 
@@ -52,6 +55,8 @@ public:
     SharedList<UserFriendInfo> GetFriendInfos(AllEnum::FriendType type) const;
     // The fish call's partner. A blank one is added when there is none.
     std::shared_ptr<UserFriendInfo> GetCallFriendInfo();
+    // No stamp shows a change of partner, and the server does not tell it again.
+    void SaveCallFriendInfo();
 
 private:
     CachedRecord<UserAllFriendInfo> mFriendInfos;

@@ -112,7 +112,7 @@ std::shared_ptr<UserAchievementInfo> UserDataManager::TryGetUserAchievementInfo(
 }
 
 std::shared_ptr<UserFriendInfo> UserDataManager::TryGetUserFriendInfo(int friend_id) const {
-    return FindRecord(m_UserAllFriendInfo->FriendInfoList, &UserFriendInfo::UserId, friend_id);
+    return m_UserAllFriendInfo->FindPlayer(friend_id);
 }
 
 std::shared_ptr<UserMailInfo> UserDataManager::TryGetUserMailInfo(int mailId) const {

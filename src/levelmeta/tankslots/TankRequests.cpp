@@ -84,6 +84,11 @@ FishPlacement ReadFishPlacement(const Message& msg) {
     return result == "fishbowlFishFull!" ? FishPlacement::TankIsFull : FishPlacement::Refused;
 }
 
+bool IsCalledFishPlaced(const Message& msg) {
+    return ReadFishPlacement(msg) == FishPlacement::Placed &&
+           msg.Reply().Get<int>("_type") == static_cast<int>(FishSource::Call);
+}
+
 bool ToastExpansionResult(const Message& msg) {
     return ToastResult(msg, kExpansionResults, "扩容失败");
 }

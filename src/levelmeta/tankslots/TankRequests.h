@@ -36,6 +36,7 @@ void RequestFishPlacement(const std::vector<int>& fishKinds, int tankType, FishS
 // The owned tanks, or nothing when the request failed.
 std::optional<std::vector<TankFill>> ReadTankList(const Message& msg);
 FishPlacement ReadFishPlacement(const Message& msg);
+bool IsCalledFishPlaced(const Message& msg);
 // Shows how buying capacity went. True for a success.
 bool ToastExpansionResult(const Message& msg);
 

@@ -46,8 +46,7 @@ struct FishTankMoveViewControl::BindProcesser : Receiver<FishTankMoveViewControl
         }
     }
     void ReceiveMessageSpecialRewards(const Message& msg) {
-        if (ReadFishPlacement(msg) == FishPlacement::Placed &&
-            msg.Reply().Get<int>("_type") == static_cast<int>(FishSource::Call)) {
+        if (IsCalledFishPlaced(msg)) {
             QXDebug::Log("召唤奖励入库成功");
             owner->ExitClick();
         }

@@ -1,0 +1,214 @@
+#include "core/Messaging.h"
+#include "core/TimerManager.h"
+#include "core/bus/GameMessageDefine.h"
+#include "data/player/PlayerLookup.h"
+#include "data/player/UserDataRoot.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "net/ActionParam.h"
+#include "net/ProtocolMessageDefine.h"
+#include "server/model/Content.h"
+#include "social/summon/SummonPools.h"
+#include "support/PlayedGameTest.h"
+
+namespace marlune {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace ProtocolMessageDefine;
+using AllEnum::FriendType;
+
+class SocialScreens : public PlayedGameTest {
+protected:
+    void EnterTank(const std::string& account = "") { Play("account midgame " + account + "\nlogin\ntank 1"); }
+    static UserAllFriendsData& Friends() { return UserDataRoot::Instance().GetUserAllFriendsData(); }
+    static std::string RowOf(const std::string& kind, int userId) { return kind + "_UserID :" + std::to_string(userId); }
+
+    void StartCall(const std::string& partnerButton) {
+        Play("tap Func/Fish\ntap BG/Grid/0\ntap CallPanel/Call\ntap Start/Func/" + partnerButton);
+        player.Until("FishTankFishCallView(Clone)/Calling");
+    }
+
+    // The server pushes the change along with its next reply.
+    void Change(const std::function<void(server::Account&)>& change) {
+        EditAccount(change);
+        SendAnalyticsEvent("Test");
+        player.Wait(0.5);
+    }
+
+    void FinishCallIn(std::chrono::seconds left) {
+        Change([left](server::Account& account) { account.call.finish = LocalClock::Now() + left; });
+    }
+};
+
+TEST_F(SocialScreens, ACallEndsOnItsCountdownAndTheFishIsReceived) {
+    EnterTank();
+    const std::size_t fishBefore = lookup::Tank(1)->UserFishInfoList.size();
+    StartCall("Random");
+    FinishCallIn(4s);
+
+    player.Until("End/BG/Receive");
+    const SceneObject& model = player.Until("Call(Clone)/ShopItem").ChildAt(0);
+    EXPECT_EQ(model.Name(), "Fish_" + std::to_string(Account().call.rewardKind) + "(Clone)");
+    const Vec3 heading = model.Forward();
+    player.Wait(2);
+    EXPECT_LT(glm::dot(heading, model.Forward()), 0) << "two seconds turn it by 100 degrees";
+    EXPECT_EQ(TimerManager::Instance().callTimer, 0);
+
+    Play("tap End/BG/Receive\ntext Txt_ToastMessage 领取召唤获得的小鱼成功\ngone FishTankFishCallView(Clone)");
+    EXPECT_EQ(lookup::Tank(1)->UserFishInfoList.size(), fishBefore + 1);
+    Play("tap CallPanel/Call\nuntil Start/Func");
+}
+
+TEST_F(SocialScreens, ACallWhoseEndOvertakesTheCountdownStillEndsAndApplyingReceivesTheFish) {
+    EnterTank();
+    StartCall("Random");
+    FinishCallIn(-30s);
+    Play("tap End/BG/AddButton\nsent 24074\ngone FishTankFishCallView(Clone)");
+    ASSERT_EQ(Account().applied.size(), 1u);
+    EXPECT_EQ(Account().applied[0].id, Friends().GetCallFriendInfo()->UserId);
+}
+
+TEST_F(SocialScreens, ACallThatEndedWhileAwayKeepsItsPartnerAndOffersAnotherTank) {
+    EnterTank("fullTank=true tanks=2");
+    StartCall("Random");
+    const std::string partnerId = Friends().GetCallFriendInfo()->UserIdOutSide;
+    Play("tap FishTankFishCallView(Clone)/Exit/Exit\ngone FishTankFishCallView(Clone)");
+    FinishCallIn(2s);
+    player.Wait(3);
+
+    Play("restart\nlogin\ntank 1\ntap Func/Fish\ntap BG/Grid/0\ntap CallPanel/Call");
+    player.UntilText("End/BG/friendMsg", "您跟玩家ID: " + partnerId + "共同召唤了新的鱼");
+    const std::size_t fishBefore = lookup::Tank(2)->UserFishInfoList.size();
+    Play(R"(tap End/BG/Receive
+            tap Grid/1/UnLock/Put
+            gone FishTankMoveView(Clone)
+            gone FishTankFishCallView(Clone))");
+    EXPECT_EQ(lookup::Tank(2)->UserFishInfoList.size(), fishBefore + 1);
+}
+
+TEST_F(SocialScreens, RemovingTheFriendWhoIsThePartnerLeavesTheCallWhole) {
+    EnterTank("friends=1");
+    Play("tap Func/Friend\ntap Close_Button");
+    StartCall("Friend");
+    const int partnerId = Friends().GetCallFriendInfo()->UserId;
+    ASSERT_EQ(partnerId, Account().friends.at(0).id);
+
+    Play(R"(tap FishTankFishCallView(Clone)/Exit/Exit
+            tap Frame/Right/Exit
+            tap Func/Friend
+            tap show_remove_button
+            tap remove_button
+            text friendNumber 好友数 : 0/99
+            tap Close_Button
+            allow 匹配列表为空
+            tap Func/Fish
+            tap BG/Grid/0
+            tap CallPanel/Call
+            until FishTankFishCallView(Clone)/Calling)");
+    EXPECT_EQ(Friends().GetFriendInfo(partnerId), nullptr);
+    EXPECT_EQ(Friends().GetCallFriendInfo()->UserId, partnerId);
+}
+
+TEST_F(SocialScreens, AnApplicantWhoIsAFriendBeforeTheReplyComesStaysOne) {
+    EnterTank("friends=0");
+    Play("tap Func/Friend\ntap ApplyToggle\nuntil add_button");
+    const int applicantId = Account().applicants.at(0).id;
+    const auto entry = Friends().GetFriendInfo(applicantId);
+
+    // What the merge of an early push does, while the request is on its way.
+    player.Until(RowOf("Apply", applicantId)).Require<Button>("agree_button").onClick.Raise();
+    entry->friendType = FriendType::Friend;
+    PostToClient(GameMessageDefine::Remove_And_Update_Friend_List, Payload(std::vector<int>()));
+
+    player.UntilGone(RowOf("Apply", applicantId));
+    player.Wait(1);
+    EXPECT_EQ(Friends().GetFriendInfo(applicantId), entry);
+    Play("text friendNumber 好友数 : 1/99");
+}
+
+TEST_F(SocialScreens, SearchingForARecommendedPlayerDoesNotJamTheRecommendations) {
+    EnterTank();
+    Play("tap Func/Friend\ntap SearchToggle\nuntil add_button");
+    const int userId = Friends().GetFriendInfos(FriendType::Recommend).at(0)->UserId;
+    Play("tap Search_InputField\ntype " + std::to_string(userId) + "\ntap SearchButton");
+    player.Until(RowOf("Search_Server", userId));
+
+    Play("tap ApplyToggle\ntap switch_button\nwait 1\ntap switch_button");
+    EXPECT_EQ(CountSent(BS_Update_Recommend_Friend_Message), 3);
+}
+
+TEST_F(SocialScreens, AFullFriendListRefusesToAgreeButStillIgnores) {
+    EnterTank("friends=99");
+    Change([](server::Account& account) {
+        int stranger = account.friends.at(0).id;
+        while (server::FindById(account.friends, stranger)) {
+            ++stranger;
+        }
+        account.applicants = {{stranger, LocalClock::Now()}};
+    });
+    Play(R"(tap Func/Friend
+            text friendNumber 好友数 : 99/99
+            tap ApplyToggle
+            tap agree_button
+            text Txt_ToastMessage 好友数量到达上限啦!
+            disabled agree_button
+            not-sent 28609
+            tap ignore_button
+            sent 28609 IsAgree=0
+            until ApplyPanel/tip
+            gone red_point)");
+}
+
+TEST_F(SocialScreens, ANewAccessoryComesFirstKeepsItsHighlightAndOpensAMilestone) {
+    EnterTank();
+    Change([](server::Account& account) { account.ornaments.push_back({.id = ++account.lastId, .kind = 11, .tank = 1}); });
+    Play(R"(tap Func/Accessory
+            until Grid/0/New
+            until Slider/1/Lock
+            tap BG/Grid/0
+            text Content/Num 10
+            gone FTAccessoryManager/11
+            tap Func/Put
+            text Txt_ToastMessage 操作成功
+            until Func/Receive
+            until FTAccessoryManager/11
+            until Grid/4/BG/Select
+            until Slider/1/UnLock
+            until Slider/2/Lock)");
+    EXPECT_FALSE(Account().ornaments.back().isNew);
+}
+
+TEST_F(SocialScreens, TheMapStaysPutUnderTheSummon) {
+    Play(R"(account midgame
+            tap StartPanel/StartBtn
+            until StartPanel/Tip
+            tap LoginView(Clone)/StartPanel
+            until SceneFuncView(Clone)
+            wait 8
+            tap Grid/Wish
+            wait 1)");
+    const Vec3 before = Camera::Main()->Object().Position();
+    Play("drag-at 540 1400 540 700\nwait 1");
+    EXPECT_EQ(Camera::Main()->Object().Position(), before);
+    Play("tap BG/Exit\ngone FishCrystalView(Clone)\ndrag-at 540 1400 540 700\nwait 1");
+    EXPECT_NE(Camera::Main()->Object().Position(), before);
+}
+
+TEST(SummonPools, TheServerChargesAndDrawsAsTheScreenSays) {
+    const server::Content content;
+    ASSERT_EQ(std::ssize(content.summons.pools), kSummonPoolCount);
+    for (const server::SummonPool& pool : content.summons.pools) {
+        const SummonPoolInfo& stated = *FindSummonPool(pool.id);
+        EXPECT_EQ(std::tie(pool.price, pool.tenPrice, pool.ad),
+                  std::tie(stated.singlePrice, stated.tenPrice, stated.adCounter));
+        ASSERT_EQ(pool.prizes.size(), stated.odds.size());
+        for (std::size_t line = 0; line < pool.prizes.size(); ++line) {
+            EXPECT_EQ(FormatNumber(pool.prizes[line].chance) + "%", stated.odds[line].share) << stated.odds[line].label;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace marlune

@@ -23,7 +23,9 @@ class SocialScreens : public PlayedGameTest {
 protected:
     void EnterTank(const std::string& account = "") { Play("account midgame " + account + "\nlogin\ntank 1"); }
     static UserAllFriendsData& Friends() { return UserDataRoot::Instance().GetUserAllFriendsData(); }
-    static std::string RowOf(const std::string& kind, int userId) { return kind + "_UserID :" + std::to_string(userId); }
+    static std::string RowOf(const std::string& kind, int userId) {
+        return kind + "_UserID :" + std::to_string(userId);
+    }
 
     void StartCall(const std::string& partnerButton) {
         Play("tap Func/Fish\ntap BG/Grid/0\ntap CallPanel/Call\ntap Start/Func/" + partnerButton);
@@ -163,7 +165,8 @@ TEST_F(SocialScreens, AFullFriendListRefusesToAgreeButStillIgnores) {
 
 TEST_F(SocialScreens, ANewAccessoryComesFirstKeepsItsHighlightAndOpensAMilestone) {
     EnterTank();
-    Change([](server::Account& account) { account.ornaments.push_back({.id = ++account.lastId, .kind = 11, .tank = 1}); });
+    Change(
+        [](server::Account& account) { account.ornaments.push_back({.id = ++account.lastId, .kind = 11, .tank = 1}); });
     Play(R"(tap Func/Accessory
             until Grid/0/New
             until Slider/1/Lock

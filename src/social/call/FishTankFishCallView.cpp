@@ -59,7 +59,8 @@ void FishTankFishCallView::SetFishModel(int fishId) {
 void FishTankFishCallView::SetFriendInfo(const std::string& headicon, const std::string& friendId_outside) {
     const bool isKnown = !headicon.empty() && !friendId_outside.empty();
     ShowPicture(Object(), "End/BG/HeadBar/HeadIcon", GetHeadIcon(isKnown ? headicon : "1"));
-    Require<Text>("End/BG/friendMsg").SetText("您跟玩家ID: " + (isKnown ? friendId_outside : "null") + "共同召唤了新的鱼");
+    Require<Text>("End/BG/friendMsg")
+        .SetText("您跟玩家ID: " + (isKnown ? friendId_outside : "null") + "共同召唤了新的鱼");
 }
 
 void FishTankFishCallView::SetCallFishTime(int second) {

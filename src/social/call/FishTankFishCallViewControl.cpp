@@ -182,7 +182,8 @@ void FishTankFishCallViewControl::Match(CallPartnerType partnerType) const {
 void FishTankFishCallViewControl::ReceiveFish() const {
     SendAnalyticsEvent("Summon_Obtained");
     QXDebug::Log(std::to_string(BS_ReceiveCallFish));
-    SendToBranchServer(BS_ReceiveCallFish, {{"ReproductionId", soleId}, {"FishbowlId", fishTankSoleId}}, Waiting::Shown);
+    SendToBranchServer(BS_ReceiveCallFish, {{"ReproductionId", soleId}, {"FishbowlId", fishTankSoleId}},
+                       Waiting::Shown);
 }
 
 void FishTankFishCallViewControl::AddFriendClick() const {

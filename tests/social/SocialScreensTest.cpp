@@ -185,10 +185,7 @@ TEST_F(SocialScreens, ANewAccessoryComesFirstKeepsItsHighlightAndOpensAMilestone
 
 TEST_F(SocialScreens, TheMapStaysPutUnderTheSummon) {
     Play(R"(account midgame
-            tap StartPanel/StartBtn
-            until StartPanel/Tip
-            tap LoginView(Clone)/StartPanel
-            until SceneFuncView(Clone)
+            include parts/login.inc
             wait 8
             tap Grid/Wish
             wait 1)");

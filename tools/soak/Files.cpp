@@ -92,6 +92,7 @@ bool TryToPlay(const std::function<void()>& play) {
 void PlayOnCache(Player& player) {
     player.Options().scene = GameOptions::kLoginScene;
     PassLoginScreen(player);
+    GoSomewhere(player);
     Explorer(player).Roam(kRoamSeconds);
 }
 
@@ -111,6 +112,7 @@ std::string MutateFiles(const Round& round) {
     int playedOn = 0;
     PlayToTheEnd(round, [&](Player& player) {
         player.Options().account = server::AccountPreset::Named("level61");
+        player.Options().account->energy = round.size;
         player.Options().scene = "Empty";
         LogIn(player);
         player.Quit();

@@ -111,10 +111,20 @@ ActionResult MutateValue(const wire::Fields& fields, ActionResult record, std::m
     if (fields.empty()) {
         return record;
     }
-    const wire::Field& field = Pick(dice, fields);
-    const bool goesIn = field.type == wire::Type::List && !record.Get<RecordList>(field.key).empty();
-    record.Set(field.key,
-               goesIn ? MutateList(field.record, record.Get<RecordList>(field.key), dice) : InventValue(field, dice));
+    for (int changes = 1 + Roll(dice, 1 + fields.size() / 4); changes > 0; --changes) {
+        const wire::Field& field = Pick(dice, fields);
+        if (field.type != wire::Type::List || record.Get<RecordList>(field.key).empty()) {
+            record.Set(field.key, InventValue(field, dice));
+        }
+    }
+    for (const wire::Field& field : fields) {
+        if (field.type == wire::Type::List && !record.Get<RecordList>(field.key).empty() && Roll(dice, 2) == 0) {
+            record.Set(field.key, MutateList(field.record, record.Get<RecordList>(field.key), dice));
+        } else if (field.type == wire::Type::Text && field.key.ends_with("Millisecond")) {
+            // A record under a stamp that the game knows would be skipped.
+            record.Set(field.key, std::to_string(dice()));
+        }
+    }
     return record;
 }
 

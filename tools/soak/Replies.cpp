@@ -102,6 +102,7 @@ std::string MutateReplies(const Round& round) {
         player.GetGame();
         ReplyMutator mutator(player.Dice());
         PassLoginScreen(player);
+        GoSomewhere(player);
         Explorer explorer(player);
         // So that the first mutant finds the game anywhere, and still sound.
         explorer.Roam(Roll(player.Dice(), 20));
@@ -116,7 +117,7 @@ std::string MutateReplies(const Round& round) {
             }
         }
         allocations.Check();
-        summary = mutator.Summary();
+        summary = fmt::format("{}, on {} screens", mutator.Summary(), explorer.ScreensSeen().size());
     });
     return summary;
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "playtest/Script.h"
 
 namespace marlune::soak {
 
@@ -47,6 +48,11 @@ void PassLoginScreen(Player& player) {
     player.Tap("LoginView(Clone)/StartPanel");
     player.WaitFor([] { return Scenes::ActiveName() != GameOptions::kLoginScene; }, "the scene after the login");
     player.UntilGone("LoadingView_V(Clone)");
+}
+
+void GoSomewhere(Player& player) {
+    constexpr const char* kScripts[] = {"", "", "tank 1", "tank 1", "level 12 \n choose"};
+    RunScript(player, Pick(player.Dice(), kScripts));
 }
 
 AllocationWatch::AllocationWatch(Player& player)

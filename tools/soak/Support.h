@@ -32,6 +32,9 @@ std::string DescribeScreens();
 // Taps through the login screen, and waits for the scene that follows it.
 void PassLoginScreen(Player& player);
 
+// From the map: stays, or enters a tank or a level, since a short walk seldom gets far in those.
+void GoSomewhere(Player& player);
+
 // For a trial in which errors are expected: remembers one that tells of a runaway allocation.
 class AllocationWatch {
 public:

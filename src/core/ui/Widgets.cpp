@@ -1,5 +1,7 @@
 #include "core/ui/Widgets.h"
 
+#include <fmt/format.h>
+
 #include "core/AudioManager.h"
 #include "engine/ui/Button.h"
 
@@ -32,6 +34,10 @@ SceneObject& AddFromTemplate(SceneObject& grid, int number) {
 }
 
 std::vector<Ref<SceneObject>> RefillFromTemplate(SceneObject& grid, int count) {
+    constexpr int kMostItems = 1000;
+    if (count > kMostItems) {
+        throw std::out_of_range(fmt::format("{} cannot hold {} items", grid.Path(), count));
+    }
     while (grid.ChildCount() > 1) {
         grid.ChildAt(grid.ChildCount() - 1).DestroyNow();
     }

@@ -21,7 +21,8 @@ void ShowOnlyNamed(const SceneObject& parent, std::string_view name);
 
 // A grid's first child is its hidden template. This adds a shown copy of it at the end, named by the number.
 SceneObject& AddFromTemplate(SceneObject& grid, int number);
-// Replaces all of a grid's children but the template by copies of it named "0", "1" and so on.
+// Replaces all of a grid's children but the template by copies of it named "0", "1" and so on. The count may be a
+// server's, so an absurd one throws.
 std::vector<Ref<SceneObject>> RefillFromTemplate(SceneObject& grid, int count);
 
 }  // namespace marlune

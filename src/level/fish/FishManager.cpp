@@ -19,6 +19,8 @@ namespace {
 
 using enum AllEnum::FishStatus;
 
+// More than the water can show, so only a damaged file meets it.
+constexpr int kMostOfAKind = 50;
 constexpr int kMostRedraws = 50;
 // The others are steered until just before they are destroyed.
 constexpr float kSteerLeaversSeconds = 2.5f;
@@ -112,7 +114,7 @@ void FishManager::LoadALlFish() {
         const int fishId = m_FishIDArray[kind];
         const auto& row = RequireRow(ModelDataRoot::Instance().GetFishData().GetFishBaseInfo(fishId), fishId);
         const std::shared_ptr<BorderRange> range = m_BoundaaryManager->GetBorderRangeByIndex(row.SwimBoardNo);
-        for (int i = 0; i < m_FishNumArray.at(kind); ++i) {
+        for (int i = 0; i < std::min(m_FishNumArray.at(kind), kMostOfAKind); ++i) {
             Fish& fish = CreateFishObject(fishId, range->RandomPosOnBorderRange()).AddComponent<Fish>();
             fish.FishUID = static_cast<int>(m_Fish_List.size());
             fish.OnInit(m_FtAIConfig, FishInfo(row), range);

@@ -4,10 +4,16 @@
 #include "data/tables/EquationTools.h"
 
 namespace marlune {
+namespace {
+
+// Far above any table's, so that a damaged record cannot keep a sum going.
+constexpr int kHighestLevel = 1000;
+
+}  // namespace
 
 float GrowthShare(const UserFishInfo& fish, float growPoint) {
-    int passed = 0;
-    for (int level = 1; level < fish.Level; ++level) {
+    std::int64_t passed = 0;
+    for (int level = 1; level < std::min(fish.Level, kHighestLevel); ++level) {
         passed += EquationTools::GetFishExpValue(level);
     }
     return (growPoint - static_cast<float>(passed)) / static_cast<float>(EquationTools::GetFishExpValue(fish.Level));
@@ -15,7 +21,8 @@ float GrowthShare(const UserFishInfo& fish, float growPoint) {
 
 int LevelAt(const UserFishInfo& fish, float growPoint) {
     int level = 1;
-    for (int needed = EquationTools::GetFishExpValue(1); level < fish.MaxLevel && needed <= growPoint;) {
+    const int lastLevel = std::min(fish.MaxLevel, kHighestLevel);
+    for (int needed = EquationTools::GetFishExpValue(1); level < lastLevel && needed <= growPoint;) {
         needed += EquationTools::GetFishExpValue(++level);
     }
     return level;

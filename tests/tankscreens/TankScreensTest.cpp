@@ -2,8 +2,10 @@
 
 #include "data/player/PlayerLookup.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Image.h"
 #include "support/PlayedGameTest.h"
 #include "tankscreens/book/SkillTexts.h"
+#include "tankscreens/common/TankWidgets.h"
 
 namespace marlune {
 namespace {
@@ -81,6 +83,66 @@ TEST_F(TankScreensTest, AReleaseTakesTheFishThatWereChosenEvenIfTheOrderChanges)
     EXPECT_EQ(World::FindAll("FishTankFishIllustrationView(Clone)/Coin(Clone)").size(), 10u);
     EXPECT_EQ(std::ranges::count(Account().fish, chosen, &server::Fish::id), 0);
     EXPECT_EQ(Account().fish.size(), 7u);
+}
+
+TEST_F(TankScreensTest, OnlyAFishStartsTheTicksAndTheirPricesAreSummed) {
+    EnterTank("fish=7");
+    Play("tap Func/Fish\nhold Grid/8 1.2\ngone Grid/0/Select\nhold Grid/4 1.1\ntap Grid/6\ntap Grid/5\ntap Grid/5");
+    const auto fish = lookup::Tank(1)->UserFishInfoList;
+    Play(fmt::format("tap Left/Sell\ntext Item/Num/Text 2\ntext Item/Frame/Text {}\ntap Panel/Ok",
+                     fish.at(4)->SelOutValuation + fish.at(6)->SelOutValuation));
+    Play("text Fish/Num \"5 / 12\"\ndisabled Left/Sell");
+    EXPECT_EQ(std::ranges::count(Account().fish, fish.at(5)->FishSoleId, &server::Fish::id), 1);
+}
+
+TEST_F(TankScreensTest, ThePlusButtonThatOneFishDisabledDoesNotBlockTheNextShowing) {
+    EnterTank("fishLevel=9");
+    Play(R"(tap Func/Fish
+            tap Grid/0
+            tap Info/Level
+            hold LevelPanel/BG/Right 4
+            tap LevelPanel/BG/Left
+            tap LevelPanel/BG/Button
+            text LevelPanel/BG/Num/Text 1
+            text LevelPanel/BG/EndLevel 10级
+            disabled LevelPanel/BG/Right
+            tap FishTankFishLevelUpView(Clone)/Exit
+            gone FishTankFishLevelUpView(Clone)
+            tap Info/Level
+            tap LevelPanel/BG/Button
+            until Info/Advanced)");
+}
+
+TEST_F(TankScreensTest, ABoxIsListedFirstAndOpensAtATap) {
+    EnterTank("props=0");
+    SetProps({{31002, 3}, {32, 1}, {34, 1}, {41, 2}});
+    Play("tap Func/Scale\nuntil Grid/41");
+    std::vector<std::string> listed;
+    for (const Ref<SceneObject>& item : World::FindAll("Grid/41").at(0)->Parent()->Children()) {
+        listed.push_back(item->Name());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"Item", "41", "34", "32", "31002"}));
+    Play("tap Grid/41\ninclude parts/take-rewards.inc\ntext Grid/41/Num/Text 1");
+    EXPECT_EQ(CountSent(24092), 1);
+}
+
+TEST_F(TankScreensTest, TheSelectedTankBecomesTheDefaultOneAndCanBeChangedBack) {
+    EnterTank("level=25 tanks=2");
+    Play("tap InfoPanel/Change\ntap Grid/1/Frame/Toggle\nsent 24046 FishbowlId=2\nwait 1\nuntil Grid/1/Frame/Select");
+    EXPECT_EQ(lookup::User()->DefaultFishTankID, 2);
+    Play("tap Grid/0/Frame/Toggle\nsent 19801 EventId=Fishtankspaces1_Set\nwait 1\ngone Grid/1/Frame/Select");
+    EXPECT_EQ(lookup::User()->DefaultFishTankID, 1);
+}
+
+TEST_F(TankScreensTest, ADragSwapsTwoFishOfTheLineUp) {
+    Play("account midgame\ninclude parts/login.inc\ntap Top/Menu/Grid/Scale\nwait 1.5");
+    std::vector<int> expected = Account().lineUp;
+    std::swap(expected[0], expected[1]);
+    Play("drag Grid/0/Fish Grid/1/Fish\nwait 1");
+    EXPECT_EQ(Account().lineUp, expected);
+    const int kind = lookup::LineUp()->BattleFishInfoList.at(0)->FishID;
+    EXPECT_EQ(lookup::LineUp()->BattleFishInfoList.at(0)->FishSoleId, expected[0]);
+    EXPECT_EQ(World::FindAll("Grid/0/Fish/Icon").at(0)->Require<Image>().picture, FishIcon(kind));
 }
 
 TEST_F(TankScreensTest, TheSecondTankWaitsForItsLevel) {

@@ -18,6 +18,8 @@ constexpr float kEntranceRise = 300;
 constexpr Vec3 kSwayAngles{0, 0, 5};
 constexpr float kSwaySeconds = 8.5f;
 constexpr float kSwayDelay = 2;
+constexpr Vec2 kDropFrom{0, 700};
+constexpr float kDropSeconds = 0.4f;
 
 // The widget's world position if it were that many of its parent's units higher.
 Vec3 RaisedBy(const SceneObject& widget, float units) {
@@ -94,8 +96,10 @@ void TweenAnimationManager::SetShow(SceneObject& rect, bool type) {
     Tween::Colour(image, kWhite, kEntranceSeconds);
 }
 
-const Curve& TweenAnimationManager::PanelSlideCurve() const {
-    return Object().Require<TweenAnimation>("CommonGuideView").easeCurve;
+void TweenAnimationManager::DropIntoView(SceneObject& panel) const {
+    panel.SetAnchoredPosition(kDropFrom);
+    Tween::LocalMove(panel, Vec3(0), kDropSeconds)
+        .SetEase(Object().Require<TweenAnimation>("CommonGuideView").easeCurve);
 }
 
 void TweenAnimationManager::OnQuit() {

@@ -34,8 +34,8 @@ public:
     // Fades the widget's image in. With `type` it then sways for good; without, it rises into place.
     static void SetShow(SceneObject& rect, bool type);
 
-    // The curve of the child "CommonGuideView", by which panels drop into view.
-    const Curve& PanelSlideCurve() const;
+    // Lets a panel fall from above to its parent's middle, by the curve of the child "CommonGuideView".
+    void DropIntoView(SceneObject& panel) const;
 
 protected:
     void OnQuit() override;

@@ -19,20 +19,30 @@ private:
 // The usual creator, with one screen and two events. A subclass needs only a constructor.
 class SingleScreenCreator : public ViewBaseCreator {
 public:
-    SingleScreenCreator(int openEvent, int closeEvent, ScreenSlot screen)
-        : m_Screen(std::move(screen)), m_OpenEvent(openEvent), m_CloseEvent(closeEvent) {}
+    // What is logged as the screen opens and as it closes, unless it is empty.
+    struct LogLines {
+        std::string open;
+        std::string close;
+    };
+
+    SingleScreenCreator(int openEvent, int closeEvent, ScreenSlot screen, LogLines logLines = {})
+        : m_Screen(std::move(screen)),
+          m_OpenEvent(openEvent),
+          m_CloseEvent(closeEvent),
+          m_LogLines(std::move(logLines)) {}
 
     HandlerTable Handlers() override;
 
 protected:
-    virtual void Open(const Message&) { m_Screen.Show(); }
-    virtual void Close(const Message&) { m_Screen.Close(); }
+    virtual void Open(const Message&);
+    virtual void Close(const Message&);
 
     ScreenSlot m_Screen;
 
 private:
     int m_OpenEvent;
     int m_CloseEvent;
+    LogLines m_LogLines;
 };
 
 }  // namespace marlune

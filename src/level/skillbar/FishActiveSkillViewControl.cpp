@@ -9,6 +9,7 @@
 #include "data/player/UserDataRoot.h"
 #include "data/tables/EquationTools.h"
 #include "data/tables/ModelDataRoot.h"
+#include "data/tables/SkillSummary.h"
 #include "engine/base/Log.h"
 #include "level/CurrentLevel.h"
 #include "level/props/GamePropManager.h"
@@ -202,8 +203,7 @@ void FishActiveSkillViewControl::OnDescriptionTapped(int fishIndex) {
 }
 
 std::string FishActiveSkillViewControl::GetSkillDesc(AllEnum::FishActiveSkillType type) {
-    const auto skill = ModelDataRoot::Instance().GetFishData().GetFishActiveSkillInfo(type);
-    return skill && !skill->SkillInfoList.empty() ? skill->SkillInfoList.front() : "";
+    return SkillSummary(type);
 }
 
 Routine FishActiveSkillViewControl::skillRelease(Position battlePositionType) {

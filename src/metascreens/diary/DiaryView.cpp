@@ -77,7 +77,7 @@ void DiaryView::SetTipActivity(DiaryType diaryType, bool isActive) {
 }
 
 void DiaryView::ShowDiaryType(DiaryType diaryType) {
-    SceneObject& page = m_Book->AddTabPage(Child("Book/" + EnumName(diaryType) + "Panel"));
+    SceneObject& page = go_Book->AddTabPage(Child("Book/" + EnumName(diaryType) + "Panel"));
     if (diaryType == DiaryType::Story) {
         go_Info_Story_Panel = page;
     } else if (diaryType == DiaryType::Collection) {
@@ -218,8 +218,8 @@ void DiaryView::ListFields(FieldList& fields) {
 void DiaryView::onViewAwake() {
     SetViewControl<DiaryViewControl>();
     NameButton("Exit", "Exit").onClick.Add(PlayClickSound);
-    m_Book = Require<DiaryBook>("Book");
-    m_Book->onMaxTurning.Add(this, &DiaryView::LockTabs);
+    go_Book = Require<DiaryBook>("Book");
+    go_Book->onMaxTurning.Add(this, &DiaryView::LockTabs);
     Require<Button>("Book").onClick.Add(this, &DiaryView::RemoveTooltip);
     Require<EventTrigger>("Book").onBeginDrag.Add(this, &DiaryView::StartDrag);
     Require<EventTrigger>("Book").onEndDrag.Add(this, &DiaryView::EndDrag);
@@ -269,7 +269,7 @@ void DiaryView::EndDrag(const PointerEvent& event) {
 
 void DiaryView::SetAsideForTurn(SceneObject& page) {
     RemoveTooltip();
-    m_Book->SetAsideForTurn(page);
+    go_Book->SetAsideForTurn(page);
 }
 
 void DiaryView::ShowPager(const SceneObject& page, const Pager& pager) {

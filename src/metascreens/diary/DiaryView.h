@@ -16,8 +16,8 @@ public:
     std::string GetActiveLabelName() const override;
     void SetTipActivity(AllEnum::DiaryType diaryType, bool isActive) override;
     void ShowDiaryType(AllEnum::DiaryType diaryType) override;
-    void TurningPage(TurnPage turnPage) override { m_Book->TurningPage(turnPage); }
-    bool GetIsTurning() const override { return m_Book->IsTurning(); }
+    void TurningPage(TurnPage turnPage) override { go_Book->TurningPage(turnPage); }
+    bool GetIsTurning() const override { return go_Book->IsTurning(); }
     void SetHUDTextInfo(const std::string& info, const std::string& parent) override;
 
     void SetStoryInfo(const UserStoryInfo& userStoryInfo, const StoryBaseInfo& storyBaseInfo, WidgetAction action,
@@ -57,7 +57,7 @@ private:
                                      bool isLocked);
     void RemoveTooltip();
 
-    Ref<DiaryBook> m_Book;
+    Ref<DiaryBook> go_Book;
     Ref<SceneObject> go_Toggle_Labels;
     std::vector<Ref<Toggle>> diaryTypeList;
     Ref<SceneObject> go_Info_Story_Panel;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/LoggedRequest.h"
 #include "core/Messaging.h"
 #include "core/SharedPopups.h"
 #include "core/blackboard/PlayerprefsMg.h"
@@ -64,8 +65,7 @@ bool HasNews(DiaryType kind) {
 // The reward flies to the currency bar, which the reward popup closes again.
 void SendClaim(int request, const ActionParam& values) {
     PostToClient(GameMessageDefine::Open_Common_Wealth_View_Msg);
-    QXDebug::Log(std::to_string(request));
-    SendToBranchServer(request, values, Waiting::Shown);
+    SendLoggedRequest(request, values);
 }
 
 void ReceiveReward(const Message& msg, const ShowItemInfo& reward) {

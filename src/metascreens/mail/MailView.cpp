@@ -14,9 +14,6 @@
 namespace marlune {
 namespace {
 
-constexpr Vec2 kDropFrom{0, 700};
-constexpr float kDropSeconds = 0.4f;
-
 void ShowMarks(const SceneObject& row, const UserMailInfo& mail) {
     const bool isRead = mail.MailIsCheck;
     const bool isClaimed = mail.RewardIsReceive;
@@ -76,9 +73,9 @@ void MailView::onViewAwake() {
     btn_AllReceive = NameButton("AllReceive", "BG/AllReceive");
     btn_AllDelete = NameButton("AllDelete", "BG/AllDelete");
     btn_Receive = NameButton("Receive", "BG/Detial/Receive");
-    const Ref<Button> deleteOne = NameButton("Delete", "BG/Detial/Delete");
-    const Ref<Button> exit = NameButton("Exit", "BG/Exit");
-    for (const Ref<Button>& button : {btn_AllReceive, btn_AllDelete, btn_Receive, deleteOne, exit}) {
+    const Ref<Button> btn_Delete = NameButton("Delete", "BG/Detial/Delete");
+    const Ref<Button> btn_Exit = NameButton("Exit", "BG/Exit");
+    for (const Ref<Button>& button : {btn_AllReceive, btn_AllDelete, btn_Receive, btn_Delete, btn_Exit}) {
         button->onClick.Add(PlayClickSound);
     }
 }
@@ -89,8 +86,7 @@ void MailView::onViewEnable() {
     go_Panel_Mail->SetAnchoredPosition(Vec2(0));
     mailGridDic.clear();
     m_EmptyNote->SetActive(false);
-    go_Panel->SetAnchoredPosition(kDropFrom);
-    Tween::LocalMove(*go_Panel, Vec3(0), kDropSeconds).SetEase(TweenAnimationManager::Instance().PanelSlideCurve());
+    TweenAnimationManager::Instance().DropIntoView(*go_Panel);
 }
 
 void MailView::ShowDetail(bool isShown) const {

@@ -7,11 +7,10 @@ namespace marlune {
 
 class CommonShopViewCreator : public SingleScreenCreator {
 public:
-    CommonShopViewCreator();
-
-private:
-    void Open(const Message& msg) override;
-    void Close(const Message& msg) override;
+    CommonShopViewCreator()
+        : SingleScreenCreator(GameMessageDefine::Open_Common_Shop_Msg, GameMessageDefine::Close_Common_Shop_Msg,
+                              {ScreenFolder::kShop, UIViewName::UIVN_COMMON_SHOP_VIEW},
+                              {.open = "打开通用商店面板", .close = "关闭通用商店面板"}) {}
 };
 
 }  // namespace marlune

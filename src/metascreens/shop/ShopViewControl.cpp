@@ -18,7 +18,6 @@ namespace marlune {
 namespace {
 
 constexpr float kWelcomeDelay = 1;
-constexpr int kFishScaleBase = 31000;
 constexpr ResultToast kRefreshResults[] = {{1, "刷新成功"}, {2, "刷新失败，钻石不足"}};
 
 struct CountedProp {
@@ -40,7 +39,7 @@ std::string AnalyticsName(const UserShopItemInfo& item) {
     if (item.AssetsType == Fish) {
         return "Fish_" + std::to_string(item.BaseId);
     }
-    if (item.AssetsType == Accessory || (item.AssetsType == Prop && item.BaseId > kFishScaleBase)) {
+    if (item.AssetsType == Accessory || (item.AssetsType == Prop && IsFishScale(item.BaseId))) {
         return "Fishscales_" + std::to_string(item.BaseId % kFishScaleBase);
     }
     const auto prop = std::ranges::find(kCountedProps, item.BaseId, &CountedProp::id);

@@ -92,9 +92,9 @@ void FishTankAccessoryView::SetAccessoryInfo(const UserAccessoryInfo& accessory)
 
 int FishTankAccessoryView::SelectGrid(int index) {
     const bool isChoice = index != -1 && select != -1;
-    Highlight(select, false);
+    HighlightCell(gridList, select, false);
     select = isChoice ? index : 0;
-    Highlight(select, isChoice);
+    HighlightCell(gridList, select, isChoice);
     return select;
 }
 
@@ -155,14 +155,6 @@ void FishTankAccessoryView::onViewEnable() {
 
 void FishTankAccessoryView::onViewDisable() {
     m_Panels.Reset();
-}
-
-// The grid may have been rebuilt with fewer cells since the highlight was set.
-void FishTankAccessoryView::Highlight(int index, bool isOn) const {
-    if (index >= 0 && index < std::ssize(gridList)) {
-        gridList[index]->Child("BG/Green").SetActive(isOn);
-        gridList[index]->Child("BG/Select").SetActive(isOn);
-    }
 }
 
 void FishTankAccessoryView::ShowSeaArea(int id) const {

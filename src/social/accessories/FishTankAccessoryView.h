@@ -32,7 +32,6 @@ protected:
     void onViewDisable() override;
 
 private:
-    void Highlight(int index, bool isOn) const;
     void ShowSeaArea(int id) const;
     SceneObject& Milestone(int number) const;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/LoggedRequest.h"
 #include "core/Messaging.h"
 #include "core/SharedPopups.h"
 #include "core/blackboard/PlayerprefsMg.h"
@@ -13,9 +14,10 @@
 #include "engine/base/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "fishworld/tanks/TankEvents.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "tankscreens/common/NewMarks.h"
 
 namespace marlune {
 namespace {
@@ -23,7 +25,6 @@ namespace {
 using namespace GameMessageDefine;
 using namespace ProtocolMessageDefine;
 
-constexpr int kEveryAccessory = 0;
 constexpr ResultToast kLevelUpResults[] = {
     {0, "升级配饰失败"},
     {1, "升级配饰成功"},
@@ -31,20 +32,13 @@ constexpr ResultToast kLevelUpResults[] = {
     {3, "升级配饰失败，金币不足"},
 };
 
-void SendNotNew(int accessorySoleId, int fishTankSoleId) {
-    const std::vector<Action24042::JsonNewSign> signs{{accessorySoleId, "Ornament", fishTankSoleId}};
-    QXDebug::Log(std::to_string(BS_SetFishOrAccessoryNotNew));
-    SendToBranchServer(BS_SetFishOrAccessoryNotNew, {{"JsonNewSign", WriteJson(signs)}}, Waiting::Shown);
-}
-
 void SendPlacement(const UserAccessoryInfo& accessory, bool isPut) {
-    QXDebug::Log(std::to_string(BS_PutOrReceiveAccessory));
     const ActionParam request{
         {"OrnamentId", accessory.AccessorySoleId},
         {"Sign", isPut ? "T" : "F"},
         {"FishBowlId", accessory.FishTankSoleId},
     };
-    SendToBranchServer(BS_PutOrReceiveAccessory, request, Waiting::Shown);
+    SendLoggedRequest(BS_PutOrReceiveAccessory, request);
 }
 
 }  // namespace
@@ -60,10 +54,8 @@ struct FishTankAccessoryViewControl::BindProcesser : Receiver<FishTankAccessoryV
 
     void ReceiveUpdateUserFishTankInfoOverMsg(const Message& msg) {
         LogMessageReceived(msg);
-        for (const int changedTank : msg.obj.As<std::vector<int>>()) {
-            if (changedTank == GetFishTankId()) {
-                owner->UpdatePanel();
-            }
+        for (int times = TimesTankIsListed(msg, GetFishTankId()); times > 0; --times) {
+            owner->UpdatePanel();
         }
     }
 
@@ -72,7 +64,7 @@ struct FishTankAccessoryViewControl::BindProcesser : Receiver<FishTankAccessoryV
         const auto isListed = [this](int changed) {
             return FindRecord(owner->userAccessoryInfos(), &UserAccessoryInfo::AccessorySoleId, changed) != nullptr;
         };
-        if (msg.arg1 == GetFishTankId() && std::ranges::any_of(msg.obj.As<std::vector<int>>(), isListed)) {
+        if (std::ranges::any_of(SoleIdsInTank(msg, GetFishTankId()), isListed)) {
             owner->UpdatePanel();
         }
     }
@@ -177,7 +169,7 @@ void FishTankAccessoryViewControl::Choose(int index) {
 void FishTankAccessoryViewControl::SetNoNew() {
     UserAccessoryInfo& accessory = Chosen();
     if (accessory.IsNewGet > 0) {
-        SendNotNew(accessory.AccessorySoleId, accessory.FishTankSoleId);
+        SendNotNew(TankItemKind::Accessory, accessory.AccessorySoleId, accessory.FishTankSoleId);
         accessory.IsNewGet = 0;
         View().SetNoNew(select);
     }
@@ -185,7 +177,7 @@ void FishTankAccessoryViewControl::SetNoNew() {
 
 void FishTankAccessoryViewControl::SetAllItemNotNew() {
     if (!std::exchange(allNotNew, true)) {
-        SendNotNew(kEveryAccessory, userFishTankInfo->FishTankSoleID);
+        SendNotNew(TankItemKind::Accessory, kEveryItem, userFishTankInfo->FishTankSoleID);
         for (const auto& accessory : userAccessoryInfos()) {
             accessory->IsNewGet = 0;
         }

@@ -5,10 +5,10 @@
 #include "core/AudioManager.h"
 #include "data/player/UserDataRoot.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "social/summon/FishCrystalViewControl.h"
 #include "social/summon/SummonPools.h"
+#include "tankscreens/common/TankWidgets.h"
 
 namespace marlune {
 namespace {
@@ -24,16 +24,8 @@ constexpr const char* kOtherSoundingButtons[] = {
 };
 
 void ShowPrice(const SceneObject& button, int pool, int price) {
-    for (const Ref<SceneObject>& currency : button.Child("Type").Children()) {
-        currency->SetActive(currency->Name() == std::to_string(pool));
-    }
+    ShowOnlyNamed(button.Child("Type"), std::to_string(pool));
     button.Require<Text>("Num").SetNumber(price);
-}
-
-void CopyLook(const SceneObject& from, const SceneObject& to) {
-    to.Require<Image>().picture = from.Require<Image>().picture;
-    to.Require<Button>().pressedPicture = from.Require<Button>().pressedPicture;
-    to.Require<Button>().disabledPicture = from.Require<Button>().disabledPicture;
 }
 
 }  // namespace
@@ -106,7 +98,7 @@ Routine FishCrystalView::CountDownToFreeDraw(TimeSpan time) {
 void FishCrystalView::SetTime(TimeSpan time) {
     isFree = time <= 0s;
     const SceneObject& single = Child("BG/Info/Single");
-    CopyLook(single.Child(isFree ? "Free" : "Normal"), single);
+    CopyButtonLook(single.Child(isFree ? "Free" : "Normal"), single);
     single.Child("Type").SetActive(!isFree);
     single.Child("Num").SetActive(!isFree);
     single.Child("FreeValue").SetActive(isFree);

@@ -1,5 +1,6 @@
 #include "social/summon/FishCrystalViewControl.h"
 
+#include "core/LoggedRequest.h"
 #include "core/Messaging.h"
 #include "core/ads/AdManager.h"
 #include "core/bus/MessageLog.h"
@@ -28,8 +29,7 @@ constexpr ResultToast kDrawResults[] = {
 };
 
 void SendDraw(int pool, DrawWay way) {
-    QXDebug::Log(std::to_string(BS_FishCryStalCall));
-    SendToBranchServer(BS_FishCryStalCall, {{"DrawType", pool}, {"DrawWay", way}}, Waiting::Shown);
+    SendLoggedRequest(BS_FishCryStalCall, {{"DrawType", pool}, {"DrawWay", way}});
 }
 
 RewardInfo ReadReward(const ActionResult& record) {

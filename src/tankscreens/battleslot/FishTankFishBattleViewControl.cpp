@@ -39,10 +39,15 @@ void FishTankFishBattleViewControl::onViewControlAwake() {
 
 void FishTankFishBattleViewControl::onViewControlEnable() {
     m_Binding.Bind<BindProcesser>(*this);
-    for (const auto& slot : lookup::LineUp()->BattleFishInfoList) {
+    UpdatePanel();
+    soleId = PlayerprefsMg::Require(PlayerprefsStr::SWITCH_FISH_BATTLE_INFO).SoleId;
+}
+
+void FishTankFishBattleViewControl::UpdatePanel() {
+    const auto lineUp = lookup::LineUp();
+    for (const auto& slot : lineUp->BattleFishInfoList) {
         View().SetFishBattleInfo(*slot);
     }
-    soleId = PlayerprefsMg::Require(PlayerprefsStr::SWITCH_FISH_BATTLE_INFO).SoleId;
 }
 
 void FishTankFishBattleViewControl::OkClick() {

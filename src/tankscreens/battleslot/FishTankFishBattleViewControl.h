@@ -17,6 +17,7 @@ protected:
 private:
     struct BindProcesser;
 
+    void UpdatePanel();
     void OkClick();
     void CancelClick() { CloseScreen(); }
 

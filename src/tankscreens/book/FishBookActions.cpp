@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "core/LoggedRequest.h"
 #include "core/Messaging.h"
 #include "core/SharedPopups.h"
 #include "core/blackboard/PlayerprefsMg.h"
+#include "core/bus/MessageLog.h"
+#include "core/dialogs/confirm/RepeatAffirmanceViewControl.h"
 #include "core/log/QXDebug.h"
 #include "core/overlays/ResultToasts.h"
 #include "core/ui/ScreenSlot.h"
@@ -34,15 +37,6 @@ void ShowPopUp(const char* name) {
     ScreenSlot(ScreenFolder::kFishTankPopUp, name).Show();
 }
 
-void Send(int what, const ActionParam& request) {
-    QXDebug::Log(std::to_string(what));
-    SendToBranchServer(what, request, Waiting::Shown);
-}
-
-void LogMessageReceived(const Message& msg) {
-    QXDebug::Log("接收信息" + std::to_string(msg.what));
-}
-
 void ExitClick() {
     SendAnalyticsEvent("Fishwarehouseicon_Close");
     PostToClient(GameMessageDefine::Close_FishTank_FishIll_View_Msg);
@@ -50,7 +44,7 @@ void ExitClick() {
 
 void SellEvent(const Release& release) {
     SendAnalyticsEvent("Fishrelease_Click");
-    Send(BS_SellUserFish, {{"JsonSwapSilver", WriteJson(release)}});
+    SendLoggedRequest(BS_SellUserFish, {{"JsonSwapSilver", WriteJson(release)}});
 }
 
 bool IsInACall(const std::shared_ptr<UserFishInfo>& fish) {
@@ -151,7 +145,7 @@ void FishTankFishIllustrationViewControl::BindActions() {
     View().ButtonAddAction("Sell", [this] { SellClick(); });
     View().ButtonAddAction("Battle", [this] { SwitchFishBattle(); });
     View().ButtonAddAction("Call", [this] { CallClick(); });
-    View().ButtonAddAction("ActiveSkill", [this] { SelectedFish()->IsAdvencedTip = false; });
+    View().ButtonAddAction("ActiveSkill", [this] { ActiveSkillClick(); });
 }
 
 FishTankFishIllustrationViewControl::FishList FishTankFishIllustrationViewControl::ChosenFish() {
@@ -186,8 +180,7 @@ void FishTankFishIllustrationViewControl::SellClick() {
     question.ShowItemInfoList = {.AssetsType = AllEnum::AssetsType::Fish,
                                  .ImageId = showToggle ? 0 : chosen.front()->FishID,
                                  .Number = showToggle ? static_cast<int>(chosen.size()) : 0};
-    PlayerprefsMg::Set(PlayerprefsStr::REPEAT_AFFIRMANCE_INFO, question);
-    ScreenSlot(ScreenFolder::kCommon, UIViewName::UIVN_COMMON_RepeatAffirmanceView).Show();
+    AskForConfirmation(question);
 }
 
 void FishTankFishIllustrationViewControl::MoveClick() {
@@ -217,13 +210,18 @@ void FishTankFishIllustrationViewControl::SwitchFishBattle() const {
     const bool isLeaving = SelectedFish()->IsBattle;
     SendAnalyticsEvent(isLeaving ? "Fishwarehouse_UnBattle" : "Fishwarehouse_Battle");
     QXDebug::Log(fmt::format("{}{}", isLeaving ? "取消上阵" : "上阵", select));
-    Send(isLeaving ? BS_CancelFishBattle : BS_FishBattle, {{"FishId", SelectedFish()->FishSoleId}});
+    SendLoggedRequest(isLeaving ? BS_CancelFishBattle : BS_FishBattle, {{"FishId", SelectedFish()->FishSoleId}});
 }
 
 void FishTankFishIllustrationViewControl::CallClick() const {
     SendAnalyticsEvent("Summonicon_Click");
     QXDebug::Log(fmt::format("召唤{}", select));
-    Send(BS_FishCallRangeProbability, {{"FishId", SelectedFish()->FishSoleId}, {"ReproductionId", FirstCallSoleId()}});
+    SendLoggedRequest(BS_FishCallRangeProbability,
+                      {{"FishId", SelectedFish()->FishSoleId}, {"ReproductionId", FirstCallSoleId()}});
+}
+
+void FishTankFishIllustrationViewControl::ActiveSkillClick() const {
+    SelectedFish()->IsAdvencedTip = false;
 }
 
 void FishTankFishIllustrationViewControl::UnlockItem(int index) const {

@@ -15,7 +15,7 @@
 namespace marlune {
 
 void FishTankFishIllustrationView::CreateGridItem(int num) {
-    m_Cells = RefillFromTemplate(Child("Frame/Left/Contents/BG/Grid"), num);
+    m_Cells = RefillFromTemplate(*go_Grid, num);
 }
 
 void FishTankFishIllustrationView::SetFishItem(int index, bool isHave, bool isLock, Action action) {
@@ -63,7 +63,7 @@ void FishTankFishIllustrationView::SortSelectAddAction(std::function<void(int)> 
 }
 
 void FishTankFishIllustrationView::SetGridScrollbar(float num) {
-    Require<Scrollbar>("Frame/Left/Contents/Scrollbar").SetValue(num);
+    sb_Grid->SetValue(num);
 }
 
 void FishTankFishIllustrationView::SetNoNew(int index) {
@@ -83,10 +83,7 @@ int FishTankFishIllustrationView::SelectGrid(int index) {
 }
 
 void FishTankFishIllustrationView::ShowSelectGrid(int index, bool show) {
-    if (index >= 0 && index < std::ssize(m_Cells)) {
-        m_Cells[index]->Child("BG/Select").SetActive(show);
-        m_Cells[index]->Child("BG/Green").SetActive(show);
-    }
+    HighlightCell(m_Cells, index, show);
 }
 
 void FishTankFishIllustrationView::ShowToggle(int num) {

@@ -12,29 +12,33 @@
 namespace marlune {
 namespace {
 
-constexpr const char* kName = "Name";
-constexpr const char* kLevel = "LevelValue/Level/Text";
-constexpr const char* kPrice = "PriceValue/BG/Text";
-constexpr const char* kCapacity = "BattleValue/BG/Text";
-constexpr const char* kActiveSkill = "Panel/ActiveSkill/Text";
-constexpr const char* kPassiveSkill = "Panel/PassiveSkill/Text";
-
+constexpr const char* kInfoPanel = "Frame/Right/Info";
+constexpr int kNoSeaArea = 0;
 // A finger this far from where the drag began turns the model by one degree at each move.
 constexpr float kPixelsForEachDegree = 200;
 
-void ShowBackdropAndGrowth(const SceneObject& info, int seaAreaId, float growth, bool isFullGrown) {
-    ShowPicture(info, "Icon/Mask/BG", ImageResManager::Instance().GetImage(ImageResType::IRT_MS_SeaArea, seaAreaId));
-    info.Require<Image>("Panel/GrowValue/BG/Value").SetFillAmount(growth);
-    info.Child("Panel/GrowValue/Max").SetActive(isFullGrown);
-}
-
 }  // namespace
 
+void FishTankFishIllustrationView::FindInfoWidgets() {
+    const SceneObject& info = Child(kInfoPanel);
+    m_Hint = info.Child("Icon/Hint");
+    go_Rare = info.Child("Rare");
+    go_Speed = info.Child("Panel/GrowValue/Max");
+    go_MoreActibeSkill = info.Child("Panel/MoreActiveSkill");
+    go_ActibeSkillTip = info.Child("Panel/ActiveSkill/Type/Image");
+    img_Icon = info.Require<Image>("Icon/Mask/BG");
+    img_Speed = info.Require<Image>("Panel/GrowValue/BG/Value");
+    text_Name = info.Require<Text>("Name");
+    text_Level = info.Require<Text>("LevelValue/Level/Text");
+    text_Price = info.Require<Text>("PriceValue/BG/Text");
+    text_Battle = info.Require<Text>("BattleValue/BG/Text");
+    text_ActiveSkill = info.Require<Text>("Panel/ActiveSkill/Text");
+    text_MoreActibeSkill = info.Require<Text>("Panel/MoreActiveSkill/Text");
+    text_PassiveSkill = info.Require<Text>("Panel/PassiveSkill/Text");
+}
+
 void FishTankFishIllustrationView::WireInfoPanel() {
-    const std::string info = "Frame/Right/Info/";
-    m_Info = Child(info);
-    go_MoreActibeSkill = Child(info + "Panel/MoreActiveSkill");
-    go_ActibeSkillTip = Child(info + "Panel/ActiveSkill/Type/Image");
+    const std::string info = std::string(kInfoPanel) + "/";
     AddButton("Left", info + "Icon/Left");
     AddButton("Right", info + "Icon/Right");
     btn_Level = AddButton("Level", info + "Level");
@@ -56,12 +60,14 @@ void FishTankFishIllustrationView::WireInfoPanel() {
 
 void FishTankFishIllustrationView::ShowFishInfo() {
     m_Preview.Clear();
-    ShowBackdropAndGrowth(*m_Info, 0, 0, false);
-    ShowRarity(m_Info->Child("Rare"), 0);
-    for (const char* text : {kName, kLevel, kPrice, kCapacity, kActiveSkill, kPassiveSkill}) {
-        SetInfoText(text, "");
+    ShowBackdropAndGrowth(kNoSeaArea, 0, false);
+    ShowRarity(*go_Rare, 0);
+    for (const Ref<Text>& text :
+         {text_Name, text_Level, text_Price, text_Battle, text_ActiveSkill, text_PassiveSkill}) {
+        text->SetText("");
     }
-    m_Info->Child("Icon/Hint").SetActive(true);
+    m_Hint->SetActive(true);
+    go_MoreActibeSkill->SetActive(false);
     go_ActibeSkillTip->SetActive(false);
 
     SetActionsInteractable(false);
@@ -72,18 +78,18 @@ void FishTankFishIllustrationView::ShowFishInfo() {
 
 void FishTankFishIllustrationView::ShowFishInfo(const UserFishInfo& userFishInfo, float speed, bool maxLevel) {
     m_Preview.Show(userFishInfo.FishID);
-    ShowBackdropAndGrowth(*m_Info, userFishInfo.FishTankID, speed, maxLevel);
-    if (!ShowRarity(m_Info->Child("Rare"), userFishInfo.RareRatioLevel)) {
+    ShowBackdropAndGrowth(userFishInfo.FishTankID, speed, maxLevel);
+    if (!ShowRarity(*go_Rare, userFishInfo.RareRatioLevel)) {
         QXDebug::Error("非法小鱼稀有度");
     }
-    SetInfoText(kName, userFishInfo.Name);
-    SetInfoText(kLevel, std::to_string(userFishInfo.Level));
-    SetInfoText(kPrice, std::to_string(userFishInfo.SelOutValuation));
-    SetInfoText(kCapacity, std::to_string(userFishInfo.CurFightingCapacity));
-    SetInfoText(kActiveSkill, ActiveSkillText(userFishInfo));
-    SetInfoText("Panel/MoreActiveSkill/Text", MoreActiveSkillText(userFishInfo));
-    SetInfoText(kPassiveSkill, PassiveSkillText(userFishInfo));
-    m_Info->Child("Icon/Hint").SetActive(false);
+    text_Name->SetText(userFishInfo.Name);
+    text_Level->SetNumber(userFishInfo.Level);
+    text_Price->SetNumber(userFishInfo.SelOutValuation);
+    text_Battle->SetNumber(userFishInfo.CurFightingCapacity);
+    text_ActiveSkill->SetText(ActiveSkillText(userFishInfo));
+    text_MoreActibeSkill->SetText(MoreActiveSkillText(userFishInfo));
+    text_PassiveSkill->SetText(PassiveSkillText(userFishInfo));
+    m_Hint->SetActive(false);
     go_MoreActibeSkill->SetActive(false);
     go_ActibeSkillTip->SetActive(userFishInfo.IsAdvencedTip);
 
@@ -93,8 +99,10 @@ void FishTankFishIllustrationView::ShowFishInfo(const UserFishInfo& userFishInfo
     ShowInfoButtons(userFishInfo.IsNeedAdvenced(), userFishInfo.IsBattle, userFishInfo.IsBreadFlag());
 }
 
-void FishTankFishIllustrationView::SetInfoText(std::string_view path, std::string text) const {
-    m_Info->Require<Text>(path).SetText(std::move(text));
+void FishTankFishIllustrationView::ShowBackdropAndGrowth(int seaAreaId, float growth, bool isFullGrown) const {
+    img_Icon->picture = ImageResManager::Instance().GetImage(ImageResType::IRT_MS_SeaArea, seaAreaId);
+    img_Speed->SetFillAmount(growth);
+    go_Speed->SetActive(isFullGrown);
 }
 
 void FishTankFishIllustrationView::ShowInfoButtons(bool needsAdvance, bool isBattle, bool canCall) const {

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
 #include "tankscreens/book/FishTankFishIllustrationViewControl.h"
 #include "tankscreens/common/TankWidgets.h"
 
@@ -27,7 +28,7 @@ void FlyCoin(SceneObject& coin, Vec3 target) {
 void FishTankFishIllustrationView::FlyCoins() {
     const Ref<SceneObject> coinIcon = Object().Find("../../Top/WealthView(Clone)/Top/Coin/Icon");
     for (int i = 0; coinIcon && i < kCoinCount; ++i) {
-        SceneObject& coin = Child("Coin").Clone(Object());
+        SceneObject& coin = go_Coin->Clone(Object());
         coin.SetPosition(btn_Sell->Object().Position());
         coin.SetActive(true);
         FlyCoin(coin, coinIcon->Position());
@@ -48,6 +49,9 @@ void FishTankFishIllustrationView::onViewAwake() {
     m_UnknownButtonError = "非法给按钮添加绑定事件";
     m_Panels.Attach(Child("Frame/Left"), Child("Frame/Right"));
     go_CallPanel = Child("CallPanel");
+    go_Coin = Child("Coin");
+    go_Grid = Child("Frame/Left/Contents/BG/Grid");
+    sb_Grid = Require<Scrollbar>("Frame/Left/Contents/Scrollbar");
 
     dd_Select = Require<Dropdown>("Frame/Left/Select");
     dd_Select->onValueChanged.Add([](int) { PlayClickSound(); });
@@ -55,9 +59,10 @@ void FishTankFishIllustrationView::onViewAwake() {
     btn_Sell = AddButton("Sell", "Frame/Left/Sell");
     btn_Call = AddButton("Call", "CallPanel/Call");
     AddButton("Exit", "Frame/Right/Exit");
+    FindInfoWidgets();
     WireInfoPanel();
 
-    Child("Coin").SetActive(false);
+    go_Coin->SetActive(false);
     HidePanels();
 }
 

@@ -10,6 +10,9 @@
 namespace marlune {
 
 class Dropdown;
+class Image;
+class Scrollbar;
+class Text;
 
 class FishTankFishIllustrationView : public ViewBase<IFishTankFishIllustrationView> {
 public:
@@ -41,8 +44,9 @@ protected:
 
 private:
     Ref<Button> AddButton(const std::string& name, std::string_view path);
+    void FindInfoWidgets();
     void WireInfoPanel();
-    void SetInfoText(std::string_view path, std::string text) const;
+    void ShowBackdropAndGrowth(int seaAreaId, float growth, bool isFullGrown) const;
     void ShowInfoButtons(bool needsAdvance, bool isBattle, bool canCall) const;
     void SetActionsInteractable(bool interactable) const;
     void ResetCellToggle(int index, bool isShown);
@@ -51,7 +55,22 @@ private:
     void HidePanels() const;
 
     Ref<SceneObject> go_CallPanel;
-    Ref<SceneObject> m_Info;
+    Ref<SceneObject> go_Coin;
+    Ref<SceneObject> go_Grid;
+    Ref<Scrollbar> sb_Grid;
+    // Asks the player to pick a fish, while none is on show.
+    Ref<SceneObject> m_Hint;
+    Ref<SceneObject> go_Rare;
+    Ref<SceneObject> go_Speed;
+    Ref<Image> img_Icon;
+    Ref<Image> img_Speed;
+    Ref<Text> text_Name;
+    Ref<Text> text_Level;
+    Ref<Text> text_Price;
+    Ref<Text> text_Battle;
+    Ref<Text> text_ActiveSkill;
+    Ref<Text> text_MoreActibeSkill;
+    Ref<Text> text_PassiveSkill;
     Ref<SceneObject> go_MoreActibeSkill;
     Ref<SceneObject> go_ActibeSkillTip;
     Ref<Dropdown> dd_Select;

@@ -3,34 +3,22 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "core/Messaging.h"
 #include "core/TimerManager.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/log/QXDebug.h"
 #include "data/player/PlayerLookup.h"
-#include "net/ActionParam.h"
-#include "net/JsonRequests.h"
-#include "net/ProtocolMessageDefine.h"
 #include "tankscreens/common/FishGrowth.h"
+#include "tankscreens/common/NewMarks.h"
 #include "tankscreens/common/TankWidgets.h"
 
 namespace marlune {
 namespace {
-
-constexpr int kEveryFish = 0;
 
 // The line-up first, then new fish, then by the two measures in the chosen order, and last by kind.
 auto SortKey(const UserFishInfo& fish, bool isLevelFirst) {
     const int first = isLevelFirst ? fish.Level : fish.RareRatioLevel;
     const int second = isLevelFirst ? fish.RareRatioLevel : fish.Level;
     return std::tuple(!fish.IsBattle, -fish.IsNewGet, -first, -second, fish.FishID);
-}
-
-void SendNotNew(int fishSoleId, int fishTankSoleId) {
-    QXDebug::Log(std::to_string(ProtocolMessageDefine::BS_SetFishOrAccessoryNotNew));
-    const std::vector<Action24042::JsonNewSign> signs{{fishSoleId, "Fish", fishTankSoleId}};
-    SendToBranchServer(ProtocolMessageDefine::BS_SetFishOrAccessoryNotNew, {{"JsonNewSign", WriteJson(signs)}},
-                       Waiting::Shown);
 }
 
 }  // namespace
@@ -52,7 +40,7 @@ void FishTankFishIllustrationViewControl::onViewControlDisable() {
     showToggle = false;
     select = soleId = -1;
     if (userFishTankInfo) {
-        View().HideToggle(userFishTankInfo->ContainMaxFish);
+        View().HideToggle(CellCount());
         SetAllItemNotNew();
     }
 }
@@ -61,9 +49,14 @@ FishTankFishIllustrationViewControl::FishList& FishTankFishIllustrationViewContr
     return userFishTankInfo->UserFishInfoList;
 }
 
+// Every fish has a cell, even if the server has overfilled the tank.
+int FishTankFishIllustrationViewControl::CellCount() const {
+    return std::max(userFishTankInfo->ContainMaxFish, FishCount());
+}
+
 void FishTankFishIllustrationViewControl::UpdatePanel() {
     userFishTankInfo = lookup::Tank(openFishTankId);
-    View().CreateGridItem(std::max(userFishTankInfo->ContainMaxFish, FishCount()));
+    View().CreateGridItem(CellCount());
     ShowFishGrid();
     ShowFishInfo();
     View().SelectGrid(select);
@@ -80,7 +73,7 @@ void FishTankFishIllustrationViewControl::ShowFishGrid() {
             select = index;
         }
     }
-    for (int index = 0; index < std::max(userFishTankInfo->ContainMaxFish, FishCount()); ++index) {
+    for (int index = 0; index < CellCount(); ++index) {
         ShowCell(index);
     }
 }
@@ -104,7 +97,11 @@ void FishTankFishIllustrationViewControl::ShowFishInfo() {
         return;
     }
     select = select < FishCount() ? select : 0;
-    const UserFishInfo& fish = *SelectedFish();
+    ShowNumFishInfo(select);
+}
+
+void FishTankFishIllustrationViewControl::ShowNumFishInfo(int index) {
+    const UserFishInfo& fish = *userFishInfos().at(index);
     const float growth = fish.Level >= fish.MaxLevel ? 1 : GrowthShare(fish, fish.GrowPoint);
     View().ShowFishInfo(fish, growth, fish.Level == fish.MaxLevel);
 }
@@ -157,7 +154,7 @@ void FishTankFishIllustrationViewControl::SortSelect(int value) {
 void FishTankFishIllustrationViewControl::SetNoNew() {
     UserFishInfo& fish = *SelectedFish();
     if (fish.IsNewGet > 0) {
-        SendNotNew(fish.FishSoleId, fish.FishTankSoleId);
+        SendNotNew(TankItemKind::Fish, fish.FishSoleId, fish.FishTankSoleId);
         fish.IsNewGet = 0;
         View().SetNoNew(select);
     }
@@ -167,7 +164,7 @@ void FishTankFishIllustrationViewControl::SetAllItemNotNew() {
     if (std::exchange(allNotNew, true)) {
         return;
     }
-    SendNotNew(kEveryFish, userFishTankInfo->FishTankSoleID);
+    SendNotNew(TankItemKind::Fish, kEveryItem, userFishTankInfo->FishTankSoleID);
     for (const auto& fish : userFishInfos()) {
         fish->IsNewGet = 0;
     }

@@ -25,12 +25,14 @@ private:
     // The tank record's own list, which is sorted in place.
     FishList& userFishInfos() const;
     int FishCount() const { return static_cast<int>(userFishInfos().size()); }
+    int CellCount() const;
     const std::shared_ptr<UserFishInfo>& SelectedFish() const { return userFishInfos().at(select); }
 
     void UpdatePanel();
     void ShowFishGrid();
     void ShowCell(int index);
     void ShowFishInfo();
+    void ShowNumFishInfo(int index);
     void Select(int index);
     void GridClick(int index);
     void LeftClick();
@@ -51,6 +53,7 @@ private:
     void AddFeedingClick() const;
     void SwitchFishBattle() const;
     void CallClick() const;
+    void ActiveSkillClick() const;
     void UnlockItem(int index) const;
 
     int openFishTankId = 0;

@@ -4,6 +4,7 @@
 
 #include "data/player/UserFishInfo.h"
 #include "data/tables/ModelDataRoot.h"
+#include "data/tables/SkillSummary.h"
 #include "engine/base/Strings.h"
 #include "tankscreens/common/TankWidgets.h"
 
@@ -25,22 +26,19 @@ constexpr const char* kPassiveSkills[] = {
     "增加能量获取率{0}。",
 };
 
-std::shared_ptr<const FishActiveSkillInfo> SkillOf(const UserFishInfo& fish) {
-    return ModelDataRoot::Instance().GetFishData().GetFishActiveSkillInfo(fish.ActiveSkillType);
+bool HasActiveSkill(const UserFishInfo& fish) {
+    return fish.ActiveSkillType != AllEnum::FishActiveSkillType::FAST_None;
 }
 
 }  // namespace
 
 std::string ActiveSkillText(const UserFishInfo& fish) {
-    if (fish.ActiveSkillType == AllEnum::FishActiveSkillType::FAST_None) {
-        return kNoSkill;
-    }
-    const auto skill = SkillOf(fish);
-    return skill && !skill->SkillInfoList.empty() ? skill->SkillInfoList.front() : "";
+    return HasActiveSkill(fish) ? SkillSummary(fish.ActiveSkillType) : kNoSkill;
 }
 
 std::string MoreActiveSkillText(const UserFishInfo& fish) {
-    const auto skill = fish.ActiveSkillType == AllEnum::FishActiveSkillType::FAST_None ? nullptr : SkillOf(fish);
+    FishData& table = ModelDataRoot::Instance().GetFishData();
+    const auto skill = HasActiveSkill(fish) ? table.GetFishActiveSkillInfo(fish.ActiveSkillType) : nullptr;
     if (!skill) {
         return "";
     }

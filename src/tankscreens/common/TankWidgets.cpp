@@ -1,9 +1,11 @@
 #include "tankscreens/common/TankWidgets.h"
 
 #include <fmt/format.h>
+#include <chrono>
 
 #include "core/resource/ImageResManager.h"
 #include "data/tables/PropData.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -45,13 +47,30 @@ bool ShowRarity(const SceneObject& marks, int rarity) {
     return static_cast<bool>(marks.Find(name));
 }
 
+void HighlightCell(const std::vector<Ref<SceneObject>>& cells, int index, bool isOn) {
+    if (index >= 0 && index < std::ssize(cells)) {
+        cells[index]->Child("BG/Select").SetActive(isOn);
+        cells[index]->Child("BG/Green").SetActive(isOn);
+    }
+}
+
+void CopyButtonLook(const SceneObject& pattern, const SceneObject& button) {
+    button.Require<Image>().picture = pattern.Require<Image>().picture;
+    button.Require<Button>().pressedPicture = pattern.Require<Button>().pressedPicture;
+    button.Require<Button>().disabledPicture = pattern.Require<Button>().disabledPicture;
+}
+
+std::string CallTimeText(int second) {
+    const std::chrono::hh_mm_ss time{std::chrono::seconds(second)};
+    return fmt::format("{0}：{1}：{2}", time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
 void ShowCallTime(const SceneObject& screen, int second) {
     const bool isCalling = second != 0 && second != -1;
     screen.Child("Start").SetActive(!isCalling);
     screen.Child("Calling").SetActive(isCalling);
     if (isCalling) {
-        screen.Require<Text>("Calling/Tip/Text")
-            .SetText(fmt::format("{0}：{1}：{2}", second / 3600, second % 3600 / 60, second % 60));
+        screen.Require<Text>("Calling/Tip/Text").SetText(CallTimeText(second));
     }
 }
 

@@ -25,6 +25,13 @@ std::shared_ptr<Picture> ScaleFrame(int rarity);
 void ShowPicture(const SceneObject& parent, std::string_view path, std::shared_ptr<Picture> picture);
 // Of the marks named "1" to "4", shows only that of the rarity. False when there is none for it.
 bool ShowRarity(const SceneObject& marks, int rarity);
+// Lights a grid's cell, or puts it out. The index may be that of a cell which a rebuild has taken away.
+void HighlightCell(const std::vector<Ref<SceneObject>>& cells, int index, bool isOn);
+// Gives a button the pictures of another, which is kept hidden as a pattern.
+void CopyButtonLook(const SceneObject& pattern, const SceneObject& button);
+
+// Hours, minutes and seconds, without leading zeros.
+std::string CallTimeText(int second);
 // Shows the child "Start" of a screen while no fish call runs, and else its child "Calling" with the time left.
 void ShowCallTime(const SceneObject& screen, int second);
 

@@ -7,20 +7,12 @@
 #include "tankscreens/fodder/FishTankFeedingViewControl.h"
 
 namespace marlune {
-namespace {
-
-constexpr Vec2 kDropFrom{0, 700};
-constexpr float kDropSeconds = 0.4f;
-
-}  // namespace
 
 void FishTankFeedingView::SetFodderItemInfo(int index, int id, int icon, int num, const std::string& name,
                                             const std::string& Introduction, Action feed, Action buy) {
     SceneObject& item = *gridList.at(index);
     item.SetName(std::to_string(id));
-    for (const Ref<SceneObject>& picture : item.Child("Icon").Children()) {
-        picture->SetActive(picture->Name() == std::to_string(icon));
-    }
+    ShowOnlyNamed(item.Child("Icon"), std::to_string(icon));
     item.Require<Text>("Num/Text").SetNumber(num);
     item.Require<Text>("Name").SetText(name);
     item.Require<Text>("Introduction").SetText(Introduction);
@@ -40,9 +32,7 @@ void FishTankFeedingView::onViewAwake() {
 }
 
 void FishTankFeedingView::onViewEnable() {
-    SceneObject& panel = Child("Mask/FeedingPanel");
-    panel.SetAnchoredPosition(kDropFrom);
-    Tween::LocalMove(panel, Vec3(0), kDropSeconds).SetEase(TweenAnimationManager::Instance().PanelSlideCurve());
+    TweenAnimationManager::Instance().DropIntoView(Child("Mask/FeedingPanel"));
 }
 
 }  // namespace marlune

@@ -6,11 +6,10 @@
 #include "core/Messaging.h"
 #include "core/log/QXDebug.h"
 #include "data/player/UserAllBattleFishData.h"
-#include "data/tables/ModelDataRoot.h"
+#include "data/tables/SkillSummary.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tankscreens/common/TankWidgets.h"
 #include "tankscreens/lineup/FishBattleViewControl.h"
@@ -36,11 +35,6 @@ constexpr const char* kTips[] = {
     "召唤鱼儿时，双方稀有度越高，越容易出更稀有的鱼儿哦。",
 };
 
-std::string SkillText(const UserBattleFishInfo& slot) {
-    const auto skill = ModelDataRoot::Instance().GetFishData().GetFishActiveSkillInfo(slot.ActiveSkillType);
-    return skill && !skill->SkillInfoList.empty() ? skill->SkillInfoList.front() : "";
-}
-
 }  // namespace
 
 void FishBattleView::SetFishBattleInfo(const std::vector<std::shared_ptr<UserBattleFishInfo>>& slots) {
@@ -53,11 +47,8 @@ void FishBattleView::SetFishBattleInfo(const std::vector<std::shared_ptr<UserBat
 }
 
 void FishBattleView::SetBattleButton(bool isHave) {
-    Button& button = Require<Button>("Mask/BG/Button");
-    const SceneObject& look = button.Object().Child(isHave ? "Normal" : "None");
-    button.pressedPicture = look.Require<Button>().pressedPicture;
-    button.disabledPicture = look.Require<Button>().disabledPicture;
-    button.Object().Require<Image>().picture = look.Require<Image>().picture;
+    const SceneObject& button = Child("Mask/BG/Button");
+    CopyButtonLook(button.Child(isHave ? "Normal" : "None"), button);
 }
 
 void FishBattleView::SetFishAllBattle(int value) {
@@ -95,7 +86,7 @@ void FishBattleView::ShowPosition(const UserBattleFishInfo& slot, const char* co
     } else if (slot.IsBattleFlag) {
         QXDebug::Log(fmt::format("设置{}位置上阵信息", colour));
         ShowPicture(fish, "Icon", FishIcon(slot.FishID));
-        info.SetText(SkillText(slot));
+        info.SetText(SkillSummary(slot.ActiveSkillType));
         m_Drag.Enable(fish, fish, [this, position](Ref<SceneObject> under) { Drop(position, under); });
     } else {
         QXDebug::Log(fmt::format("已解锁无{}位置上阵", colour));

@@ -68,13 +68,13 @@ void FishTankScaleView::SetScaleInfo(const std::vector<std::shared_ptr<UserPropI
         ShowItem(*items[index], *owned[index]);
         const int propTypeId = owned[index]->PropTypeId;
         Toggle& toggle = items[index]->Require<Toggle>();
-        toggle.SetOnQuietly(propTypeId == select);
         toggle.onValueChanged.Add(this, [action, propTypeId](bool isOn) {
             if (isOn) {
                 PlayClickSound();
                 action(propTypeId);
             }
         });
+        toggle.SetOn(propTypeId == select);
     }
     Child("Mask/BG/Left/Empty").SetActive(owned.empty());
 }

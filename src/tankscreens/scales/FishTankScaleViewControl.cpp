@@ -108,8 +108,8 @@ void FishTankScaleViewControl::onViewControlAwake() {
     View().ButtonAddAction("Level", [this] { LevelClick(); });
     View().ButtonAddAction("Synthesis", [this] { SynthesisClick(); });
     View().ButtonAddAction("Switch", [this] { SwitchToggle(); });
-    View().ButtonAddAction("Sub", [this] { SetUpgradeCount(View().GetLevelNum() - 1); });
-    View().ButtonAddAction("Add", [this] { SetUpgradeCount(View().GetLevelNum() + 1); });
+    View().ButtonAddAction("Sub", [this] { SubClick(); });
+    View().ButtonAddAction("Add", [this] { AddClick(); });
     View().ButtonAddAction("Max", [this] { MaxClick(); });
 }
 

@@ -23,6 +23,8 @@ private:
     void ItemClick(int propTypeId);
     void HomeClick();
     void SetUpgradeCount(int count);
+    void AddClick() { SetUpgradeCount(View().GetLevelNum() + 1); }
+    void SubClick() { SetUpgradeCount(View().GetLevelNum() - 1); }
     void MaxClick();
     void LevelClick();
     void SynthesisClick() const;

@@ -13,7 +13,8 @@ struct UserPropInfo;
 
 class IFishTankScaleView : public IViewBase {
 public:
-    // The action gets the prop type id of an item that the player taps. `select` is the one to show as chosen, or 0.
+    // The action gets the prop type id of an item that turns on. The item of `select`, if there is one, does so at
+    // once.
     virtual void SetScaleInfo(const std::vector<std::shared_ptr<UserPropInfo>>& userPropInfoList,
                               std::function<void(int)> action, int select) = 0;
     virtual bool GetIsLevelToggleIsOn() const = 0;

@@ -36,6 +36,10 @@ void BuyFishTank(int fishTankId) {
     RequestTankUnlock(fishTankId);
 }
 
+void ExpansionFishTank(int fishTankId) {
+    OfferFishCapacity(*lookup::Tank(fishTankId));
+}
+
 void LookFishTank(int fishTankId) {
     IntoFishTankRecord& entry = PlayerprefsMg::Require(PlayerprefsStr::INTO_FISH_TANK_INFO);
     if (std::exchange(entry.OpenFishTankId, fishTankId) != fishTankId) {
@@ -115,7 +119,7 @@ void FishTankSwitchViewControl::ShowOwnedTank(const TankFill& tank) {
     const int id = tank.tankType;
     const auto kind = lookup::TankKind(id);
     const std::string count = FormatTankFill(tank.fishCount, tank.capacity);
-    const Action expansion = [id] { OfferFishCapacity(*lookup::Tank(id)); };
+    const Action expansion = [id] { ExpansionFishTank(id); };
     const Action look = [id] { LookFishTank(id); };
     View().SetFishTankInfo(id - 1, kind->Name, count, TankPicture(id, true), expansion, look,
                            tank.capacity == kind->ContainMaxFish, [this] { SetDefaultFishTank(); });

@@ -22,6 +22,8 @@ protected:
     server::Account Account() { return player.GetGame().Servers().ReadAccount(Device::UniqueId()); }
     void EditAccount(const std::function<void(server::Account&)>& change) {
         player.GetGame().Servers().EditAccount(Device::UniqueId(), change);
+        // The clock waits only for replies, and this one comes after the pushes.
+        Play("send 19801 EventId=AccountEdited");
         player.Wait(0.5);
     }
 

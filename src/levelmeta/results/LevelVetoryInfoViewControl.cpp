@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/AudioManager.h"
+#include "core/LoggedRequest.h"
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/dialogs/confirm/RepeatAffirmanceViewControl.h"
@@ -156,7 +157,7 @@ void LevelVetoryInfoViewControl::SellFishClick() {
 void LevelVetoryInfoViewControl::SellEvent() const {
     const std::vector<Action23022::JsonPassRewardSell> rewards{
         {.JsonPassRewardType = "Fish", .JsonPassRewardTypeId = fishId, .JsonPassRewardNumber = 1}};
-    SendTankRequest(ProtocolMessageDefine::BS_SellUserFishInLevel, {{"JsonPassReward", WriteJson(rewards)}});
+    SendLoggedRequest(ProtocolMessageDefine::BS_SellUserFishInLevel, {{"JsonPassReward", WriteJson(rewards)}});
 }
 
 void LevelVetoryInfoViewControl::OnFishPlacement(const Message& msg) {

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Messaging.h"
-#include "core/log/QXDebug.h"
+#include "core/LoggedRequest.h"
 #include "core/overlays/ResultToasts.h"
 #include "data/player/PlayerLookup.h"
 #include "net/ActionParam.h"
@@ -34,21 +33,16 @@ std::string FormatTankFill(int fishCount, int capacity) {
     return fmt::format("({0}/{1})", fishCount, capacity);
 }
 
-void SendTankRequest(int what, const ActionParam& request) {
-    QXDebug::Log(std::to_string(what));
-    SendToBranchServer(what, request, Waiting::Shown);
-}
-
 void RequestTankList() {
-    SendTankRequest(ProtocolMessageDefine::BS_GetUserAllFishTank, {});
+    SendLoggedRequest(ProtocolMessageDefine::BS_GetUserAllFishTank, {});
 }
 
 void RequestDefaultTank(int tankType) {
-    SendTankRequest(ProtocolMessageDefine::BS_SetDefaultFishTank, {{"FishbowlId", tankType}});
+    SendLoggedRequest(ProtocolMessageDefine::BS_SetDefaultFishTank, {{"FishbowlId", tankType}});
 }
 
 void RequestTankUnlock(int tankType) {
-    SendTankRequest(ProtocolMessageDefine::BS_UnlockFishTank, {{"FishbowlTypeId", tankType}});
+    SendLoggedRequest(ProtocolMessageDefine::BS_UnlockFishTank, {{"FishbowlTypeId", tankType}});
 }
 
 void RequestFishPlacement(const std::vector<int>& fishKinds, int tankType, FishSource source) {
@@ -59,8 +53,8 @@ void RequestFishPlacement(const std::vector<int>& fishKinds, int tankType, FishS
                            .JsonPassRewardNumber = 1,
                            .JsonPassRewardPutInFishbowlId = tankType});
     }
-    SendTankRequest(ProtocolMessageDefine::BS_SpecialRewards,
-                    {{"JsonPassReward", WriteJson(rewards)}, {"Type", source}});
+    SendLoggedRequest(ProtocolMessageDefine::BS_SpecialRewards,
+                      {{"JsonPassReward", WriteJson(rewards)}, {"Type", source}});
 }
 
 std::optional<std::vector<TankFill>> ReadTankList(const Message& msg) {

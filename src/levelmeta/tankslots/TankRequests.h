@@ -8,7 +8,6 @@
 
 namespace marlune {
 
-class ActionParam;
 struct Message;
 
 struct TankFill {
@@ -26,7 +25,6 @@ std::string FormatTankFill(int fishCount, int capacity);
 enum class FishSource { Level = 1, Call };
 enum class FishPlacement { Placed, TankIsFull, Refused };
 
-void SendTankRequest(int what, const ActionParam& request);
 void RequestTankList();
 void RequestDefaultTank(int tankType);
 void RequestTankUnlock(int tankType);

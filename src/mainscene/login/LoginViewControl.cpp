@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "core/GameMain.h"
+#include "core/LoggedRequest.h"
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/bus/MessageLog.h"
@@ -111,8 +112,7 @@ void LoginViewControl::Register() const {
 
 void LoginViewControl::Login(const std::string& ip) const {
     GameConfig::BranchServerIP = ip;
-    QXDebug::Log(std::to_string(BS_Login));
-    SendToBranchServer(BS_Login, MakeLoginRequest(*userInfo), Waiting::Shown);
+    SendLoggedRequest(BS_Login, MakeLoginRequest(*userInfo));
 }
 
 void LoginViewControl::OnDeviceChecked(const ActionResult& reply) const {

@@ -54,7 +54,7 @@ struct FishTankAccessoryViewControl::BindProcesser : Receiver<FishTankAccessoryV
 
     void ReceiveUpdateUserFishTankInfoOverMsg(const Message& msg) {
         LogMessageReceived(msg);
-        for (int times = TimesTankIsListed(msg, GetFishTankId()); times > 0; --times) {
+        if (IsTankListed(msg, GetFishTankId())) {
             owner->UpdatePanel();
         }
     }

@@ -114,10 +114,9 @@ void FishTankFishCallView::onViewDisable() {
 // In words, the minute that has begun counts as a whole one.
 void FishTankFishCallView::ShowTime(int second) const {
     const std::chrono::hh_mm_ss time{std::chrono::seconds(second)};
-    const auto hours = time.hours().count();
-    const auto minutes = time.minutes().count();
-    Require<Text>("Calling/Tip/Text").SetText(fmt::format("{0}：{1}：{2}", hours, minutes, time.seconds().count()));
-    Require<Text>("Calling/Info/Text").SetText(fmt::format("召唤完成还需要{0}小时{1}分钟", hours, minutes + 1));
+    Require<Text>("Calling/Tip/Text").SetText(CallTimeText(second));
+    Require<Text>("Calling/Info/Text")
+        .SetText(fmt::format("召唤完成还需要{0}小时{1}分钟", time.hours().count(), time.minutes().count() + 1));
 }
 
 }  // namespace marlune

@@ -1,5 +1,6 @@
 #include "social/call/FishTankFishCallViewControl.h"
 
+#include "core/LoggedRequest.h"
 #include "core/Messaging.h"
 #include "core/TimerManager.h"
 #include "core/blackboard/PlayerprefsMg.h"
@@ -174,16 +175,13 @@ void FishTankFishCallViewControl::RandomMatchClick() const {
 }
 
 void FishTankFishCallViewControl::Match(CallPartnerType partnerType) const {
-    QXDebug::Log(std::to_string(BS_FishCallMatchType));
     const ActionParam request{{"CallType", partnerType}, {"FishId", fishSoleId}, {"ReproductionId", soleId}};
-    SendToBranchServer(BS_FishCallMatchType, request, Waiting::Shown);
+    SendLoggedRequest(BS_FishCallMatchType, request);
 }
 
 void FishTankFishCallViewControl::ReceiveFish() const {
     SendAnalyticsEvent("Summon_Obtained");
-    QXDebug::Log(std::to_string(BS_ReceiveCallFish));
-    SendToBranchServer(BS_ReceiveCallFish, {{"ReproductionId", soleId}, {"FishbowlId", fishTankSoleId}},
-                       Waiting::Shown);
+    SendLoggedRequest(BS_ReceiveCallFish, {{"ReproductionId", soleId}, {"FishbowlId", fishTankSoleId}});
 }
 
 void FishTankFishCallViewControl::AddFriendClick() const {

@@ -24,6 +24,14 @@ UserAllFriendsData& Store() {
     return UserDataRoot::Instance().GetUserAllFriendsData();
 }
 
+void GetPowerButtonClick() {
+    friend_requests::CollectEnergy(friend_requests::kEveryFriend);
+}
+
+void SendPowerButtonClick() {
+    friend_requests::SendEnergy(friend_requests::kEveryFriend);
+}
+
 void ReadStranger(const ActionResult& record, UserFriendInfo& player) {
     player.UserId = record.Get<int>("UserId");
     player.HeadIcon = record.Get<std::string>("HeadIcon");
@@ -90,14 +98,13 @@ struct FishTankFriendsViewControl::BindProcesser : Receiver<FishTankFriendsViewC
 };
 
 void FishTankFriendsViewControl::onViewControlAwake() {
-    using friend_requests::kEveryFriend;
     BindButton("CloseButton", "Friendicon_Close", CloseButtonClick);
-    BindButton("SearchButton", "Friends_Search", [this] { View().SearchButtonClick(); });
+    BindButton("SearchButton", "Friends_Search", [this] { SearchClick(); });
     BindButton("SwitchRecommendButton", "Friends_Change", [this] { SwitchRecommendClick(); });
-    BindButton("HideRemoveButton", "Friendsdelete_Click", [this] { View().HideRemoveButton(); });
-    BindButton("GetPowerButton", "Friendsonekeyget_Click", [] { friend_requests::CollectEnergy(kEveryFriend); });
-    BindButton("SendPowerButton", "Friendsonekeygive_Click", [] { friend_requests::SendEnergy(kEveryFriend); });
-    View().ButtonAddAction("RemoveButton", [this] { View().SendRemoveFriendMessageToServer(); });
+    BindButton("HideRemoveButton", "Friendsdelete_Click", [this] { HideRemoveButtonClick(); });
+    BindButton("GetPowerButton", "Friendsonekeyget_Click", GetPowerButtonClick);
+    BindButton("SendPowerButton", "Friendsonekeygive_Click", SendPowerButtonClick);
+    View().ButtonAddAction("RemoveButton", [this] { RemoveButtonClick(); });
 
     BindTab("FriendToggle", "Friendsbtn1_Click", &IFishTankFriendsView::OpenFriendPanel);
     BindTab("ApplyToggle", "Friendsbtn2_Click", &IFishTankFriendsView::OpenApplyPanel);

@@ -23,6 +23,9 @@ private:
     void BindTab(const std::string& name, const char* eventId, void (IFishTankFriendsView::*open)());
 
     void MergeStrangers(const Message& msg, AllEnum::FriendType type);
+    void SearchClick() const { View().SearchButtonClick(); }
+    void RemoveButtonClick() const { View().SendRemoveFriendMessageToServer(); }
+    void HideRemoveButtonClick() const { View().HideRemoveButton(); }
     void SwitchRecommendClick();
     static void CloseButtonClick();
     // Nothing is searched until the button is pressed.

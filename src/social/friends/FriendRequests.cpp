@@ -1,6 +1,6 @@
 #include "social/friends/FriendRequests.h"
 
-#include "core/Messaging.h"
+#include "core/LoggedRequest.h"
 #include "core/log/QXDebug.h"
 #include "core/overlays/ResultToasts.h"
 #include "core/overlays/ToastManager.h"
@@ -28,11 +28,6 @@ constexpr ResultToast kCollectEnergyResults[] = {
 };
 // The other refusals are said with a smile.
 constexpr int kSadResults[] = {2, 3};
-
-void Send(int what, const ActionParam& request) {
-    QXDebug::Log(std::to_string(what));
-    SendToBranchServer(what, request, Waiting::Shown);
-}
 
 std::optional<std::string> StampOrNone(const std::string& stamp) {
     return stamp.empty() ? std::nullopt : std::optional(stamp);
@@ -65,40 +60,41 @@ void Sync(const UserAllFriendInfo& store) {
     if (!friends.empty()) {
         friends.insert(friends.begin(), {StampOrNone(store.LastModifyTime), kEveryFriend});
     }
-    Send(BS_Update_Apply_Friend_Info, {{"jsonFriendAppliedChange", WriteJson(applications)}});
-    Send(BS_UserFriendInfo, {{"jsonFriendInfoChange", WriteJson(friends)}});
+    SendLoggedRequest(BS_Update_Apply_Friend_Info, {{"jsonFriendAppliedChange", WriteJson(applications)}});
+    SendLoggedRequest(BS_UserFriendInfo, {{"jsonFriendInfoChange", WriteJson(friends)}});
 }
 
 void Recommend() {
-    Send(BS_Update_Recommend_Friend_Message, {});
+    SendLoggedRequest(BS_Update_Recommend_Friend_Message, {});
 }
 
 void Search(const std::string& text) {
-    Send(BS_Search_Friend_Message, {{"FindCondition", text}});
+    SendLoggedRequest(BS_Search_Friend_Message, {{"FindCondition", text}});
 }
 
 void Apply(int userId) {
-    Send(BS_Send_Friend_Apply_Message, {{"UserIdApplied", userId}});
+    SendLoggedRequest(BS_Send_Friend_Apply_Message, {{"UserIdApplied", userId}});
 }
 
 void Answer(int applicantId, bool isAgreed) {
-    Send(BS_Friend_Apply_Agree_Or_Failed_Message, {{"IsAgree", isAgreed ? 1 : 0}, {"UserIdApplied", applicantId}});
+    SendLoggedRequest(BS_Friend_Apply_Agree_Or_Failed_Message,
+                      {{"IsAgree", isAgreed ? 1 : 0}, {"UserIdApplied", applicantId}});
 }
 
 void Remove(int userId) {
-    Send(BS_Remove_Friend_Message, {{"DelUserId", userId}});
+    SendLoggedRequest(BS_Remove_Friend_Message, {{"DelUserId", userId}});
 }
 
 void SendEnergy(int userId) {
-    Send(BS_Send_Friend_Power, {{"FriendUserId", userId}});
+    SendLoggedRequest(BS_Send_Friend_Power, {{"FriendUserId", userId}});
 }
 
 void CollectEnergy(int userId) {
-    Send(BS_Give_Friend_Power, {{"FriendUserId", userId}});
+    SendLoggedRequest(BS_Give_Friend_Power, {{"FriendUserId", userId}});
 }
 
 void Visit(const UserFriendInfo& host) {
-    Send(BS_UpdateFriendFishTank, {{"Millisecond", host.LastModifyTime}, {"UserFriendId", host.UserId}});
+    SendLoggedRequest(BS_UpdateFriendFishTank, {{"Millisecond", host.LastModifyTime}, {"UserFriendId", host.UserId}});
 }
 
 int ToastApplyResult(const Message& msg) {

@@ -1,9 +1,11 @@
 #include "tankscreens/common/FishPreview.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/resource/ResManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 
 namespace marlune {
@@ -13,6 +15,8 @@ constexpr Vec3 kAboutFace{0, 180, 0};
 constexpr float kShowYaw = 45;
 constexpr int kKindsShownFromTheOtherSide[] = {1, 58, 69, 78, 91};
 constexpr float kCameraGap = 10;
+// The most of the picture's height that a fish may fill.
+constexpr float kTallestShare = 0.85f;
 
 }  // namespace
 
@@ -21,6 +25,7 @@ void FishPreview::Open() {
         m_Rig->SetActive(true);
     } else if (const auto rig = ResManager::Instance().Load<Prefab>("Prefabs/Model/RanderTexture", m_RigName)) {
         m_Rig = rig->Instantiate(m_Position, FromEuler(kAboutFace));
+        m_FieldOfView = m_Rig->Require<Camera>("ShopCamera").fieldOfView;
     }
 }
 
@@ -42,8 +47,13 @@ void FishPreview::Show(int fishId) const {
         model->Instantiate(holder.Position(), FromEuler({0, yaw, 0}), holder).Require<BoxCollider>();
 
     SceneObject& camera = m_Rig->Child("ShopCamera");
-    camera.SetPosition(holder.Position() + Vec3(box.center.x, box.center.y, box.size.z / 2 + kCameraGap));
+    const float distance = box.size.z / 2 + kCameraGap;
+    camera.SetPosition(holder.Position() + Vec3(box.center.x, box.center.y, distance));
     camera.SetEulerAngles(kAboutFace);
+
+    // The distance goes by a fish's length, so one that is taller than it is long needs a wider view.
+    const float halfAngle = std::atan(box.size.y / 2 / kTallestShare / distance);
+    camera.Require<Camera>().fieldOfView = std::max(m_FieldOfView, glm::degrees(2 * halfAngle));
 }
 
 void FishPreview::Clear() const {

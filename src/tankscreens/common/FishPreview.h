@@ -26,6 +26,8 @@ private:
     std::string m_RigName;
     Vec3 m_Position;
     Ref<SceneObject> m_Rig;
+    // The rig's own, in degrees.
+    float m_FieldOfView = 0;
 };
 
 }  // namespace marlune

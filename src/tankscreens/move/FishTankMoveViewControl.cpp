@@ -19,6 +19,10 @@ using namespace ProtocolMessageDefine;
 
 constexpr ResultToast kMoveResults[] = {{1, "小鱼移动鱼缸成功"}, {2, nullptr}};
 
+void ExpansionClick(int fishTankId) {
+    OfferFishCapacity(*lookup::Tank(fishTankId));
+}
+
 void SendMove(const std::vector<int>& fishSoleIds, int fishTankId) {
     std::vector<Action23005::JsonSwitchToAnortherFishbowl> moves;
     for (const int soleId : fishSoleIds) {
@@ -70,7 +74,7 @@ void FishTankMoveViewControl::Init() {
         const int id = tank.FishTankID;
         const auto fishCount = static_cast<int>(tank.UserFishInfoList.size());
         const auto picture = ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank, 2 * index + 2);
-        const Action expansionClick = [id] { OfferFishCapacity(*lookup::Tank(id)); };
+        const Action expansionClick = [id] { ExpansionClick(id); };
         const Action putClick = [this, id] { PutClick(id); };
         View().SetFishTankInfo(index, tank.Name, FormatTankFill(fishCount, tank.CurrContainFish), picture,
                                expansionClick, putClick, fishCount < tank.CurrContainFish);

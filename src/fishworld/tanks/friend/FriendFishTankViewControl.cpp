@@ -1,5 +1,6 @@
 #include "fishworld/tanks/friend/FriendFishTankViewControl.h"
 
+#include "core/LoggedRequest.h"
 #include "core/Messaging.h"
 #include "core/SharedPopups.h"
 #include "core/blackboard/PlayerprefsMg.h"
@@ -98,14 +99,12 @@ void FriendFishTankViewControl::HomeClick() {
 }
 
 void FriendFishTankViewControl::FeedingClick() const {
-    QXDebug::Log(std::to_string(BS_FriendTankFeeding));
     const ActionParam request{{"UserFriendId", userId}, {"UserFishbowlId", userFriendFishTankInfo->FishTankSoleId}};
-    SendToBranchServer(BS_FriendTankFeeding, request, Waiting::Shown);
+    SendLoggedRequest(BS_FriendTankFeeding, request);
 }
 
 void FriendFishTankViewControl::FishTankIsClean() const {
-    QXDebug::Log(std::to_string(BS_FriendTankCleaning));
-    SendToBranchServer(BS_FriendTankCleaning, {{"UserFriendId", userId}}, Waiting::Shown);
+    SendLoggedRequest(BS_FriendTankCleaning, {{"UserFriendId", userId}});
 }
 
 }  // namespace marlune

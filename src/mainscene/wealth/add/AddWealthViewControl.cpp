@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/LoggedRequest.h"
 #include "core/Messaging.h"
 #include "core/ads/AdManager.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/bus/MessageLog.h"
-#include "core/log/QXDebug.h"
 #include "core/resource/ImageResManager.h"
 #include "data/player/UserDataRoot.h"
 #include "net/ActionParam.h"
@@ -81,8 +81,7 @@ void AddWealthViewControl::GetClick() {
     }
     ads.showAd(AdPlayType::Reward, [kind = m_Kind](AdResultType result) {
         if (result == AdResultType::reward) {
-            QXDebug::Log(std::to_string(BS_WatchWealthAd));
-            SendToBranchServer(BS_WatchWealthAd, {{"AdType", kind}}, Waiting::Shown);
+            SendLoggedRequest(BS_WatchWealthAd, {{"AdType", kind}});
         }
     });
 }

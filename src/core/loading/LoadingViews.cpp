@@ -2,7 +2,7 @@
 
 #include "core/loading/LoadingViewControl.h"
 #include "engine/animation/Animator.h"
-#include "engine/base/Random.h"
+#include "engine/base/PickOne.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 
@@ -22,7 +22,7 @@ Ref<Image> ShowOneAtRandom(const std::vector<Ref<Image>>& images) {
     if (images.empty()) {
         return nullptr;
     }
-    const Ref<Image> chosen = images[Random::Range(0, static_cast<int>(images.size()))];
+    const Ref<Image> chosen = PickOne(images);
     for (const Ref<Image>& image : images) {
         image->Object().SetActive(image == chosen);
     }

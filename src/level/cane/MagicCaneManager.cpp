@@ -2,6 +2,7 @@
 
 #include "core/resource/ObjectPool.h"
 #include "data/tables/ModelDataRoot.h"
+#include "engine/base/PickOne.h"
 #include "engine/base/Random.h"
 #include "level/GameEventDelegate.h"
 #include "pieces/effects/AnimPlayManager.h"
@@ -58,8 +59,7 @@ void MagicCaneManager::MagicCaneCleansing(bool active, AllEnum::FishFeedbackType
 }
 
 void MagicCaneManager::RaiseCane() const {
-    const int points = static_cast<int>(m_AllShowPosArr.size());
-    const Vec3 showPos = points == 0 ? Vec3(0) : m_AllShowPosArr[Random::Range(0, points)]->Position();
+    const Vec3 showPos = m_AllShowPosArr.empty() ? Vec3(0) : PickOne(m_AllShowPosArr)->Position();
     m_MagicCane->Object().SetActive(true);
     m_MagicCane->MagicCaneShow(showPos, m_TargetShowPos->Position());
 }

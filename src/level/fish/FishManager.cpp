@@ -7,6 +7,7 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/resource/ObjectPool.h"
 #include "data/tables/ModelDataRoot.h"
+#include "engine/base/PickOne.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -102,7 +103,7 @@ void FishManager::RandomAllFish() {
 
 int FishManager::RandomFishNoRepetition(const std::vector<int>& candidates) const {
     for (int redraws = 0;; ++redraws) {
-        const int fishId = candidates.at(Random::Range(0, static_cast<int>(candidates.size())));
+        const int fishId = PickOne(candidates);
         if (redraws == kMostRedraws || std::ranges::count(m_FishIDArray, fishId) == 0) {
             return fishId;
         }

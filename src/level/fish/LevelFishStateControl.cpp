@@ -4,6 +4,7 @@
 #include "core/AssetsNameStrings.h"
 #include "core/Messaging.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/base/PickOne.h"
 #include "engine/base/Random.h"
 #include "engine/device/Display.h"
 #include "engine/render/Camera.h"
@@ -141,7 +142,7 @@ Routine LevelFishStateControl::onSpecialIll() {
     std::vector<std::string> tricks = m_FishAmin->ClipNames();
     std::erase_if(tricks, [](const std::string& clip) { return !clip.starts_with(FishAnimName::FAN_SpecialIll); });
     if (!tricks.empty()) {
-        const float seconds = CrossFade(tricks[Random::Range(0, static_cast<int>(tricks.size()))]);
+        const float seconds = CrossFade(PickOne(tricks));
         co_await WaitSeconds(seconds);
     }
     CrossFade(FishAnimName::FAN_Illustration);

@@ -4,7 +4,7 @@
 #include "board/BrizzGameManager.h"
 #include "board/types/PanelTypes.h"
 #include "data/player/PlayerLookup.h"
-#include "engine/base/Random.h"
+#include "engine/base/PickOne.h"
 #include "level/CurrentLevel.h"
 #include "level/GameEventDelegate.h"
 #include "level/rules/CollectElements.h"
@@ -145,7 +145,7 @@ FeedbackDefine* GameWinCondition::RandomFeedbackEffect(int seaAreaId) const {
     std::erase_if(kinds, [&](FeedbackDefine* kind) {
         return kind->IsSpawnSeaArea() != seaAreaId || std::ranges::count(m_CurFeedbackOverList, kind) > 0;
     });
-    return kinds.empty() ? nullptr : kinds[Random::Range(0, static_cast<int>(kinds.size()))];
+    return kinds.empty() ? nullptr : PickOne(kinds);
 }
 
 }  // namespace marlune

@@ -2,7 +2,7 @@
 
 #include "board/BrizzGameManager.h"
 #include "core/EnumUtils.h"
-#include "engine/base/Random.h"
+#include "engine/base/PickOne.h"
 #include "level/CurrentLevel.h"
 #include "level/SpecialPieces.h"
 #include "level/rules/CollectElements.h"
@@ -55,7 +55,7 @@ Element RandomMissingElement() {
             missing.push_back(element);
         }
     }
-    return missing.empty() ? Element::None : missing[Random::Range(0, static_cast<int>(missing.size()))];
+    return missing.empty() ? Element::None : PickOne(missing);
 }
 
 BoardList CellsHolding(Element element) {

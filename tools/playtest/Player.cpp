@@ -103,6 +103,22 @@ void Player::UntilText(const std::string& path, const std::string& value) {
     }
 }
 
+void Player::NoteText(const std::string& path) {
+    const std::optional<std::string> text = screen::TextOf(Until(path));
+    if (!text) {
+        throw PlayError(path + " has no text");
+    }
+    m_NotedTexts[path] = *text;
+}
+
+void Player::UntilNotedText(const std::string& path) {
+    const auto noted = m_NotedTexts.find(path);
+    if (noted == m_NotedTexts.end()) {
+        throw PlayError("no text was noted for " + path);
+    }
+    UntilText(path, noted->second);
+}
+
 Vec2 Player::ReachablePoint(const std::string& path) {
     Until(path);
     std::optional<Vec2> point;

@@ -50,6 +50,9 @@ public:
     SceneObject& Until(const std::string& path);
     void UntilGone(const std::string& path);
     void UntilText(const std::string& path, const std::string& value);
+    // Keeps what an object reads now, and later waits for it to read so again, across restarts too.
+    void NoteText(const std::string& path);
+    void UntilNotedText(const std::string& path);
 
     // These wait until a touch can reach the widget or collider, and fail when it stays covered or off screen.
     Vec2 ReachablePoint(const std::string& path);
@@ -80,6 +83,7 @@ private:
     GameOptions m_GameOptions;
     std::unique_ptr<Game> m_Game;
     std::mt19937_64 m_Dice;
+    std::map<std::string, std::string> m_NotedTexts;
 
     std::mutex m_ErrorLock;
     std::vector<std::string> m_Errors;

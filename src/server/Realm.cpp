@@ -206,7 +206,10 @@ Realm::Outcome Realm::Run(const Handler& handler, const ActionParam& request, Se
     } catch (const Refusal& refusal) {
         return {RefusalBody(handler.id, refusal), Commit(caughtUp, &session)};
     }
-    Pushes pushes = Commit(world, &session);
+    Pushes pushes = Commit(call.isKnownToClient ? caughtUp : world, &session);
+    if (call.isKnownToClient) {
+        Commit(world, &session);
+    }
     // A sync's reply has the changes already, and mail and friends are asked for when their screens open.
     if (handler.id == ProtocolMessageDefine::BS_GameUserAllDataUpdate_Message) {
         pushes.clear();

@@ -95,6 +95,21 @@ TEST_F(TankScreensTest, OnlyAFishStartsTheTicksAndTheirPricesAreSummed) {
     EXPECT_EQ(std::ranges::count(Account().fish, fish.at(5)->FishSoleId, &server::Fish::id), 1);
 }
 
+TEST_F(TankScreensTest, NewFishKeepTheirCellsAndTheirTicksAsTheyAreSeen) {
+    EnterTank("fish=8");
+    EditAccount([](server::Account& account) {
+        for (server::Fish& fish : account.fish) {
+            fish.isNew = true;
+        }
+    });
+    Play("tap Func/Fish\nuntil Grid/4/New");
+    const auto order = lookup::Tank(1)->UserFishInfoList;
+    Play("hold Grid/4 1.1\nwait 0.5\ntap Grid/5\nwait 0.5\ngone Grid/5/New");
+    EXPECT_TRUE(lookup::Tank(1)->UserFishInfoList == order);
+    Play("tap Left/Sell\ntext Item/Num/Text 2");
+    EXPECT_EQ(std::ranges::count(Account().fish, false, &server::Fish::isNew), 2);
+}
+
 TEST_F(TankScreensTest, ThePlusButtonThatOneFishDisabledDoesNotBlockTheNextShowing) {
     EnterTank("fishLevel=9");
     Play(R"(tap Func/Fish

@@ -57,6 +57,8 @@ public:
     // Those that do not follow from a change. They go after the others.
     Pushes pushes;
     ReplyOrder order = ReplyOrder::Any;
+    // Set when the client has made the same change to its own records, so that it needs no push about it.
+    bool isKnownToClient = false;
 
 private:
     void ReadRecords(std::string_view key, void* records, const FieldType& type) const;

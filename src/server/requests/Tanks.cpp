@@ -119,7 +119,9 @@ void ClearNewMarks(List& things, const Action24042::JsonNewSign& seen) {
     }
 }
 
+// A push would sort the grid again under the player's finger, and clear the ticks in it.
 ActionResult MarkAsSeen(Call& call) {
+    call.isKnownToClient = true;
     for (const Action24042::JsonNewSign& seen : call.Records<Action24042::JsonNewSign>("JsonNewSign")) {
         if (seen.JsonType == "Fish") {
             ClearNewMarks(call.account.fish, seen);

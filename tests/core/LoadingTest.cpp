@@ -3,6 +3,7 @@
 #include "core/loading/FSceneManager.h"
 #include "core/ui/ScreenSlot.h"
 #include "engine/animation/Animator.h"
+#include "engine/device/Desktop.h"
 #include "engine/device/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,20 @@ TEST_F(LoadingTest, ASwitchClosesTheScreensTurnsTheDisplayAndRaisesTheBarUntilTh
         PostToClient(Close_Loading_Process_View_Msg);
         EXPECT_FALSE(World::Find("LoadingView_H(Clone)"));
     }
+}
+
+TEST_F(LoadingTest, InAWindowTheScreenStaysUntilAWholeFrameOfTheSceneIsDrawn) {
+    PostToClient(Open_Loading_Process_View_Msg, Payload(LVT_V));
+    Desktop::Get().DrawFrame();
+    RunFrames();
+    PostToClient(Close_Loading_Process_View_Msg);
+    RunFrames(2);
+    EXPECT_TRUE(World::Find("LoadingView_V(Clone)"));
+
+    Desktop::Get().DrawFrame(FrameKind::Complete);
+    Desktop::Get().DrawFrame();
+    RunFrames();
+    EXPECT_FALSE(World::Find("LoadingView_V(Clone)"));
 }
 
 TEST_F(LoadingTest, ANameWithoutASceneChangesNothing) {

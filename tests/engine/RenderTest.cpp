@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/Time.h"
 #include "engine/device/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -105,6 +106,52 @@ TEST_F(RenderTest, SlicingKeepsBordersAndFillsRevealTheRightPart) {
     EXPECT_EQ(Seen({{-4, 1}, {-4, 3}}), "RG");
     EXPECT_EQ(Seen({{0.5f, 1}, {1.5f, 1}}), ".B");
     EXPECT_EQ(Seen({{1, -3.2f}, {1, -5}, {-1, -5}, {-1, -3}}), "B...");
+}
+
+TEST_F(RenderTest, LeavingOutClearAndEvenPartsOfAPictureDoesNotShow) {
+    const std::string drawings[] = {
+        "><circle cx='45' cy='20' r='12' fill='#f80'/>",
+        "><rect x='16' y='32' width='32' height='16' fill='#08f' opacity='0.5'/>",
+        "data-slice='16 16 16 16'><linearGradient id='g' x2='0%' y2='100%'><stop offset='0' stop-color='#f00'/>"
+        "<stop offset='1' stop-color='#00f'/></linearGradient><rect width='64' height='64' rx='14' fill='url(#g)'/>",
+    };
+    for (const std::string& drawing : drawings) {
+        SCOPED_TRACE(drawing);
+        const auto picture = Picture::FromSvg("Patchy", "<svg width='64' height='64' " + drawing + "</svg>");
+        Sketch& sketch = Paint([&](Painter& painter) {
+            painter.DrawSliced(picture.get(), {{-3.2f, -3.2f}, {3.2f, 3.2f}}, {1, 1, 0.5f, 0.8f}, 0.1f);
+        });
+        const Bitmap trimmed = renderSystem.Capture();
+        // Once its pixels are open to change, it is drawn in full.
+        picture->Pixels();
+        const Bitmap whole = renderSystem.Capture();
+        const auto isAlike = [](Pixel a, Pixel b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 4;
+        };
+        EXPECT_TRUE(std::equal(whole.Data(), whole.Data() + whole.Width() * whole.Height(), trimmed.Data(), isAlike));
+        sketch.Object().DestroyNow();
+    }
+}
+
+TEST_F(RenderTest, AShrunkenPictureOfOddSizeStaysInPlace) {
+    const auto picture = Picture::FromSvg("Odd", R"(<svg width="255" height="255"><rect width="255" height="255"
+        fill="#f00"/><rect x="191" width="64" height="255" fill="#0f0"/></svg>)");
+    Paint([&](Painter& painter) { painter.DrawRect(picture.get(), {{-4, -0.4f}, {4, 0.4f}}, kWhite); });
+    EXPECT_EQ(Seen({{-3.5f, 0}, {1, 0}, {2.5f, 0}, {3.5f, 0}}), "RRGG");
+}
+
+TEST_F(RenderTest, PromptFramesCatchUpWithWhatIsPreparedInTheBackground) {
+    EXPECT_FALSE(Preparation::IsBehindSince(0));
+    SceneObject::Create("Backdrop").AddComponent<SpriteRenderer>().picture =
+        Picture::FromSvg("Large", "<svg width='300' height='300' data-density='6'><circle r='300'/></svg>");
+    const std::int64_t start = Time::FrameCount();
+    renderSystem.DrawFrame();
+    EXPECT_TRUE(Preparation::IsBehindSince(start));
+    const auto hasCaughtUp = [&] {
+        renderSystem.DrawFrame();
+        return !Preparation::IsBehindSince(start);
+    };
+    EXPECT_TRUE(RunUntil(hasCaughtUp, 3000));
 }
 
 TEST_F(RenderTest, MasksNestRotateAndEnd) {

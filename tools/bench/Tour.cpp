@@ -13,7 +13,7 @@
 namespace marlune::bench {
 namespace {
 
-constexpr int kSceneFrames = 300;
+constexpr int kSceneFrames = 200;
 constexpr int kTankFish = 30;
 constexpr int kTankAccessories = 20;
 
@@ -67,17 +67,17 @@ public:
 private:
     void Start() {
         Run("account midgame");
-        Record([&] { m_Player.Until("StartPanel/StartBtn"); });
+        m_Player.Until("StartPanel/StartBtn");
         Desktop::Get().DrawFrame(FrameKind::Complete);
         m_Tour.startMilliseconds = Now(m_Clock);
         m_Player.GetGame().Servers().EditAccount(Device::UniqueId(), CrowdFirstTank);
     }
 
     void VisitMap() {
-        Record([&] { Run("tap StartPanel/StartBtn\n until StartPanel/Tip"); });
+        Run("tap StartPanel/StartBtn\n until StartPanel/Tip");
         Switch("login to map", "tap LoginView(Clone)/StartPanel\n until SceneFuncView(Clone)", "LoadingView_V");
         Scene("map", [&] {
-            constexpr double kDragSeconds = kSceneFrames / 120.0;
+            constexpr double kDragSeconds = kSceneFrames / 2.0 / Time::kFramesPerSecond;
             m_Player.Drag({540, 1400}, {540, 600}, kDragSeconds);
             m_Player.Drag({540, 600}, {540, 1400}, kDragSeconds);
         });
@@ -113,11 +113,12 @@ private:
 
     // A switch lasts until the new scene has stood uncovered for a moment.
     void Switch(const std::string& name, const std::string& steps, const std::string& loadingScreen) {
-        const std::string script = fmt::format("{}\n gone {}(Clone)\n wait 0.5", steps, loadingScreen);
+        const std::string script = fmt::format("{}\n gone {}(Clone)\n wait 0.25", steps, loadingScreen);
         m_Tour.switches.push_back({name, Record([&] { Run(script); })});
     }
 
     void Open(const std::string& name, const std::string& opener) {
+        m_Player.ReachablePoint(opener);
         m_Tour.popups.push_back({name, Record([&] { Run("tap " + opener + "\n wait 0.5"); })});
     }
 
@@ -144,6 +145,7 @@ FrameLog DrawBareFrames(Clock clock) {
     const TemporaryFolder dataFolder;
     Engine engine({.dataFolder = dataFolder.Path()});
     Scenes::Load("BareFrame");
+    Desktop::Get().DrawFrame(FrameKind::Complete);
     FrameLog frames;
     while (std::ssize(frames.whole) < kSceneFrames) {
         frames.RunFrame(engine, clock);

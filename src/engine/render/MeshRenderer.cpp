@@ -10,27 +10,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace marlune {
-namespace {
-
-// Both layers of the caustics are back where they started after this many tiles.
-constexpr float kWaterPeriod = 5;
-
-// True when all eight corners lie beyond one side of the view.
-bool IsOutOfView(const Bounds& bounds, const Mat4& localToClip) {
-    unsigned sidesPassedByAll = ~0u;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point = bounds.Min() + bounds.size * Vec3(corner & 1, corner >> 1 & 1, corner >> 2);
-        const Vec4 clip = localToClip * Vec4(point, 1);
-        unsigned sidesPassed = 0;
-        for (int axis = 0; axis < 3; ++axis) {
-            sidesPassed = sidesPassed << 2 | (clip[axis] < -clip.w ? 1 : 0) | (clip[axis] > clip.w ? 2 : 0);
-        }
-        sidesPassedByAll &= sidesPassed;
-    }
-    return sidesPassedByAll != 0;
-}
-
-}  // namespace
 
 const std::shared_ptr<Material>& MeshRenderer::OwnMaterial() {
     if (!m_OwnMaterial) {
@@ -64,17 +43,15 @@ void MeshRenderer::AdvanceMotion(const Material& current) {
     const auto seconds = static_cast<float>(Time::Now() - m_MovedUntil);
     m_MovedUntil = Time::Now();
     m_SwimPhase = glm::fract(m_SwimPhase + seconds * current.swimRate * swimSpeed);
-    m_WaterOffset = glm::mod(m_WaterOffset + seconds * Vec2(current.waterRateX, current.waterRateY), kWaterPeriod);
+    m_WaterOffset = glm::fract(m_WaterOffset + seconds * Vec2(current.waterRateX, current.waterRateY));
 }
 
 void MeshRenderer::Draw(RenderContext& context) {
     const Material& current = CurrentMaterial();
     const Mat4& localToWorld = Object().WorldMatrix();
     AdvanceMotion(current);
-    Bounds reach = LocalBounds();
-    reach.size += 2 * std::abs(current.sway) + 3 * std::abs(current.swim * swimStrength) * reach.size.z;
     if (!model || tint.a <= 0 || glm::determinant(glm::mat3(localToWorld)) == 0 ||
-        IsOutOfView(reach, context.worldToClip * localToWorld)) {
+        IsOutOfView(LocalBounds(), MotionReach(*model, current, swimStrength), context.worldToClip * localToWorld)) {
         return;
     }
     context.painter.Flush();

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "engine/base/Time.h"
+#include "engine/render/Caustics.h"
 #include "engine/render/Gl.h"
-#include "engine/render/Noise.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 
@@ -21,7 +21,7 @@ varying vec3 added;
 varying vec2 uv;
 #endif
 #ifdef CAUSTICS
-varying vec4 netUv;
+varying vec2 netUv;
 varying float netStrength;
 #endif
 
@@ -86,7 +86,7 @@ void main() {
 #endif
 #ifdef CAUSTICS
     vec2 tile = (world.xz + world.y * vec2(0.3, 0.6)) * water.z;
-    netUv = vec4(tile + water.xy + outline.zw, tile.yx * 0.73 - water.xy * 0.6 + outline.wz * vec2(1.0, -1.0));
+    netUv = tile + water.xy + outline.zw;
     netStrength = water.w * clear * base.a * clamp(normal.y * 0.7 + 0.35, 0.0, 1.0);
 #endif
 #endif
@@ -101,9 +101,7 @@ void main() {
     result = result * texel + vec4(added * texel.a, 0.0);
 #endif
 #ifdef CAUSTICS
-    float first = texture(net, netUv.xy).r;
-    float second = texture(net, netUv.zw).r;
-    result.rgb += vec3(0.8, 1.0, 0.95) * (netStrength * (0.3 * first + 0.2 * second + first * second));
+    result.rgb += vec3(0.8, 1.0, 0.95) * (netStrength * texture(net, netUv).r);
 #endif
 }
 #endif
@@ -135,29 +133,6 @@ Shader& ShaderFor(unsigned features) {
         defines += features >> bit & 1 ? std::string("#define ") + kFeatureNames[bit] + "\n" : "";
     }
     return shaders.try_emplace(features, "mesh", kMeshShader, defines).first->second;
-}
-
-// A tile of bright, wavy lines where cells meet.
-unsigned CausticTexture() {
-    constexpr int kSize = 128;
-    constexpr int kLevels = 8;
-    constexpr int kCells = 4;
-    static GpuObject texture;
-    if (!texture) {
-        std::vector<std::uint8_t> texels;
-        for (int index = 0; index < kSize * kSize; ++index) {
-            const Vec2 uv = Vec2(index % kSize, index / kSize) / float{kSize};
-            const Vec2 waver = 0.11f * glm::sin(Vec2(uv.y * 3 + uv.x, uv.x * 3 - uv.y * 2) * 2.0f * kPi);
-            const Vec2 nearest = CellDistances(Vec3(uv * float{kCells} + waver, 0), 1, kCells);
-            texels.push_back(static_cast<std::uint8_t>(UINT8_MAX * std::pow(nearest.x / nearest.y, 5.0f)));
-        }
-        texture = MakeTexture(kSize, kSize, GL_R8, GL_LINEAR, kLevels);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSize, kSize, GL_RED, GL_UNSIGNED_BYTE, texels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    return texture.Id();
 }
 
 Vec4 Channels(Color color) {
@@ -197,7 +172,7 @@ void SetLight(Shader& shader, const Material& material, const MeshInstance& inst
     shader.Set("rim", Vec3(Channels(lighting.rim)) * material.rim);
     shader.Set("fogColor", Channels(lighting.fog.WithAlpha(lighting.fog.a * material.fog)));
     shader.Set("surface", Vec4(material.glow, material.shine, lighting.fogRange.x, fogDepth > 0 ? 1 / fogDepth : 0));
-    shader.Set("water", Vec4(instance.waterOffset, 1 / material.causticSize, material.caustics));
+    shader.Set("water", Vec4(instance.waterOffset, 1 / material.causticSize, material.caustics * kCausticPeak));
 }
 
 void SetBlending(const Material& material, Color tint) {
@@ -241,6 +216,12 @@ bool IsSeeThrough(const Material& material, Color tint) {
     return material.transparent || material.blend != BlendMode::Alpha || material.color.a * tint.a < 1;
 }
 
+float MotionReach(Model& model, const Material& material, float swimStrength) {
+    constexpr float kTailShare = 1.5f;
+    return std::abs(material.sway) * model.GreatestSway() +
+           kTailShare * std::abs(material.swim * swimStrength) * model.LocalBounds().size.z;
+}
+
 void DrawLitModel(Model& model, const Material& material, const MeshInstance& instance, const MeshView& view) {
     // Making a texture may draw a portrait, so the textures come before any state is set.
     const unsigned picture = material.picture ? material.picture->Texture() : 0;
@@ -261,7 +242,9 @@ void DrawLitModel(Model& model, const Material& material, const MeshInstance& in
     glFrontFace(glm::determinant(glm::mat3(instance.localToWorld)) > 0 ? GL_CW : GL_CCW);
     glCullFace(GL_BACK);
     SetBlending(material, instance.tint);
-    model.DrawTriangles();
+    const Mat4 localToClip = view.worldToClip * instance.localToWorld;
+    const float reach = MotionReach(model, material, instance.swimStrength);
+    model.DrawTriangles(localToClip, reach);
 
     // The outline is the far side of the mesh, pushed outward on the screen.
     if (material.outlineWidth > 0) {
@@ -270,7 +253,7 @@ void DrawLitModel(Model& model, const Material& material, const MeshInstance& in
         SetShape(outline, model, material, instance, view);
         outline.Set("tint", Channels(material.outlineColor.WithAlpha(1)));
         glCullFace(GL_FRONT);
-        model.DrawTriangles();
+        model.DrawTriangles(localToClip, reach);
     }
     ResetGlState();
 }

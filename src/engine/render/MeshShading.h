@@ -26,6 +26,8 @@ struct MeshInstance {
 };
 
 bool IsSeeThrough(const Material& material, Color tint);
+// How far swimming and swaying can move a vertex, in the model's units.
+float MotionReach(Model& model, const Material& material, float swimStrength);
 void DrawLitModel(Model& model, const Material& material, const MeshInstance& instance, const MeshView& view);
 
 // The model, turned by `angles` and as large as fits, with a dark outline on a clear ground; its colours are

@@ -9,6 +9,41 @@
 #include "engine/resource/JsonAsset.h"
 
 namespace marlune {
+namespace {
+
+// A model's parts lie one after another in its mesh, so a short run of triangles covers a small place.
+constexpr std::size_t kIndicesPerRun = 3 * 128;
+
+std::vector<Bounds> MeasureRuns(const Mesh& mesh) {
+    std::vector<Bounds> runs;
+    for (std::size_t first = 0; first < mesh.indices.size(); first += kIndicesPerRun) {
+        Vec3 min(INFINITY);
+        Vec3 max(-INFINITY);
+        for (std::size_t index = first; index < std::min(first + kIndicesPerRun, mesh.indices.size()); ++index) {
+            const Vec3& position = mesh.vertices[mesh.indices[index]].position;
+            min = glm::min(min, position);
+            max = glm::max(max, position);
+        }
+        runs.push_back({(min + max) / 2.0f, max - min});
+    }
+    return runs;
+}
+
+}  // namespace
+
+bool IsOutOfView(const Bounds& bounds, float reach, const Mat4& localToClip) {
+    const Mat4 rows = glm::transpose(localToClip);
+    const Vec3 half = bounds.size / 2.0f + reach;
+    const auto isBeyond = [&](const Vec4& plane) {
+        return glm::dot(plane, Vec4(bounds.center, 1)) + glm::dot(glm::abs(Vec3(plane)), half) < 0;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        if (isBeyond(rows[3] + rows[axis]) || isBeyond(rows[3] - rows[axis])) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::shared_ptr<Model> Model::Load(const std::string& key) {
     return LoadJsonAsset<Model>(key, [](Model& model, const JsonSource& source) {
@@ -52,6 +87,17 @@ const Bounds& Model::LocalBounds() {
     return *m_Bounds;
 }
 
+float Model::GreatestSway() {
+    if (!m_GreatestSway) {
+        float greatest = 0;
+        for (const MeshVertex& vertex : GetMesh().vertices) {
+            greatest = std::max(greatest, std::abs(vertex.sway));
+        }
+        m_GreatestSway = greatest;
+    }
+    return *m_GreatestSway;
+}
+
 const Material& Model::DefaultMaterial() const {
     return m_Material ? *m_Material : Material::Plain();
 }
@@ -68,17 +114,28 @@ bool Model::PrepareMesh() {
     return Preparation::CanUse(*m_Meshing);
 }
 
-void Model::DrawTriangles() {
+void Model::DrawTriangles(const Mat4& localToClip, float reach) {
     if (!m_Layout) {
         Upload();
     }
     glBindVertexArray(m_Layout.Id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+    const auto isHidden = [&](const Bounds& run) { return IsOutOfView(run, reach, localToClip); };
+    const auto firstIndexOf = [&](auto run) {
+        return std::min((run - m_RunBounds.begin()) * kIndicesPerRun, m_Mesh->indices.size());
+    };
+    const auto end = m_RunBounds.end();
+    for (auto run = m_RunBounds.begin(); (run = std::find_if_not(run, end, isHidden)) != end;) {
+        const std::size_t first = firstIndexOf(run);
+        run = std::find_if(run, end, isHidden);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(firstIndexOf(run) - first), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    }
     glBindVertexArray(0);
 }
 
 void Model::Upload() {
     const Mesh& mesh = GetMesh();
+    m_RunBounds = MeasureRuns(mesh);
     m_Layout = GpuObject(GpuObject::Kind::VertexArray);
     m_Vertices = GpuObject(GpuObject::Kind::Buffer);
     m_Indices = GpuObject(GpuObject::Kind::Buffer);

@@ -41,6 +41,9 @@ public:
     virtual std::shared_ptr<Material> OwnMaterial() const { return nullptr; }
 };
 
+// True when all of the box, grown by `reach` on every side, lies beyond one side of the view.
+bool IsOutOfView(const Bounds& bounds, float reach, const Mat4& localToClip);
+
 class Model : public std::enable_shared_from_this<Model> {
 public:
     // Shared by all who ask. Throws, naming the file and the place in it, when it is missing or malformed.
@@ -57,13 +60,15 @@ public:
     // Safe on any thread.
     const Mesh& GetMesh();
     const Bounds& LocalBounds();
+    // Of any vertex.
+    float GreatestSway();
     // The file's own, or a plain one.
     const Material& DefaultMaterial() const;
 
     // For the drawing code: has it meshed in the background, and tells whether it can be drawn in this frame.
     bool PrepareMesh();
-    // Draws the triangles with the shader in use.
-    void DrawTriangles();
+    // Draws, with the shader in use, the triangles that can be in view if it moves none further than `reach`.
+    void DrawTriangles(const Mat4& localToClip, float reach);
 
 private:
     void Upload();
@@ -74,6 +79,9 @@ private:
     std::optional<BackgroundJob> m_Meshing;
     std::optional<Mesh> m_Mesh;
     std::optional<Bounds> m_Bounds;
+    std::optional<float> m_GreatestSway;
+    // Of each run of triangles, in their order.
+    std::vector<Bounds> m_RunBounds;
     GpuObject m_Vertices;
     GpuObject m_Indices;
     GpuObject m_Layout;

@@ -68,19 +68,57 @@ void Painter::Batcher::Batch::Add(const State& state, const Vertex* triangle) {
     vertices.insert(vertices.end(), triangle, triangle + 3);
 }
 
-void Painter::Batcher::AddPolygon(Picture* picture, std::span<const PaintVertex> corners) {
-    // Tested first, so that a picture which never shows is never rasterised.
+std::array<PaintVertex, 4> Painter::Batcher::Corners(const Rect& rect, const Rect& uv, const Color& foot,
+                                                     const Color& head) {
+    return {{{{rect.min.x, rect.min.y, 0}, {uv.min.x, uv.min.y}, foot},
+             {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}, foot},
+             {{rect.max.x, rect.max.y, 0}, {uv.max.x, uv.max.y}, head},
+             {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}, head}}};
+}
+
+void Painter::Batcher::AddRect(Picture* picture, const Rect& rect, const Rect& uv, const Color& color) {
+    std::array corners = Corners(rect, uv, color, color);
     if (!Project(corners, 0)) {
         return;
     }
+    const bool isUpright = uv.min.x < uv.max.x && uv.min.y < uv.max.y;
+    const PicturePatch* patch = picture && isUpright && picture->Texture() != 0 ? picture->PatchAround(uv) : nullptr;
+    if (!patch) {
+        EmitPicture(picture, corners.size());
+        return;
+    }
+    const Rect painted{glm::max(uv.min, patch->painted.min), glm::min(uv.max, patch->painted.max)};
+    if (painted.min.x >= painted.max.x || painted.min.y >= painted.max.y) {
+        return;
+    }
+    // The sides that stay must not move by a rounding, or seams would open between slices.
+    const Vec2 scale = rect.Size() / uv.Size();
+    const Rect place{rect.min + (painted.min - uv.min) * scale, rect.max - (uv.max - painted.max) * scale};
+    corners = Corners(place, painted, color, color);
+    // A plain polygon belongs to a mask however faint it is.
+    const bool isEven = patch->shade && (!IsMaskOpen() || patch->shade->At(painted.Center()).a >= 1);
+    for (PaintVertex& corner : corners) {
+        corner.color = isEven ? color * patch->shade->At(corner.uv) : color;
+    }
+    AddPolygon(isEven ? nullptr : picture, corners);
+}
+
+void Painter::Batcher::AddPolygon(Picture* picture, std::span<const PaintVertex> corners) {
+    // Tested first, so that a picture which never shows is never rasterised.
+    if (Project(corners, 0)) {
+        EmitPicture(picture, corners.size());
+    }
+}
+
+void Painter::Batcher::EmitPicture(Picture* picture, std::size_t cornerCount) {
     State state{.look = picture ? Look::Picture : Look::Plain, .texture = picture ? picture->Texture() : 0};
     if (picture && state.texture == 0) {
         return;
     }
-    if (m_IsProjectedOpaque && picture && picture->IsOpaque()) {
+    if (m_IsProjectedOpaque && (!picture || picture->IsOpaque())) {
         state.mixing = Mixing::Replace;
     }
-    Emit(state, corners.size());
+    Emit(state, cornerCount);
 }
 
 void Painter::Batcher::AddGlyph(unsigned texture, std::span<const PaintVertex> corners, float edge) {
@@ -93,8 +131,8 @@ void Painter::Batcher::AddGlyph(unsigned texture, std::span<const PaintVertex> c
 bool Painter::Batcher::Project(std::span<const PaintVertex> corners, float edge) {
     const float* m = &localToClip[0].x;
     Area area{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    bool showsAtAll = !m_Masks.empty() && m_Masks.back().isOpen;
-    bool reachesBehindCamera = false;
+    bool showsAtAll = IsMaskOpen();
+    std::size_t cornersBehindCamera = 0;
     m_IsProjectedOpaque = true;
     Vertex* vertex = m_Projected.data();
     for (const PaintVertex& corner : corners) {
@@ -104,7 +142,7 @@ bool Painter::Batcher::Project(std::span<const PaintVertex> corners, float edge)
         clip.y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
         clip.z = m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14];
         clip.w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
-        reachesBehindCamera |= clip.w <= 0;
+        cornersBehindCamera += clip.w <= 0 ? 1 : 0;
         const float x = clip.x / clip.w;
         const float y = clip.y / clip.w;
         area = {std::min(area.left, x), std::min(area.bottom, y), std::max(area.right, x), std::max(area.top, y)};
@@ -120,7 +158,8 @@ bool Painter::Batcher::Project(std::span<const PaintVertex> corners, float edge)
         m_IsProjectedOpaque &= vertex->color.a == UINT8_MAX;
         ++vertex;
     }
-    m_ProjectedArea = reachesBehindCamera ? Area{} : area;
+    showsAtAll &= cornersBehindCamera < corners.size();
+    m_ProjectedArea = cornersBehindCamera > 0 ? Area{} : area;
     const Area visible = VisibleArea();
     const Area& own = m_ProjectedArea;
     return showsAtAll && own.left < visible.right && own.right > visible.left && own.bottom < visible.top &&
@@ -142,7 +181,7 @@ void Painter::Batcher::Emit(State state, std::size_t cornerCount) {
     if (blend == BlendMode::Multiply) {
         state.mixing = Mixing::Multiply;
     }
-    Mask* openMask = !m_Masks.empty() && m_Masks.back().isOpen ? &m_Masks.back() : nullptr;
+    Mask* openMask = IsMaskOpen() ? &m_Masks.back() : nullptr;
     if (openMask) {
         state = {.look = state.texture ? Look::Stencil : Look::Plain,
                  .texture = state.texture,

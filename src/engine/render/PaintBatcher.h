@@ -15,6 +15,10 @@ class Painter::Batcher {
 public:
     Batcher();
 
+    static std::array<PaintVertex, 4> Corners(const Rect& rect, const Rect& uv, const Color& foot, const Color& head);
+
+    // Leaves out what is clear in the picture, and does without its texture where it is of one even shade.
+    void AddRect(Picture* picture, const Rect& rect, const Rect& uv, const Color& color);
     // Three corners, or the four of a quad.
     void AddPolygon(Picture* picture, std::span<const PaintVertex> corners);
     // `edge` is the value of the distance field at which the glyph ends.
@@ -81,7 +85,9 @@ private:
     };
 
     bool Project(std::span<const PaintVertex> corners, float edge);
+    void EmitPicture(Picture* picture, std::size_t cornerCount);
     void Emit(State state, std::size_t cornerCount);
+    bool IsMaskOpen() const { return !m_Masks.empty() && m_Masks.back().isOpen; }
     Area VisibleArea() const;
     void PrepareBuffer();
     void Apply(const State& state, const State* previous);

@@ -16,13 +16,6 @@ constexpr float kWidestOutline = 0.16f;  // ems; the distance field ends a littl
 constexpr float kShadeTop = 0.75f;       // ems above the baseline
 constexpr int kRadialSectors = 8;        // each ends on a corner or the middle of a side
 
-std::array<PaintVertex, 4> Corners(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, const Color& foot, const Color& head) {
-    return {{{{min.x, min.y, 0}, {uvMin.x, uvMin.y}, foot},
-             {{max.x, min.y, 0}, {uvMax.x, uvMin.y}, foot},
-             {{max.x, max.y, 0}, {uvMax.x, uvMax.y}, head},
-             {{min.x, max.y, 0}, {uvMin.x, uvMax.y}, head}}};
-}
-
 // The four lines that part a sliced picture along one axis, and where each falls in the picture.
 struct SliceLines {
     std::array<float, 4> place;
@@ -62,7 +55,7 @@ void Painter::SetBlend(BlendMode mode) {
 }
 
 void Painter::DrawRect(Picture* picture, const Rect& rect, const Color& color, const Rect& uv) {
-    DrawQuad(picture, Corners(rect.min, rect.max, uv.min, uv.max, color, color));
+    m_Batcher->AddRect(picture, rect, uv, color);
 }
 
 void Painter::DrawSliced(Picture* picture, const Rect& rect, const Color& color, float borderScale) {
@@ -89,9 +82,8 @@ void Painter::DrawSlicedWithin(Picture& picture, const Rect& rect, const Color& 
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (columns.place[x] < columns.place[x + 1] && rows.place[y] < rows.place[y + 1]) {
-                DrawQuad(&picture,
-                         Corners({columns.place[x], rows.place[y]}, {columns.place[x + 1], rows.place[y + 1]},
-                                 {columns.uv[x], rows.uv[y]}, {columns.uv[x + 1], rows.uv[y + 1]}, color, color));
+                DrawRect(&picture, {{columns.place[x], rows.place[y]}, {columns.place[x + 1], rows.place[y + 1]}},
+                         color, {{columns.uv[x], rows.uv[y]}, {columns.uv[x + 1], rows.uv[y + 1]}});
             }
         }
     }
@@ -175,10 +167,8 @@ void Painter::DrawGlyphs(const TextLayout& text, Vec2 corner, const Color& tint,
             foot = Lerp(head * style.shade, head, std::clamp(image.min.y / kShadeTop, 0.0f, 1.0f));
         }
         const Vec2 pen = corner + glyph.pen;
-        m_Batcher->AddGlyph(
-            image.texture,
-            Corners(pen + image.min * style.size, pen + image.max * style.size, image.uvMin, image.uvMax, foot, head),
-            edge);
+        const Rect place{pen + image.min * style.size, pen + image.max * style.size};
+        m_Batcher->AddGlyph(image.texture, Batcher::Corners(place, {image.uvMin, image.uvMax}, foot, head), edge);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -13,6 +12,7 @@
 #include "engine/reflect/JsonFields.h"
 #include "engine/render/Gl.h"
 #include "engine/render/MeshShading.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/render/Preparation.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/resource/Resources.h"
@@ -201,17 +201,25 @@ void Picture::UploadDrawing(float density, const std::function<Bitmap()>& draw) 
         }
     });
     Upload(bitmap, true);
+    m_Patches = SurveyPatches(bitmap, Border() / Vec4(Size(), Size()));
+}
+
+const PicturePatch* Picture::PatchAround(const Rect& uv) const {
+    constexpr float kRounding = 1e-5f;
+    const auto holds = [&](const PicturePatch& patch) {
+        const Rect area{patch.area.min - kRounding, patch.area.max + kRounding};
+        return area.Contains(uv.min) && area.Contains(uv.max);
+    };
+    const auto found = std::ranges::find_if(m_Patches, holds);
+    return found == m_Patches.end() || !m_Pixels.IsEmpty() || m_Target ? nullptr : &*found;
 }
 
 void Picture::Upload(const Bitmap& premultiplied, bool withMipmaps) {
     const int width = premultiplied.Width();
     const int height = premultiplied.Height();
-    const int levels = withMipmaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+    const int levels = withMipmaps ? MipmapLevels(width, height) : 1;
     m_Texture = MakeTexture(width, height, GL_RGBA8, GL_LINEAR, levels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.Data());
-    if (levels > 1) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    UploadLevels(premultiplied, levels);
     m_IsOpaque = premultiplied.IsOpaque();
     m_IsStale = false;
 }

@@ -19,6 +19,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuObject.h"
+#include "engine/render/PicturePatch.h"
 #include "engine/render/SvgDocument.h"
 
 namespace marlune {
@@ -52,6 +53,8 @@ public:
     // For the drawing code; these need a graphics context. The texture is 0 while it is not ready.
     unsigned Texture();
     bool IsOpaque() const { return m_IsOpaque; }
+    // The smallest known patch that holds this part of the texture. Null for a picture that can change.
+    const PicturePatch* PatchAround(const Rect& uv) const;
     RenderTarget& Target(int samples);
     // Large pictures are rasterised no finer than the window shows them, and let go of when long unused.
     static void BeginFrame(float pixelsPerScreenUnit);
@@ -72,6 +75,7 @@ private:
     Bitmap m_Pixels;
     std::unique_ptr<Drawing> m_Coming;
     GpuObject m_Texture;
+    std::vector<PicturePatch> m_Patches;
     std::unique_ptr<RenderTarget> m_Target;
     float m_TextureDensity = 0;
     long m_LastDrawnFrame = 0;

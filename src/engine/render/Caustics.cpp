@@ -1,0 +1,69 @@
+#include "engine/render/Caustics.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/base/Time.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Mipmaps.h"
+#include "engine/render/Noise.h"
+#include "engine/render/RenderTarget.h"
+
+namespace marlune {
+namespace {
+
+constexpr int kSize = 128;
+constexpr int kFineCells = 4;
+constexpr int kCoarseCells = 3;
+// Tiles each second, of the coarse layer over the fine one.
+constexpr double kSlideRate = 0.055;
+
+// Bright where cells meet.
+std::vector<float> DrawLayer(int cells) {
+    std::vector<float> texels;
+    for (int index = 0; index < kSize * kSize; ++index) {
+        const Vec2 uv = Vec2(index % kSize, index / kSize) / float{kSize};
+        const Vec2 waver = 0.11f * glm::sin(Vec2(uv.y * 3 + uv.x, uv.x * 3 - uv.y * 2) * 2.0f * kPi);
+        const Vec2 nearest = CellDistances(Vec3(uv * static_cast<float>(cells) + waver, 0), cells, cells);
+        texels.push_back(std::pow(nearest.x / nearest.y, 5.0f));
+    }
+    return texels;
+}
+
+Bitmap LayTogether(double seconds) {
+    static const std::vector<float> fine = DrawLayer(kFineCells);
+    static const std::vector<float> coarse = DrawLayer(kCoarseCells);
+    const auto slide = static_cast<float>(std::fmod(seconds * kSlideRate, 1.0) * kSize);
+    const int wholeRows = static_cast<int>(slide);
+    const float between = slide - static_cast<float>(wholeRows);
+    Bitmap tile(kSize, kSize);
+    for (int index = 0; index < kSize * kSize; ++index) {
+        const auto coarseAt = [&](int rows) { return coarse[(index + rows * kSize) % (kSize * kSize)]; };
+        const float first = fine[index];
+        const float second = glm::mix(coarseAt(wholeRows), coarseAt(wholeRows + 1), between);
+        tile.Data()[index].r = Pixel::Byte((0.3f * first + 0.2f * second + first * second) / kCausticPeak);
+    }
+    return tile;
+}
+
+}  // namespace
+
+unsigned CausticTexture() {
+    static GpuObject texture;
+    static double shownTime = 0;
+    const int levels = MipmapLevels(kSize, kSize);
+    const bool isNew = !texture;
+    if (isNew) {
+        texture = MakeTexture(kSize, kSize, GL_RGBA8, GL_LINEAR, levels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    if (isNew || shownTime != Time::Now()) {
+        shownTime = Time::Now();
+        glBindTexture(GL_TEXTURE_2D, texture.Id());
+        UploadLevels(LayTogether(shownTime), levels);
+    }
+    return texture.Id();
+}
+
+}  // namespace marlune

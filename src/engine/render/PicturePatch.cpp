@@ -1,0 +1,105 @@
+#include "engine/render/PicturePatch.h"
+
+#include <algorithm>
+
+#include "engine/render/Bitmap.h"
+
+namespace marlune {
+namespace {
+
+// Filtering and the first mipmaps spread a texel this far.
+constexpr int kFilterReach = 3;
+constexpr float kUnseenDifference = 2.5f / UINT8_MAX;
+
+// `max` lies just outside.
+struct Texels {
+    glm::ivec2 min;
+    glm::ivec2 max;
+};
+
+Vec2 SizeOf(const Bitmap& bitmap) {
+    return Vec2(bitmap.Width(), bitmap.Height());
+}
+
+Vec4 Channels(const Bitmap& bitmap, int x, int y) {
+    const Pixel pixel = bitmap.At(x, y);
+    return Vec4(pixel.r, pixel.g, pixel.b, pixel.a) / float{UINT8_MAX};
+}
+
+std::optional<Texels> PaintedTexels(const Bitmap& bitmap, const Texels& area) {
+    Texels painted{area.max, area.min};
+    for (int y = area.min.y; y < area.max.y; ++y) {
+        const Pixel* row = &bitmap.At(0, y);
+        int left = area.min.x;
+        int right = area.max.x;
+        while (left < right && row[left].a == 0) {
+            ++left;
+        }
+        while (left < right && row[right - 1].a == 0) {
+            --right;
+        }
+        if (left < right) {
+            painted = {glm::min(painted.min, {left, y}), glm::max(painted.max, {right, y + 1})};
+        }
+    }
+    return painted.min.y < painted.max.y ? std::optional(painted) : std::nullopt;
+}
+
+// Takes the shade from three corners, and holds every texel against it.
+std::optional<EvenShade> FitShade(const Bitmap& bitmap, const Texels& texels) {
+    const Vec2 size = SizeOf(bitmap);
+    const auto uvOf = [&](int x, int y) { return (Vec2(x, y) + 0.5f) / size; };
+    const glm::ivec2 first = texels.min;
+    const glm::ivec2 last = texels.max - 1;
+    const Vec2 span = Vec2(glm::max(last - first, 1)) / size;
+    const Vec4 corner = Channels(bitmap, first.x, first.y);
+    EvenShade shade{.perU = (Channels(bitmap, last.x, first.y) - corner) / span.x,
+                    .perV = (Channels(bitmap, first.x, last.y) - corner) / span.y};
+    shade.origin = corner - shade.PremultipliedAt(uvOf(first.x, first.y));
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const Vec4 difference = glm::abs(Channels(bitmap, x, y) - shade.PremultipliedAt(uvOf(x, y)));
+            if (glm::any(glm::greaterThan(difference, Vec4(kUnseenDifference)))) {
+                return std::nullopt;
+            }
+        }
+    }
+    return shade;
+}
+
+PicturePatch Survey(const Bitmap& bitmap, const Rect& area) {
+    const Vec2 size = SizeOf(bitmap);
+    const Texels texels{glm::max(glm::floor(area.min * size), Vec2(0)), glm::min(glm::ceil(area.max * size), size)};
+    const std::optional<Texels> painted = PaintedTexels(bitmap, texels);
+    if (!painted) {
+        return {area, {area.min, area.min}};
+    }
+    const std::optional<EvenShade> shade = FitShade(bitmap, *painted);
+    const int margin = shade ? 0 : kFilterReach;
+    return {area, {Vec2(painted->min - margin) / size, Vec2(painted->max + margin) / size}, shade};
+}
+
+}  // namespace
+
+Color EvenShade::At(Vec2 uv) const {
+    const Vec4 channels = PremultipliedAt(uv);
+    return channels.a > 0 ? Color{channels.r / channels.a, channels.g / channels.a, channels.b / channels.a, channels.a}
+                          : kClear;
+}
+
+std::vector<PicturePatch> SurveyPatches(const Bitmap& premultiplied, Vec4 border) {
+    std::vector<PicturePatch> patches;
+    if (border != Vec4(0)) {
+        const float columns[] = {0, border.x, 1 - border.z, 1};
+        const float rows[] = {0, border.y, 1 - border.w, 1};
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 3; ++x) {
+                patches.push_back(Survey(premultiplied, {{columns[x], rows[y]}, {columns[x + 1], rows[y + 1]}}));
+            }
+        }
+    }
+    patches.push_back(Survey(premultiplied, {Vec2(0), Vec2(1)}));
+    return patches;
+}
+
+}  // namespace marlune

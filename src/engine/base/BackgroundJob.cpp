@@ -9,7 +9,20 @@
 namespace marlune {
 namespace {
 
-using Task = std::packaged_task<void()>;
+// Not a packaged_task, whose future would keep all that the work owns alive, even the owner of the job.
+struct Task {
+    void Run() {
+        try {
+            std::exchange(work, nullptr)();
+            outcome.set_value();
+        } catch (...) {
+            outcome.set_exception(std::current_exception());
+        }
+    }
+
+    std::function<void()> work;
+    std::promise<void> outcome;
+};
 
 class Workers {
 public:
@@ -31,7 +44,7 @@ public:
 private:
     void Serve(const std::stop_token& stop) {
         while (std::optional<Task> task = Take(stop)) {
-            (*task)();
+            task->Run();
         }
     }
 
@@ -61,8 +74,8 @@ struct BackgroundJob::Outcome {
 
 BackgroundJob::BackgroundJob(std::function<void()> work) {
     static Workers workers;
-    Task task(std::move(work));
-    m_Outcome = std::make_shared<Outcome>(Outcome{task.get_future()});
+    Task task{std::move(work)};
+    m_Outcome = std::make_shared<Outcome>(Outcome{task.outcome.get_future()});
     workers.Add(std::move(task));
 }
 

@@ -10,6 +10,8 @@
 namespace marlune {
 namespace {
 
+constexpr float kThinnestPatch = 1e-4f;  // in uv
+
 constexpr const char* kPaintShader = R"(
 varying vec2 uv;
 varying vec4 tint;
@@ -81,7 +83,8 @@ void Painter::Batcher::AddRect(Picture* picture, const Rect& rect, const Rect& u
     if (!Project(corners, 0)) {
         return;
     }
-    const bool isUpright = uv.min.x < uv.max.x && uv.min.y < uv.max.y;
+    // Neither flipped, nor a mere line of the picture that is stretched between two borders.
+    const bool isUpright = std::min(uv.Size().x, uv.Size().y) > kThinnestPatch;
     const PicturePatch* patch = picture && isUpright && picture->Texture() != 0 ? picture->PatchAround(uv) : nullptr;
     if (!patch) {
         EmitPicture(picture, corners.size());

@@ -1,7 +1,9 @@
 #include "engine/render/Preparation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include "engine/base/BackgroundJob.h"
 #include "engine/base/Time.h"
@@ -11,11 +13,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::milliseconds kAllowance(6);
+// The allowance is a share of the time between frames, so that a slow machine does not also need many more of them.
+constexpr int kFrameTimePerAllowance = 3;
+constexpr Clock::duration kLeastAllowance = std::chrono::milliseconds(6);
+constexpr Clock::duration kGreatestAllowance = std::chrono::milliseconds(30);
 // When nothing has been drawn for this many steps, nobody is watching.
 constexpr std::int64_t kLongestDrawGap = 16;
 
 FrameKind frameKind = FrameKind::Complete;
+Clock::time_point frameStart;
+Clock::duration allowance{};
 Clock::duration spent{};
 bool hasLeftOut = false;
 std::optional<std::int64_t> lastPromptStep;
@@ -24,7 +31,7 @@ std::int64_t lastWholeStep = -1;
 }  // namespace
 
 bool Preparation::Attempt(const std::function<void()>& work) {
-    if (frameKind == FrameKind::Prompt && spent >= kAllowance) {
+    if (frameKind == FrameKind::Prompt && spent >= allowance) {
         hasLeftOut = true;
         return false;
     }
@@ -46,6 +53,9 @@ bool Preparation::IsBehindSince(std::int64_t step) {
 }
 
 void Preparation::BeginFrame(FrameKind kind) {
+    const Clock::time_point now = Clock::now();
+    const Clock::duration frameTime = now - std::exchange(frameStart, now);
+    allowance = std::clamp(frameTime / kFrameTimePerAllowance, kLeastAllowance, kGreatestAllowance);
     frameKind = kind;
     spent = {};
     hasLeftOut = false;

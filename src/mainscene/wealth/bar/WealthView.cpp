@@ -72,7 +72,7 @@ void WealthView::SetValue(Counter& counter, int num, bool init) {
     const int before = std::exchange(counter.shown, num);
     if (init && num != before) {
         counting.SetValue(num);
-        ShowDifference(counter, num - before);
+        ShowDifference(counter, static_cast<std::int64_t>(num) - before);
         return;
     }
     if (!init) {
@@ -81,7 +81,7 @@ void WealthView::SetValue(Counter& counter, int num, bool init) {
     counter.widget->Require<Text>("Num").SetNumber(num);
 }
 
-void WealthView::ShowDifference(const Counter& counter, int difference) {
+void WealthView::ShowDifference(const Counter& counter, std::int64_t difference) {
     SceneObject& label = counter.widget->Child("Num").Clone(counter.widget);
     Text& text = label.Require<Text>();
     text.color = difference > 0 ? kGreen : kRed;

@@ -24,7 +24,7 @@ private:
     void onViewAwake() override;
     Counter FindCounter(const std::string& name);
     void SetValue(Counter& counter, int num, bool init);
-    void ShowDifference(const Counter& counter, int difference);
+    void ShowDifference(const Counter& counter, std::int64_t difference);
     Routine FloatLabel(Ref<SceneObject> label);
     Routine CountUnlimitedEnergy(int second);
     void ShowClock(bool isShown) const;

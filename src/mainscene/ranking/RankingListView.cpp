@@ -134,7 +134,7 @@ void RankingListView::ShowChange(const List& list, int place, int listSize) cons
         return;
     }
     // A newcomer has climbed from the foot of the list.
-    const int climb = (isFirstTime ? listSize : list.lastPlace) - place;
+    const std::int64_t climb = static_cast<std::int64_t>(isFirstTime ? listSize : list.lastPlace) - place;
     const bool isUp = isFirstTime || climb > 0;
     m_ChangeMark->SetText(isUp ? "↑" + std::to_string(climb) : "↓" + std::to_string(-climb));
     m_ChangeMark->color = isUp ? kGreen : kRed;

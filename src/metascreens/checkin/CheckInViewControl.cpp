@@ -1,5 +1,7 @@
 #include "metascreens/checkin/CheckInViewControl.h"
 
+#include <algorithm>
+
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/bus/MessageLog.h"
@@ -37,7 +39,7 @@ struct CheckInViewControl::BindProcesser : Receiver<CheckInViewControl> {
     void ReceiveMessageCheckIn(const Message& msg) {
         LogMessageReceived(msg);
         if (ResultOf(msg) == kResultSuccess || ResultOf(msg) == kSignedToday) {
-            owner->View().SetCheckInDay(msg.Reply().Get<int>("SignInNum") - 1, true, nullptr);
+            owner->View().SetCheckInDay(std::max(msg.Reply().Get<int>("SignInNum"), 1) - 1, true, nullptr);
         }
     }
 };

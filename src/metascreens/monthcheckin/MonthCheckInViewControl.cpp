@@ -1,5 +1,7 @@
 #include "metascreens/monthcheckin/MonthCheckInViewControl.h"
 
+#include <algorithm>
+
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/bus/MessageLog.h"
@@ -141,8 +143,9 @@ void MonthCheckInViewControl::SetMonthStatus() {
 
 void MonthCheckInViewControl::MarkToday(int daysSigned, bool isSignedToday) {
     if (isSignedToday) {
-        View().SetGridInfo(daysSigned - 1, true, nullptr);
-        View().SetGridInfo(daysSigned - 1);
+        const int today = std::max(daysSigned, 1) - 1;
+        View().SetGridInfo(today, true, nullptr);
+        View().SetGridInfo(today);
     } else {
         View().SetGridInfo(daysSigned, false, [this] { CheckIn(); });
     }

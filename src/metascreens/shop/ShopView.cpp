@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/AudioManager.h"
@@ -20,6 +21,7 @@ using namespace std::chrono_literals;
 
 constexpr const char* kTabs[] = {"Time", "Package", "Month"};
 constexpr float kTypingSeconds = 2;
+constexpr double kMostPercent = 1e6;
 
 void ShowPrice(const SceneObject& entry, const UserShopItemInfo& item) {
     ShowOnlyNamed(entry.Child("Price/Type"), std::to_string(static_cast<int>(item.Type)));
@@ -28,7 +30,9 @@ void ShowPrice(const SceneObject& entry, const UserShopItemInfo& item) {
     entry.Child("Price/Discount").SetActive(isDiscounted);
     entry.Child("ShopState").SetActive(isDiscounted);
     if (isDiscounted) {
-        const long percentOff = 100 - std::lround(100.0 * item.Discount / item.Price);
+        // A price of 0 or a wild discount from a damaged record must not make the share overflow.
+        const double share = item.Price != 0 ? 100.0 * item.Discount / item.Price : 100.0;
+        const long percentOff = 100 - std::lround(std::clamp(share, -kMostPercent, kMostPercent));
         entry.Require<Text>("Price/Discount").SetText(FormatNumber(item.Price));
         entry.Require<Text>("ShopState/Text").SetText(fmt::format("-{0}%折扣", percentOff));
     }

@@ -6,19 +6,27 @@
 
 namespace marlune {
 
-void Boid::RunFlockPass(const std::vector<Ref<Boid>>& flock, float perceptionRadius, float avoidanceRadius) {
+void Boid::RunFlockPass(const std::vector<Ref<Boid>>& flock, std::vector<BoidData>& boidData, float perceptionRadius,
+                        float avoidanceRadius) {
     // A copy, since an arrival action may change the list. What it destroys stays readable until the frame ends.
-    std::vector<Boid*> members;
-    for (const Ref<Boid>& fish : flock) {
-        if (fish) {
-            members.push_back(fish.Get());
+    std::vector<Boid*> members(flock.size(), nullptr);
+    std::vector<Boid*> present;
+    for (std::size_t i = 0; i < flock.size(); ++i) {
+        if (flock[i]) {
+            members[i] = flock[i].Get();
+            present.push_back(members[i]);
         }
     }
-    for (Boid* fish : members) {
-        if (!fish->IsAlive()) {
+    if (boidData.size() < members.size()) {
+        boidData.resize(members.size());
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        Boid* fish = members[i];
+        if (fish == nullptr || !fish->IsAlive()) {
             continue;
         }
-        const BoidData seen = fish->LookAround(members, perceptionRadius, avoidanceRadius);
+        BoidData& seen = boidData[i];
+        fish->LookAround(present, perceptionRadius, avoidanceRadius, seen);
         fish->avgFlockHeading = seen.flockHeading;
         fish->centreOfFlockmates = seen.flockCentre;
         fish->avgAvoidanceHeading = seen.avoidanceHeading;
@@ -27,8 +35,12 @@ void Boid::RunFlockPass(const std::vector<Ref<Boid>>& flock, float perceptionRad
     }
 }
 
-BoidData Boid::LookAround(const std::vector<Boid*>& flock, float perceptionRadius, float avoidanceRadius) const {
-    BoidData seen;
+void Boid::LookAround(const std::vector<Boid*>& flock, float perceptionRadius, float avoidanceRadius,
+                      BoidData& seen) const {
+    seen.flockHeading = Vec3(0);
+    seen.flockCentre = Vec3(0);
+    seen.avoidanceHeading = Vec3(0);
+    seen.numFlockmates = 0;
     for (const Boid* other : flock) {
         const Vec3 offset = other->position - position;
         const float distanceSquared = glm::dot(offset, offset);
@@ -42,7 +54,6 @@ BoidData Boid::LookAround(const std::vector<Boid*>& flock, float perceptionRadiu
             seen.avoidanceHeading -= offset / distanceSquared;
         }
     }
-    return seen;
 }
 
 void Boid::CachePose() {

@@ -10,6 +10,8 @@ namespace marlune {
 
 // Sums, not averages, over the neighbours of one fish.
 struct BoidData {
+    Vec3 position{0};
+    Vec3 direction{0};
     Vec3 flockHeading{0};
     Vec3 flockCentre{0};
     Vec3 avoidanceHeading{0};
@@ -18,8 +20,11 @@ struct BoidData {
 
 class Boid : public Component {
 public:
-    // Lets each fish look at the others and then step at once, so that later ones see where earlier ones got to.
-    static void RunFlockPass(const std::vector<Ref<Boid>>& flock, float perceptionRadius, float avoidanceRadius);
+    // Lets each fish look at the others and then step at once, so that later ones see where earlier ones got to. Entry
+    // i of the sums belongs to fish i; the owner keeps them from frame to frame and they grow when the flock outgrows
+    // them.
+    static void RunFlockPass(const std::vector<Ref<Boid>>& flock, std::vector<BoidData>& boidData,
+                             float perceptionRadius, float avoidanceRadius);
 
     // One step; only the flock pass calls it.
     virtual void UpdateBoid() = 0;
@@ -39,7 +44,8 @@ protected:
     Vec3 Accelerate(Vec3 acceleration, float minSpeed, float maxSpeed);
 
 private:
-    BoidData LookAround(const std::vector<Boid*>& flock, float perceptionRadius, float avoidanceRadius) const;
+    void LookAround(const std::vector<Boid*>& flock, float perceptionRadius, float avoidanceRadius,
+                    BoidData& seen) const;
 };
 
 }  // namespace marlune

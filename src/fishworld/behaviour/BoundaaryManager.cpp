@@ -23,14 +23,16 @@ void Include(std::shared_ptr<BorderRange>& whole, const std::shared_ptr<BorderRa
 }  // namespace
 
 BoundaaryManager::BoundaaryManager(const SceneObject& boundaryTf) {
+    boundaryTf.ForEachInTree(Search::ActiveOnly, [&](SceneObject& object) { boundaryTf_Arr.emplace_back(object); });
     std::size_t markers = 0;
-    boundaryTf.ForEachInTree(Search::ActiveOnly, [&](SceneObject& marker) {
-        if (&marker != &boundaryTf && markers < kLayers.size()) {
-            const auto range = std::make_shared<BorderRange>(marker, m_BorderRate);
-            m_BorderRange_Dict[kLayers[markers++]] = range;
-            Include(m_FishTankBorderRange, range);
+    for (const Ref<SceneObject>& marker : boundaryTf_Arr) {
+        if (marker.Get() == &boundaryTf || markers == kLayers.size()) {
+            continue;
         }
-    });
+        const auto range = std::make_shared<BorderRange>(*marker, m_BorderRate);
+        m_BorderRange_Dict[kLayers[markers++]] = range;
+        Include(m_FishTankBorderRange, range);
+    }
 }
 
 std::shared_ptr<BorderRange> BoundaaryManager::GetBorderRangeByIndex(int index) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "fishworld/behaviour/BorderRange.h"
 
@@ -20,6 +21,8 @@ public:
 
 private:
     float m_BorderRate = BorderRange::kDefaultRate;
+    // The boundary object first, then what is active below it, depth first.
+    std::vector<Ref<SceneObject>> boundaryTf_Arr;
     std::shared_ptr<BorderRange> m_FishTankBorderRange;
     std::map<int, std::shared_ptr<BorderRange>> m_BorderRange_Dict;
 };

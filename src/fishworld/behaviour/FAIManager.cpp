@@ -17,11 +17,13 @@ void FAIManager::UpdFishList(const std::vector<Ref<FMovementCtrl>>& fishList) {
         return;
     }
     AllFishMoveCtrl_List.assign(fishList.begin(), fishList.end());
+    AllBoidData_Arr.assign(AllFishMoveCtrl_List.size(), BoidData{});
 }
 
 void FAIManager::AddFIsh(Ref<FMovementCtrl> fishMove) {
     if (std::ranges::count(AllFishMoveCtrl_List, Ref<Boid>(fishMove)) == 0) {
         AllFishMoveCtrl_List.emplace_back(fishMove);
+        AllBoidData_Arr.assign(AllFishMoveCtrl_List.size(), BoidData{});
     }
 }
 
@@ -30,7 +32,8 @@ void FAIManager::RemoveFIsh(Ref<FMovementCtrl> fishMove) {
 }
 
 void FAIManager::AIUpdate() {
-    Boid::RunFlockPass(AllFishMoveCtrl_List, m_FtAIConfig->perceptionRadius, m_FtAIConfig->avoidanceRadius);
+    Boid::RunFlockPass(AllFishMoveCtrl_List, AllBoidData_Arr, m_FtAIConfig->perceptionRadius,
+                       m_FtAIConfig->avoidanceRadius);
 }
 
 }  // namespace marlune

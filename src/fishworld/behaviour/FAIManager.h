@@ -18,6 +18,8 @@ public:
 private:
     std::shared_ptr<FAIConfig> m_FtAIConfig = std::make_shared<FAIConfig>();
     std::vector<Ref<Boid>> AllFishMoveCtrl_List;
+    // Made anew, zeroed, whenever a fish joins; one that leaves leaves its entry.
+    std::vector<BoidData> AllBoidData_Arr;
 };
 
 }  // namespace marlune

@@ -21,7 +21,7 @@ void FTFish::StartMovement() {
 }
 
 void FTFish::OnCreated() {
-    Object().GetOrAddComponent<FTFishInteractCtrl>();
+    m_FTFishInteractCtrl = Object().GetOrAddComponent<FTFishInteractCtrl>();
     m_FMovementCtrl = Object().GetOrAddComponent<FMovementCtrl>();
 }
 

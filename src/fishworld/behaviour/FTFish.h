@@ -7,6 +7,7 @@
 namespace marlune {
 
 struct UserFishInfo;
+class FTFishInteractCtrl;
 
 class FTFish : public Component {
 public:
@@ -30,6 +31,8 @@ protected:
 
 private:
     std::unique_ptr<FTFishStateControl> m_FTFishStateControl;
+    // What lets the player drag the fish.
+    Ref<FTFishInteractCtrl> m_FTFishInteractCtrl;
     Ref<FMovementCtrl> m_FMovementCtrl;
 };
 

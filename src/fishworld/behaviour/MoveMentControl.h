@@ -19,7 +19,10 @@ public:
     void OnUpdate(float fishDeltaTime) { m_movement.OnUpdate(fishDeltaTime); }
     void StartMovement();
     void StopMovement();
-    void Destroy() { m_movement.Destroy(); }
+    void Destroy() {
+        m_Route.Destroy();
+        m_movement.Destroy();
+    }
 
     // CanMove and CanRotate are the motion's.
     Movement& Motion() { return m_movement; }

@@ -25,25 +25,55 @@ void MovementTargetPostion::OnInit(std::shared_ptr<BorderRange> br, float xRange
 
 Vec3 MovementTargetPostion::GetMovementTargetPosition(Vec3 curPos, int direction) {
     if (direction >= none && direction < kCount) {
-        m_LastDirection = direction;
+        randomPosMethod = [this, direction](Vec3 cur) { return PointInBox(direction, cur); };
     }
-    if (m_LastDirection == none) {
-        return curPos;
+    targetPos = randomPosMethod ? randomPosMethod(curPos) : curPos;
+    return targetPos;
+}
+
+void MovementTargetPostion::Destroy() {
+    randomPosMethod = nullptr;
+    borderRange.reset();
+}
+
+Vec3 MovementTargetPostion::PointInBox(int direction, Vec3 cur) {
+    if (direction == none) {
+        return cur;
     }
     using enum RangeType;
-    const float x = DrawBetween(X_min, X_max, curPos.x + StepAlongX(m_LastDirection));
-    const float z = DrawBetween(Z_min, Z_max, curPos.z + Vec2(-Z_RandomRange, Z_RandomRange) / 2.0f);
-    const float y = DrawBetween(Y_min, Y_max, curPos.y + StepAlongY(m_LastDirection, x - curPos.x));
+    const float x = DrawBetween(X_min, X_max, cur.x + StepAlongX(direction));
+    const float z = DrawBetween(Z_min, Z_max, cur.z + Vec2(-Z_RandomRange, Z_RandomRange) / 2.0f);
+    const float y = DrawBetween(Y_min, Y_max, cur.y + StepAlongY(direction, x - cur.x));
     return {x, y, z};
 }
 
-float MovementTargetPostion::ClampRange(RangeType type, float value) const {
+float MovementTargetPostion::ClampRange(RangeType type, float value) {
     const int axis = static_cast<int>(type) % 3;
-    return std::max(borderRange->Min()[axis], std::min(value, borderRange->Max()[axis]));
+    return BoxSide(type) = std::max(borderRange->Min()[axis], std::min(value, borderRange->Max()[axis]));
 }
 
-float MovementTargetPostion::DrawBetween(RangeType lower, RangeType upper, Vec2 bounds) const {
-    return Random::Range(ClampRange(lower, bounds[0]), ClampRange(upper, bounds[1]));
+float& MovementTargetPostion::BoxSide(RangeType type) {
+    switch (type) {
+        case RangeType::X_min:
+            return x_minRange;
+        case RangeType::Y_min:
+            return y_minRange;
+        case RangeType::Z_min:
+            return z_minRange;
+        case RangeType::X_max:
+            return x_maxRange;
+        case RangeType::Y_max:
+            return y_maxRange;
+        case RangeType::Z_max:
+            break;
+    }
+    return z_maxRange;
+}
+
+float MovementTargetPostion::DrawBetween(RangeType lower, RangeType upper, Vec2 bounds) {
+    const float low = ClampRange(lower, bounds[0]);
+    const float high = ClampRange(upper, bounds[1]);
+    return Random::Range(low, high);
 }
 
 Vec2 MovementTargetPostion::StepAlongX(int direction) const {

@@ -19,6 +19,7 @@ constexpr Vec3 kSpawnMax{70, 15, 130};
 void SmallFishManager::OnInit(int) {
     AllSmallFish_Dic.clear();
     AllSmallFishInfo_Dic.clear();
+    AllBoidData_Dic.clear();
     m_FishIDArray = {1 + Random::Range(0, kSpeciesInEachHalf),
                      1 + kSpeciesInEachHalf + Random::Range(0, kSpeciesInEachHalf)};
     LoadALlSmallFish();
@@ -31,7 +32,7 @@ void SmallFishManager::ListFields(FieldList& fields) {
 void SmallFishManager::OnFrame() {
     for (const auto& [id, school] : AllSmallFish_Dic) {
         const SmallFishInfo& tuning = *AllSmallFishInfo_Dic.at(id);
-        Boid::RunFlockPass(school, tuning.perceptionRadius, tuning.avoidanceRadius);
+        Boid::RunFlockPass(school, AllBoidData_Dic[id], tuning.perceptionRadius, tuning.avoidanceRadius);
     }
 }
 
@@ -60,6 +61,7 @@ void SmallFishManager::LoadSchool(int smallFishId, int count) {
         leader = leads ? object : leader;
         AllSmallFish_Dic[smallFishId].emplace_back(fish);
     }
+    AllBoidData_Dic[smallFishId].assign(static_cast<std::size_t>(count), BoidData{});
 }
 
 Vec3 SmallFishManager::RandomPosOnBorderRange() {

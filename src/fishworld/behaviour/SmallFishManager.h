@@ -26,6 +26,7 @@ private:
     int SpawnMaxNum = 50;
     std::map<int, std::vector<Ref<Boid>>> AllSmallFish_Dic;
     std::map<int, std::shared_ptr<const SmallFishInfo>> AllSmallFishInfo_Dic;
+    std::map<int, std::vector<BoidData>> AllBoidData_Dic;
     std::vector<int> m_FishIDArray;
 };
 

@@ -31,7 +31,8 @@ void WanderRoute::GetFirstPos() {
 Vec3 WanderRoute::GetNextTargetPos(Vec3 from) {
     proDirection = curDirection;
     curDirection = targetDireciton;
-    targetDireciton = m_movementDirection.MoveDirectionOfWeight(m_movementWeight.CalWeight());
+    calDirectionWeight = m_movementWeight.CalWeight();
+    targetDireciton = m_movementDirection.MoveDirectionOfWeight(calDirectionWeight);
     proPos = curPos;
     curPos = from;
     targetPos = m_movementTargetPostion.GetMovementTargetPosition(curPos, targetDireciton);
@@ -42,6 +43,11 @@ Vec3 WanderRoute::GetNextTargetPos(Vec3 from) {
 void WanderRoute::UpdateBorderRange(std::shared_ptr<BorderRange> borderRange) {
     m_borderRange = borderRange;
     m_movementTargetPostion.UpdateBorderRange(std::move(borderRange));
+}
+
+void WanderRoute::Destroy() {
+    m_movementTargetPostion.Destroy();
+    m_borderRange.reset();
 }
 
 Vec3 WanderRoute::PointOutside(Vec3 position, Vec3 target, float margin) const {

@@ -15,6 +15,8 @@ public:
     // The next point, one step on from the given one.
     Vec3 GetNextTargetPos(Vec3 from);
     void UpdateBorderRange(std::shared_ptr<BorderRange> borderRange);
+    // Lets go of the range; the route draws no more points after it.
+    void Destroy();
     // A point beyond the side of the range that a fish at `position` and heading for `target` is swimming towards.
     Vec3 PointOutside(Vec3 position, Vec3 target, float margin) const;
 
@@ -34,6 +36,8 @@ private:
     int proDirection = 0;
     int curDirection = 0;
     int targetDireciton = 0;
+    // The weights that the last direction was drawn from.
+    DirectionWeights calDirectionWeight{};
 };
 
 // A turn of the heading that takes one second. Its last step can fall just short of the wanted direction.

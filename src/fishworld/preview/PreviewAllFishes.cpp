@@ -47,7 +47,8 @@ Routine PreviewAllFishes::AllFishesCreater() {
     const Ref<PreviewFishesSceneManager> manager = PreviewFishesSceneManager::Instance();
     const Ref<SceneObject> fishes_Root = Object().Child("fishes_Root");
     manager->FishRange = std::min(manager->FishRange, manager->FishTotal);
-    for (int fishId = 1; fishId <= manager->FishRange; ++fishId) {
+    fishesTotal = manager->FishRange;
+    for (int fishId = 1; fishId <= fishesTotal; ++fishId) {
         SceneObject& fish = manager->GetSingleFish(fishId, *fishes_Root, fishes_Root->Position());
         AllFishesDic[fishId] = fish;
         if (const Ref<RigidBody> body = fish.GetComponent<RigidBody>()) {

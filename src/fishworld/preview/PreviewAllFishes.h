@@ -29,6 +29,8 @@ private:
 
     int column = 0;
     int rowDistance = 0;
+    // How many the last layout shows.
+    int fishesTotal = 0;
     std::map<int, Ref<SceneObject>> AllFishesDic;
     Ref<Button> switchButton;
 };

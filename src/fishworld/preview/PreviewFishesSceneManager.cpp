@@ -114,7 +114,8 @@ void PreviewFishesSceneManager::LoadFishTankBG(int fishTankId) {
 
 void PreviewFishesSceneManager::OnInit() {
     transform_FishParent = transform_FishRoot->ChildAt(TankModels::kFishParentIndex);
-    m_BoundaaryManager.emplace(transform_FishRoot->ChildAt(TankModels::kBoundaryIndex));
+    transform_Boundary = transform_FishRoot->ChildAt(TankModels::kBoundaryIndex);
+    m_BoundaaryManager.emplace(*transform_Boundary);
     LoadAllFish();
 }
 

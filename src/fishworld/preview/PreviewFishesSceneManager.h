@@ -30,6 +30,9 @@ public:
     std::shared_ptr<UserFishInfo> GetFishInfo(int fishId) const;
     void ActiveBackGround(bool isShown);
     void ShowView(ViewMode view);
+    // The views open themselves, and these two are left for buttons that want nothing done.
+    void OpendSingleFIshView() {}
+    void OpenAllFishView() {}
 
     void ListFields(FieldList& fields) override;
 
@@ -42,6 +45,7 @@ public:
     Ref<SceneObject> singleViewGo;
     Ref<SceneObject> allViewGo;
     Ref<SceneObject> transform_FishRoot;
+    Ref<SceneObject> transform_Boundary;
     Ref<SceneObject> transform_FishParent;
     std::vector<Ref<FTFish>> fishList;
 

@@ -115,6 +115,7 @@ void PreviewSingleFish::OnStarted() {
 
 void PreviewSingleFish::OnDeactivated() {
     Grid->DestroyChildren(1);
+    animList.clear();
 }
 
 void PreviewSingleFish::WireSettings() {
@@ -147,7 +148,11 @@ void PreviewSingleFish::WireViewSliders() {
 void PreviewSingleFish::InitAnimInfo() {
     Manager().mode = ViewMode::Single;
     currentAnim = currentfishGo->GetComponentInChildren<ClipPlayer>();
-    for (const std::string& name : currentAnim->ClipNames()) {
+    animList = currentAnim->ClipNames();
+    if (!animList.empty()) {
+        currentAnimStr = animList.front();
+    }
+    for (const std::string& name : animList) {
         SceneObject& button = Grid->ChildAt(0).Clone(Grid);
         button.SetName(name);
         button.SetActive(true);
@@ -158,6 +163,7 @@ void PreviewSingleFish::InitAnimInfo() {
 }
 
 void PreviewSingleFish::PlayAnim(const std::string& name) {
+    currentAnimStr = name;
     if (name.starts_with("special")) {
         QXDebug::Log("特殊动作  正面播放");
         StartRoutine(PlaySpecialAnim(name));

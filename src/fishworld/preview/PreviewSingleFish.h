@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -75,6 +76,9 @@ private:
     Ref<SceneObject> currentfishGo;
     int currentFishID = 0;
     Ref<ClipPlayer> currentAnim;
+    // The clip last asked for, and the names of the open fish's clips.
+    std::string currentAnimStr;
+    std::vector<std::string> animList;
     bool isFreeze = false;
     // What the fish's component held, while it is being replaced.
     std::shared_ptr<UserFishInfo> tempFishInfo;

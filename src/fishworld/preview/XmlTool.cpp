@@ -62,8 +62,12 @@ private:
 
 }  // namespace
 
+std::filesystem::path XmlTool::mPath() {
+    return Device::PersistentFolder();
+}
+
 std::filesystem::path XmlTool::FilePath() {
-    return Device::PersistentFolder() / fileName;
+    return mPath() / fileName;
 }
 
 std::map<int, FishTuning> XmlTool::LoadXml() {
@@ -108,6 +112,7 @@ bool XmlTool::UpdateXmlData(const FishTuning& fish) {
 }
 
 void XmlTool::CreateXML(const std::string& nodeName, const FishTuning& fish) {
+    std::filesystem::create_directories(mPath());
     QXDebug::Log(FilePath().string());
     if (!exists(FilePath())) {
         TuningDocument().Append(nodeName, fish);

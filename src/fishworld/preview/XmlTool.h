@@ -18,6 +18,8 @@ struct FishTuning {
 
 class XmlTool {
 public:
+    // The folder of the file, and the file.
+    static std::filesystem::path mPath();
     static std::filesystem::path FilePath();
 
     // By fish id. A missing file is an empty table.

@@ -24,8 +24,10 @@ void FishTankSceneManager::OnCreated() {
         QXDebug::Error("不存在当前鱼缸信息：" + std::to_string(m_CurFishTankID));
         return;
     }
-    m_FTAccManager = std::make_unique<FTAccessoryManager>(tank, Object().Child(TankModels::kAccessoryRoot));
-    Object().Child(TankModels::kFishRoot).GetOrAddComponent<FTFishManger>().OnInit(tank);
+    m_TF_AccRoot = Object().Child(TankModels::kAccessoryRoot);
+    m_FTFishManger = Object().Child(TankModels::kFishRoot).GetOrAddComponent<FTFishManger>();
+    m_FTAccManager = std::make_unique<FTAccessoryManager>(tank, *m_TF_AccRoot);
+    m_FTFishManger->OnInit(tank);
     m_FTAccManager->OnInit();
 }
 

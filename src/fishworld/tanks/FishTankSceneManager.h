@@ -8,6 +8,8 @@
 
 namespace marlune {
 
+class FTFishManger;
+
 class FishTankSceneManager : public SingletonComponent<FishTankSceneManager> {
 protected:
     void OnCreated() override;
@@ -21,6 +23,8 @@ private:
     void OpenFishTankUI();
 
     int m_CurFishTankID = 0;
+    Ref<FTFishManger> m_FTFishManger;
+    Ref<SceneObject> m_TF_AccRoot;
     // Null when the player has no tank.
     std::unique_ptr<FTAccessoryManager> m_FTAccManager;
     ScreenSlot m_FishTankMainview{ScreenFolder::kFishTank, UIViewName::UIVN_FISH_TANK_FishTankView};

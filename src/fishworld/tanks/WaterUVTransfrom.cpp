@@ -30,25 +30,26 @@ void WaterUVTransfrom::OnStarted() {
     if (materialList.empty()) {
         return;
     }
-    for (Rate* rate : {&uvX, &uvY}) {
-        rate->value = materialList.front()->GetFloat(rate->parameter);
-    }
+    uvX = materialList.front()->GetFloat("_WaterRateX");
+    uvY = materialList.front()->GetFloat("_WaterRateY");
     CallAfter(kFirstDriftDelay, [this] { SwitchX(); });
     CallAfter(kFirstDriftDelay, [this] { SwitchY(); });
 }
 
 void WaterUVTransfrom::OnFrame() {
     for (const auto& material : materialList) {
-        material->SetFloat(uvX.parameter, uvX.value);
-        material->SetFloat(uvY.parameter, uvY.value);
+        material->SetFloat("_WaterRateX", uvX);
+        material->SetFloat("_WaterRateY", uvY);
     }
 }
 
 // The next drift begins before this one has ended, and the two overlap.
-void WaterUVTransfrom::Drift(Rate& rate, void (WaterUVTransfrom::*again)()) {
-    rate.value = materialList.front()->GetFloat(rate.parameter);
-    const float target = std::clamp(rate.value + static_cast<float>(std::tan(Time::RealTime())), rate.min, rate.max);
-    Tween::Float(*this, rate.value, target, kDriftSeconds).SetEase(Ease::Linear);
+void WaterUVTransfrom::Drift(const Axis& axis, void (WaterUVTransfrom::*again)()) {
+    axis.pos = static_cast<float>(std::tan(Time::RealTime()));
+    const float before = materialList.front()->GetFloat(axis.parameter);
+    axis.uv = before;
+    axis.pos = std::clamp(before + axis.pos, axis.min, axis.max);
+    Tween::Float(*this, axis.uv, axis.pos, kDriftSeconds).SetEase(Ease::Linear);
     CallAfter(Random::Range(kShortestPause, kLongestPause), [this, again] { (this->*again)(); });
 }
 

@@ -16,20 +16,26 @@ protected:
     void OnFrame() override;
 
 private:
-    struct Rate {
+    // One axis of the pattern: its parameter, the span that a drift stays in, and the values it drives.
+    struct Axis {
         const char* parameter;
         float min;
         float max;
-        float value = 0;
+        float& uv;
+        float& pos;
     };
 
-    void SwitchX() { Drift(uvX, &WaterUVTransfrom::SwitchX); }
-    void SwitchY() { Drift(uvY, &WaterUVTransfrom::SwitchY); }
-    void Drift(Rate& rate, void (WaterUVTransfrom::*again)());
+    void SwitchX() { Drift({"_WaterRateX", 0, 0.1f, uvX, posX}, &WaterUVTransfrom::SwitchX); }
+    void SwitchY() { Drift({"_WaterRateY", -0.005f, 0.005f, uvY, posY}, &WaterUVTransfrom::SwitchY); }
+    void Drift(const Axis& axis, void (WaterUVTransfrom::*again)());
 
     std::vector<std::shared_ptr<Material>> materialList;
-    Rate uvX{"_WaterRateX", 0, 0.1f};
-    Rate uvY{"_WaterRateY", -0.005f, 0.005f};
+    // Where the current drifts are going.
+    float posX = 0;
+    float posY = 0;
+    // What every frame writes.
+    float uvX = 0;
+    float uvY = 0;
 };
 
 }  // namespace marlune

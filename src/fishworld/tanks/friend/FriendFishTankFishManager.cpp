@@ -7,7 +7,9 @@
 namespace marlune {
 
 void FriendFishTankFishManager::OnInit() {
-    m_BoundaaryManager.emplace(transform_FishRoot->ChildAt(TankModels::kBoundaryIndex));
+    transform_Boundary = transform_FishRoot->ChildAt(TankModels::kBoundaryIndex);
+    transform_FishParent = transform_FishRoot->ChildAt(TankModels::kFishParentIndex);
+    m_BoundaaryManager.emplace(*transform_Boundary);
     LoadAllFish();
 }
 
@@ -33,8 +35,8 @@ void FriendFishTankFishManager::LoadAllFish() {
 
 Ref<FFTFish> FriendFishTankFishManager::ShowOneFTFish(const std::shared_ptr<UserFishInfo>& record) {
     const std::shared_ptr<BorderRange> range = m_BoundaaryManager->RangeOfFish(record->SwimBoardNo);
-    SceneObject& parent = transform_FishRoot->ChildAt(TankModels::kFishParentIndex);
-    const Ref<SceneObject> object = TankModels::CreateFishObject(*record, parent, range->RandomPosOnBorderRange());
+    const Ref<SceneObject> object =
+        TankModels::CreateFishObject(*record, *transform_FishParent, range->RandomPosOnBorderRange());
     if (!object) {
         return nullptr;
     }

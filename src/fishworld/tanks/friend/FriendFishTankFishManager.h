@@ -30,6 +30,9 @@ private:
     // By sole id.
     std::multimap<int, Ref<FFTFish>> friendAllFishDic;
     Ref<SceneObject> transform_FishRoot;
+    // The swim boxes and the parent of the fish, below the root.
+    Ref<SceneObject> transform_Boundary;
+    Ref<SceneObject> transform_FishParent;
     std::optional<BoundaaryManager> m_BoundaaryManager;
 };
 

@@ -28,8 +28,10 @@ void FriendFishTankSceneManager::OnCreated() {
         return;
     }
     QXDebug::Log(fmt::format("进入{}号好友鱼缸", userId));
-    m_FriendFishTankFishManager.emplace(snapshot, Object().Child(TankModels::kFishRoot));
-    m_FriendFishTankAccessoryManager.emplace(snapshot, Object().Child(TankModels::kAccessoryRoot));
+    transform_FishRoot = Object().Child(TankModels::kFishRoot);
+    transform_AccessoryRoot = Object().Child(TankModels::kAccessoryRoot);
+    m_FriendFishTankFishManager.emplace(snapshot, *transform_FishRoot);
+    m_FriendFishTankAccessoryManager.emplace(snapshot, *transform_AccessoryRoot);
     userFriendFishTankInfo = snapshot;
     TankModels::LoadFishTankBG(snapshot->FishTankID, Object());
     m_FriendFishTankFishManager->OnInit();

@@ -27,7 +27,9 @@ private:
     // Without a snapshot there are no managers either, and only the way home is shown.
     std::shared_ptr<UserFriendFishTankInfo> userFriendFishTankInfo;
     std::optional<FriendFishTankFishManager> m_FriendFishTankFishManager;
+    Ref<SceneObject> transform_FishRoot;
     std::optional<FriendFishTankAccessoryManager> m_FriendFishTankAccessoryManager;
+    Ref<SceneObject> transform_AccessoryRoot;
     ScreenSlot m_View{ScreenFolder::kFriendFishTank, UIViewName::UIVN_FRIEND_FISH_TANK_VIEW};
 };
 

@@ -29,12 +29,13 @@ void FriendFishTankView::SetFriendFishTankInfo(const UserFriendInfo& userFriendI
     text_FishTank->SetText(userFriendInfo.NiceName);
     ShowUsage(*text_Fish, *img_Fish, tank.UserFishInfoList.size(), tank.CurrContainFish);
     ShowUsage(*text_Accessory, *img_Accessory, tank.UserAccessoryInfoList.size(), tank.CurrContainAcc);
-    SetIsClean(!userFriendInfo.tip_clear);
+    IsClean(!userFriendInfo.tip_clear);
 }
 
 void FriendFishTankView::SetFishIsHungry(const UserFriendFishTankInfo& tank) {
     RemoveTips();
-    for (const Ref<SceneObject>& fish : World::Find("Fishs")->Children()) {
+    go_Fishs = World::Find("Fishs");
+    for (const Ref<SceneObject>& fish : go_Fishs->Children()) {
         const std::optional<int> soleId = ParseInt(Split(fish->Name(), '_').at(1));
         for (const auto& record : tank.UserFishInfoList) {
             if (record->FishSoleId == soleId && record->IsHungry) {
@@ -58,8 +59,10 @@ void FriendFishTankView::onViewAwake() {
     text_Accessory = Require<Text>("InfoPanel/Accessory/Text");
     img_Feeding = Require<Image>("FuncPanel/Func/Fodder/Value");
     rect_Brush = Child("Brush");
-    NameButton("Feeding", "FuncPanel/Func/Fodder/Add").onClick.Add(PlayClickSound);
-    NameButton("Home", "InfoPanel/Home/Home").onClick.Add(PlayClickSound);
+    btn_Feeding = NameButton("Feeding", "FuncPanel/Func/Fodder/Add");
+    btn_Home = NameButton("Home", "InfoPanel/Home/Home");
+    btn_Feeding->onClick.Add(PlayClickSound);
+    btn_Home->onClick.Add(PlayClickSound);
 
     img_Mask->picture = img_Mask->Object().ChildAt(0).Require<Image>().picture;
     m_Dirt = DirtLayer(img_Mask->picture);
@@ -69,7 +72,7 @@ void FriendFishTankView::onViewAwake() {
     eventTrigger_Mask.onEndDrag.Add(this, &FriendFishTankView::MaskOnEndDrag);
 }
 
-void FriendFishTankView::SetIsClean(bool clean) {
+void FriendFishTankView::IsClean(bool clean) {
     m_Dirt.MakeWhole();
     isClean = clean;
     img_Mask->Object().SetActive(!clean);
@@ -83,7 +86,7 @@ void FriendFishTankView::MaskOnDrag(const PointerEvent& event) {
 
 void FriendFishTankView::MaskOnEndDrag(const PointerEvent&) {
     if (m_Dirt.CheckMask()) {
-        SetIsClean(true);
+        IsClean(true);
     }
     if (isClean) {
         delClean.Raise();
@@ -95,8 +98,8 @@ void FriendFishTankView::AddTip(SceneObject& fish) {
     SceneObject& tip = go_Tip->Clone(go_Panel);
     tip.SetActive(true);
     TipFollowFish& follower = tip.Require<TipFollowFish>();
-    follower.Transform_Target = fish;
-    follower.IsFollow = true;
+    follower.Transform_Target(fish);
+    follower.IsFollow(true);
     tipObjectList.emplace_back(tip);
 }
 

@@ -8,6 +8,7 @@
 
 namespace marlune {
 
+class Button;
 class Image;
 class Text;
 struct PointerEvent;
@@ -24,8 +25,11 @@ protected:
     void onViewEnable() override { m_Dirt.ResetCount(); }
     void onViewDisable() override { RemoveTips(); }
 
+    bool IsClean() const { return isClean; }
+    // Also makes the whole layer dirty again, and shows it only while the tank is not clean.
+    void IsClean(bool clean);
+
 private:
-    void SetIsClean(bool clean);
     void MaskOnDrag(const PointerEvent& event);
     void MaskOnEndDrag(const PointerEvent& event);
     void AddTip(SceneObject& fish);
@@ -41,6 +45,10 @@ private:
     Ref<Text> text_Accessory;
     Ref<Image> img_Feeding;
     Ref<SceneObject> rect_Brush;
+    Ref<Button> btn_Feeding;
+    Ref<Button> btn_Home;
+    // The parent of the friend's fish in the scene.
+    Ref<SceneObject> go_Fishs;
 
     DirtLayer m_Dirt;
     bool isClean = true;

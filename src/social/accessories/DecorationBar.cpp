@@ -39,9 +39,6 @@ void ShowDecorationPoints(const SceneObject& bar, int points) {
     for (int milestone = 1; milestone <= kDecorationMilestones; ++milestone) {
         const SceneObject& point = bar.Child(std::to_string(milestone));
         point.Child("Image").SetActive(milestone <= reached);
-        point.Child("UnLock").SetActive(milestone == reached);
-        point.Child("Icon").SetActive(milestone == reached);
-        point.Child("Lock").SetActive(milestone > reached);
         point.Child("Value").SetActive(milestone > reached);
     }
 }

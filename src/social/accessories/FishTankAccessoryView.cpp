@@ -109,11 +109,17 @@ void FishTankAccessoryView::GridClickToggle(int index) {
 
 void FishTankAccessoryView::SetSliderValue(int value) {
     ShowDecorationPoints(*m_Bar, value);
+    const int reached = DecorationMilestonesReached(value);
+    for (int milestone = 1; milestone <= kDecorationMilestones; ++milestone) {
+        go_UnLock.at(milestone - 1)->SetActive(milestone == reached);
+        img_IconValue.at(milestone - 1)->Object().SetActive(milestone == reached);
+        go_Lock.at(milestone - 1)->SetActive(milestone > reached);
+    }
 }
 
 void FishTankAccessoryView::SetFishTypeIccon(std::shared_ptr<Picture> sprite) {
-    for (int number = 1; number <= kDecorationMilestones; ++number) {
-        Milestone(number).Require<Image>("Icon").picture = sprite;
+    for (const Ref<Image>& icon : img_IconValue) {
+        icon->picture = sprite;
     }
 }
 
@@ -143,9 +149,14 @@ void FishTankAccessoryView::onViewAwake() {
         NameButton(name, path).onClick.Add(PlayClickSound);
     }
     for (int number = 1; number <= kDecorationMilestones; ++number) {
-        for (const char* button : {"/Lock", "/UnLock"}) {
-            NameButton("Buttons", "Frame/Right/Slider/" + std::to_string(number) + button).onClick.Add(PlayClickSound);
-        }
+        const std::string milestone = "Frame/Right/Slider/" + std::to_string(number);
+        Button& lock = NameButton("Buttons", milestone + "/Lock");
+        Button& unlock = NameButton("Buttons", milestone + "/UnLock");
+        lock.onClick.Add(PlayClickSound);
+        unlock.onClick.Add(PlayClickSound);
+        go_Lock.at(number - 1) = Ref<SceneObject>(lock.Object());
+        go_UnLock.at(number - 1) = Ref<SceneObject>(unlock.Object());
+        img_IconValue.at(number - 1) = Require<Image>(milestone + "/Icon");
     }
 }
 
@@ -159,10 +170,6 @@ void FishTankAccessoryView::onViewDisable() {
 
 void FishTankAccessoryView::ShowSeaArea(int id) const {
     ShowPicture(*m_Info, "Icon/BG", ImageResManager::Instance().GetImage(ImageResType::IRT_MS_SeaArea, id));
-}
-
-SceneObject& FishTankAccessoryView::Milestone(int number) const {
-    return m_Bar->Child(std::to_string(number));
 }
 
 }  // namespace marlune

@@ -1,11 +1,16 @@
 // A tank's accessory slots on the left; the chosen accessory and the decoration bar on the right.
 #pragma once
 
+#include <array>
+
 #include "core/ui/ViewBase.h"
+#include "social/accessories/DecorationBar.h"
 #include "social/accessories/IFishTankAccessoryView.h"
 #include "tankscreens/common/PanelPair.h"
 
 namespace marlune {
+
+class Image;
 
 class FishTankAccessoryView : public ViewBase<IFishTankAccessoryView> {
 public:
@@ -33,7 +38,6 @@ protected:
 
 private:
     void ShowSeaArea(int id) const;
-    SceneObject& Milestone(int number) const;
 
     std::vector<Ref<SceneObject>> gridList;
     int select = -1;
@@ -41,6 +45,10 @@ private:
     Ref<SceneObject> m_Info;
     Ref<SceneObject> m_Bar;
     Ref<SceneObject> m_Tip;
+    // Each milestone's buttons and the picture of what it opens.
+    std::array<Ref<SceneObject>, kDecorationMilestones> go_Lock;
+    std::array<Ref<SceneObject>, kDecorationMilestones> go_UnLock;
+    std::array<Ref<Image>, kDecorationMilestones> img_IconValue;
     RoutineHandle enumerator_Tip;
 };
 

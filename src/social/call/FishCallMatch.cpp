@@ -70,7 +70,8 @@ void FishTankFishCallView::SetLastMatchAvatar(int icon) {
 }
 
 void FishTankFishCallView::RandomMatch(int second) {
-    ShowTime(second);
+    matchingSecond = second;
+    ShowTime(matchingSecond);
     Child("Start/Random").SetActive(true);
     Require<Scrollbar>(kStripScrollbar).SetValue(0);
     if (!std::exchange(m_HasMatched, true)) {

@@ -46,6 +46,8 @@ private:
     std::vector<int> m_RandomHeads;
     std::vector<Ref<SceneObject>> m_StripItems;
     bool m_HasMatched = false;
+    // The seconds that the call had left when the match began.
+    int matchingSecond = 0;
 
     // The balls fly within `dis` of the middle of their bowl, in world units.
     Vec3 m_BowlMiddle{0};

@@ -114,25 +114,28 @@ void FishTankFishCallViewControl::UpdateCallFishInfo() {
     fishTankSoleId = request.FishTankSoleId;
     View().SetFishImage(request.FishInfo);
 
-    const UserFishCallInfo call = CurrentCall();
-    if (call.FishCallType == FishCallType::End) {
-        View().SetFishModel(call.RewardId);
+    userFishCallInfo = CurrentCall();
+    if (userFishCallInfo.FishCallType == FishCallType::End) {
+        View().SetFishModel(userFishCallInfo.RewardId);
     }
-    View().SetFishCallType(call.FishCallType);
+    View().SetFishCallType(userFishCallInfo.FishCallType);
     // The next tick is up to a second away.
-    if (call.FishCallType == FishCallType::Calling) {
+    if (userFishCallInfo.FishCallType == FishCallType::Calling) {
         View().SetCallFishTime(TimerManager::Instance().callTimer);
     }
 }
 
 void FishTankFishCallViewControl::UpdateCallFriendInfo() {
     const auto partner = Partner();
-    const auto call_friendType = static_cast<CallPartnerType>(partner->callType);
+    call_friendType = static_cast<CallPartnerType>(partner->callType);
+    exsitUser = partner->exsitUser;
+    randomHeadIron = partner->HeadIcon;
+    randomOutsideUserId = partner->UserIdOutSide;
     randomUserId = partner->UserId;
-    if (call_friendType != CallPartnerType::None && randomUserId != 0 && !partner->HeadIcon.empty()) {
+    if (call_friendType != CallPartnerType::None && randomUserId != 0 && !randomHeadIron.empty()) {
         View().SetAvatarLiatByCallType(call_friendType);
-        View().SetFriendInfo(partner->HeadIcon, partner->UserIdOutSide);
-        View().SetLastMatchAvatar(ParseInt(partner->HeadIcon).value_or(1));
+        View().SetFriendInfo(randomHeadIron, randomOutsideUserId);
+        View().SetLastMatchAvatar(ParseInt(randomHeadIron).value_or(1));
     }
 }
 

@@ -4,12 +4,12 @@
 
 #include "core/ui/ScreenSlot.h"
 #include "core/ui/ViewBaseControl.h"
+#include "data/player/UserAllFishCallData.h"
 #include "social/call/IFishTankFishCallView.h"
 
 namespace marlune {
 
 class ActionResult;
-struct UserFishCallInfo;
 
 class FishTankFishCallViewControl : public ViewBaseControl<IFishTankFishCallView> {
 public:
@@ -40,7 +40,12 @@ private:
     int soleId = 0;
     int fishSoleId = 0;
     int fishTankSoleId = 0;
-    // The partner's.
+    UserFishCallInfo userFishCallInfo;
+    // Copies of the partner's entry.
+    CallPartnerType call_friendType = CallPartnerType::None;
+    int exsitUser = 0;
+    std::string randomHeadIron;
+    std::string randomOutsideUserId;
     int randomUserId = 0;
     ScreenSlot m_MovePopup{ScreenFolder::kFishTankPopUp, UIViewName::UIVN_FISH_TANK_FishTankMoveView};
 };

@@ -66,7 +66,7 @@ void FishTankFriendsView::OpenSearchPanel() {
 }
 
 void FishTankFriendsView::SwitchRecommendFriend() {
-    if (m_Rows.at(Kind::Recommend).Count() == 0) {
+    if (RecommendDic.Count() == 0) {
         friend_requests::Recommend();
     }
     CheckListSingle(Kind::Recommend);
@@ -115,18 +115,47 @@ void FishTankFriendsView::onViewEnable() {
 
 void FishTankFriendsView::FindLists() {
     FriendPanel = Child("Container/Panels/FriendPanel");
+    tip_friend = FriendPanel->Child("tip");
+    grid_friend = FriendPanel->Child("Grid");
     ApplyPanel = Child("Container/Panels/ApplyPanel");
+    tip_apply = ApplyPanel->Child("tip");
+    grid_apply = ApplyPanel->Child("Grid");
     SearchPanel = Child("Container/Panels/SearchPanel");
+    tip_search = SearchPanel->Child("Panel/tip");
+    grid_search = SearchPanel->Child("Panel/Container/Grid");
     RecommendPanel = Child("Container/Panels/RecommendPanel");
+    tip_recommend = RecommendPanel->Child("tip");
+    grid_recommend = RecommendPanel->Child("Panel/Grid");
+    item_friend = Child("BackGround/Item-Fiend");
+    item_apply = Child("BackGround/Item-Apply");
+    item_addfriend = Child("BackGround/Item-Search");
+    Friend_Number = Require<Text>("Container/friendNumber");
 
-    SceneObject& item_addfriend = Child("BackGround/Item-Search");
-    m_Rows = {
-        {Kind::Friend, {Child("BackGround/Item-Fiend"), FriendPanel->Child("Grid")}},
-        {Kind::Apply, {Child("BackGround/Item-Apply"), ApplyPanel->Child("Grid")}},
-        {Kind::Search_Server, {item_addfriend, SearchPanel->Child("Panel/Container/Grid")}},
-        {Kind::Search_Local, {}},
-        {Kind::Recommend, {item_addfriend, RecommendPanel->Child("Panel/Grid")}},
-    };
+    FriendDic = {*item_friend, *grid_friend};
+    ApplyDic = {*item_apply, *grid_apply};
+    Search_ServerDic = {*item_addfriend, *grid_search};
+    RecommendDic = {*item_addfriend, *grid_recommend};
+}
+
+FriendRows* FishTankFriendsView::RowsOf(Kind type) {
+    return const_cast<FriendRows*>(std::as_const(*this).RowsOf(type));
+}
+
+const FriendRows* FishTankFriendsView::RowsOf(Kind type) const {
+    switch (type) {
+        case Kind::Friend:
+            return &FriendDic;
+        case Kind::Apply:
+            return &ApplyDic;
+        case Kind::Search_Server:
+            return &Search_ServerDic;
+        case Kind::Search_Local:
+            return &Search_LocalDic;
+        case Kind::Recommend:
+            return &RecommendDic;
+        default:
+            return nullptr;
+    }
 }
 
 void FishTankFriendsView::ShowTab(const Ref<SceneObject>& panel) const {
@@ -139,14 +168,14 @@ void FishTankFriendsView::ShowTab(const Ref<SceneObject>& panel) const {
 }
 
 void FishTankFriendsView::SetMessageTip() const {
-    const int friends = m_Rows.at(Kind::Friend).Count();
-    FriendPanel->Child("tip").SetActive(friends == 0);
+    const int friends = FriendDic.Count();
+    tip_friend->SetActive(friends == 0);
     get_all_power->SetInteractable(friends > 0);
     send_all_power->SetInteractable(friends > 0);
-    Require<Text>("Container/friendNumber").SetText(fmt::format("好友数 : {}/{}", friends, FriendNumberLimit));
+    Friend_Number->SetText(fmt::format("好友数 : {}/{}", friends, FriendNumberLimit));
 
-    const bool hasApplications = m_Rows.at(Kind::Apply).Count() > 0;
-    ApplyPanel->Child("tip").SetActive(!hasApplications);
+    const bool hasApplications = ApplyDic.Count() > 0;
+    tip_apply->SetActive(!hasApplications);
     m_Tabs->Child("ApplyToggle/red_point").SetActive(hasApplications);
 }
 

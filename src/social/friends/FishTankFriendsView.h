@@ -9,6 +9,7 @@
 namespace marlune {
 
 class InputField;
+class Text;
 class Toggle;
 
 class FishTankFriendsView : public ViewBase<IFishTankFriendsView> {
@@ -25,7 +26,7 @@ public:
     void OpenSearchPanel() override;
     void HideRemoveButton() override;
     void SendRemoveFriendMessageToServer() override;
-    void RemoveFriendComplite(bool isRemoved) override;
+    void RemoveFriendComplite(bool arg) override;
     void SetFriendListByType(Kind type) override;
     void ClearSingleList(Kind type, bool isRemoveList) override;
     void SwitchRecommendFriend() override;
@@ -47,7 +48,7 @@ private:
     void SetMessageTip() const;
     void AfterRowsChanged() const;
 
-    bool CanAddFriend() const { return m_Rows.at(Kind::Friend).Count() < FriendNumberLimit; }
+    bool CanAddFriend() const { return FriendDic.Count() < FriendNumberLimit; }
     SharedList<UserFriendInfo> EntriesOf(Kind type) const;
     void RemoveRow(Kind type, int userId);
     void RemoveItem(const Entry& entry);
@@ -63,15 +64,34 @@ private:
 
     // The record that holds the shared list; null until the first showing.
     std::shared_ptr<UserAllFriendInfo> AllFriendList;
-    // The rows outlast a hiding.
-    std::map<Kind, FriendRows> m_Rows;
+    // The rows of each kind, by user id; they outlast a hiding. No rows are ever drawn for Search_Local.
+    FriendRows FriendDic;
+    FriendRows ApplyDic;
+    FriendRows Search_ServerDic;
+    FriendRows Search_LocalDic;
+    FriendRows RecommendDic;
+    // None for a kind that has no rows.
+    FriendRows* RowsOf(Kind type);
+    const FriendRows* RowsOf(Kind type) const;
     Entry remove_target_info;
     Entry apply_target_info;
 
     Ref<SceneObject> FriendPanel;
+    Ref<SceneObject> tip_friend;
+    Ref<SceneObject> grid_friend;
     Ref<SceneObject> ApplyPanel;
+    Ref<SceneObject> tip_apply;
+    Ref<SceneObject> grid_apply;
     Ref<SceneObject> SearchPanel;
+    Ref<SceneObject> tip_search;
+    Ref<SceneObject> grid_search;
     Ref<SceneObject> RecommendPanel;
+    Ref<SceneObject> tip_recommend;
+    Ref<SceneObject> grid_recommend;
+    Ref<SceneObject> item_friend;
+    Ref<SceneObject> item_apply;
+    Ref<SceneObject> item_addfriend;
+    Ref<Text> Friend_Number;
     Ref<SceneObject> Search_Bottom;
     Ref<InputField> Search_InputField;
     Ref<SceneObject> m_Tabs;

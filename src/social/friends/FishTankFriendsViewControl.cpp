@@ -106,9 +106,9 @@ void FishTankFriendsViewControl::onViewControlAwake() {
     BindButton("SendPowerButton", "Friendsonekeygive_Click", SendPowerButtonClick);
     View().ButtonAddAction("RemoveButton", [this] { RemoveButtonClick(); });
 
-    BindTab("FriendToggle", "Friendsbtn1_Click", &IFishTankFriendsView::OpenFriendPanel);
-    BindTab("ApplyToggle", "Friendsbtn2_Click", &IFishTankFriendsView::OpenApplyPanel);
-    BindTab("SearchToggle", "Friendsbtn3_Click", &IFishTankFriendsView::OpenSearchPanel);
+    View().ToggleAddAction("FriendToggle", [this](bool isOn) { FriendToggleOnValueChange(isOn); });
+    View().ToggleAddAction("ApplyToggle", [this](bool isOn) { ApplyToggleOnValueChange(isOn); });
+    View().ToggleAddAction("SearchToggle", [this](bool isOn) { SearchToggleOnValueChange(isOn); });
     View().InputFieldAddAction("Search_InputField", LocalSearchOnValueChange);
 }
 
@@ -129,14 +129,24 @@ void FishTankFriendsViewControl::BindButton(const std::string& name, const char*
     });
 }
 
-void FishTankFriendsViewControl::BindTab(const std::string& name, const char* eventId,
-                                         void (IFishTankFriendsView::*open)()) {
-    View().ToggleAddAction(name, [this, eventId, open](bool isOn) {
-        if (isOn) {
-            SendAnalyticsEvent(eventId);
-            (View().*open)();
-        }
-    });
+void FishTankFriendsViewControl::FriendToggleOnValueChange(bool isOn) const {
+    OpenTab(isOn, "Friendsbtn1_Click", &IFishTankFriendsView::OpenFriendPanel);
+}
+
+void FishTankFriendsViewControl::ApplyToggleOnValueChange(bool isOn) const {
+    OpenTab(isOn, "Friendsbtn2_Click", &IFishTankFriendsView::OpenApplyPanel);
+}
+
+void FishTankFriendsViewControl::SearchToggleOnValueChange(bool isOn) const {
+    OpenTab(isOn, "Friendsbtn3_Click", &IFishTankFriendsView::OpenSearchPanel);
+}
+
+// A tab opens when its toggle turns on; the one turning off does nothing.
+void FishTankFriendsViewControl::OpenTab(bool isOn, const char* eventId, void (IFishTankFriendsView::*open)()) const {
+    if (isOn) {
+        SendAnalyticsEvent(eventId);
+        (View().*open)();
+    }
 }
 
 // Only a recommendation carries the player's stars.

@@ -20,7 +20,10 @@ private:
 
     // Both count the tap before they act.
     void BindButton(const std::string& name, const char* eventId, Action action);
-    void BindTab(const std::string& name, const char* eventId, void (IFishTankFriendsView::*open)());
+    void FriendToggleOnValueChange(bool isOn) const;
+    void ApplyToggleOnValueChange(bool isOn) const;
+    void SearchToggleOnValueChange(bool isOn) const;
+    void OpenTab(bool isOn, const char* eventId, void (IFishTankFriendsView::*open)()) const;
 
     void MergeStrangers(const Message& msg, AllEnum::FriendType type);
     void SearchClick() const { View().SearchButtonClick(); }

@@ -31,13 +31,13 @@ Action ForOneFriend(void (*request)(int), int userId) {
 }  // namespace
 
 void FishTankFriendsView::SetFriendListByType(Kind type) {
-    if (!AllFriendList || !m_Rows.contains(type) || !m_Rows.at(type).CanDraw()) {
+    FriendRows* const rows = RowsOf(type);
+    if (!AllFriendList || rows == nullptr || !rows->CanDraw()) {
         return;
     }
-    FriendRows& rows = m_Rows.at(type);
     for (const Entry& entry : EntriesOf(type)) {
-        if (!rows.Find(entry->UserId)) {
-            AddOnClick(type, entry, rows.Add(entry->UserId));
+        if (!rows->Find(entry->UserId)) {
+            AddOnClick(type, entry, rows->Add(entry->UserId));
         }
     }
     AfterRowsChanged();
@@ -45,7 +45,7 @@ void FishTankFriendsView::SetFriendListByType(Kind type) {
 
 void FishTankFriendsView::UpdateFriendMessage() {
     for (const Entry& entry : EntriesOf(Kind::Friend)) {
-        if (const Ref<SceneObject> row = m_Rows.at(Kind::Friend).Find(entry->UserId)) {
+        if (const Ref<SceneObject> row = FriendDic.Find(entry->UserId)) {
             AddOnClick(Kind::Friend, entry, *row);
         }
     }
@@ -57,8 +57,8 @@ bool FishTankFriendsView::TryGetFriendInfo(int friend_id, std::shared_ptr<UserFr
 }
 
 void FishTankFriendsView::ClearSingleList(Kind type, bool isRemoveList) {
-    if (m_Rows.contains(type)) {
-        m_Rows.at(type).Clear();
+    if (FriendRows* const rows = RowsOf(type)) {
+        rows->Clear();
     }
     if (isRemoveList) {
         std::erase_if(GetAllFriendList(), [type](const Entry& entry) { return entry->friendType == type; });
@@ -74,8 +74,8 @@ void FishTankFriendsView::RemoveFriendByList(const std::vector<int>& removeList)
     }
 }
 
-void FishTankFriendsView::RemoveFriendComplite(bool isRemoved) {
-    if (isRemoved && remove_target_info) {
+void FishTankFriendsView::RemoveFriendComplite(bool arg) {
+    if (arg && remove_target_info) {
         remove_target_info->friendType = Kind::Friend;
         RemoveItem(remove_target_info);
         SetFriendListByType(Kind::Friend);
@@ -100,7 +100,7 @@ SharedList<UserFriendInfo> FishTankFriendsView::EntriesOf(Kind type) const {
 }
 
 void FishTankFriendsView::RemoveRow(Kind type, int userId) {
-    if (m_Rows.contains(type) && m_Rows.at(type).Remove(userId)) {
+    if (FriendRows* const rows = RowsOf(type); rows != nullptr && rows->Remove(userId)) {
         AfterRowsChanged();
     }
 }
@@ -122,7 +122,8 @@ void FishTankFriendsView::CheckListSingle(Kind type) {
 
 // While the screen was hidden, kinds may have changed, or another player may have logged in.
 void FishTankFriendsView::DropRowsWithoutEntries() {
-    for (auto& [type, rows] : m_Rows) {
+    for (const Kind type : {Kind::Friend, Kind::Apply, Kind::Search_Server, Kind::Search_Local, Kind::Recommend}) {
+        FriendRows& rows = *RowsOf(type);
         for (const int userId : rows.UserIds()) {
             if (Entry entry; !TryGetFriendInfo(userId, entry) || entry->friendType != type) {
                 rows.Remove(userId);

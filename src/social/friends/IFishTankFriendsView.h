@@ -21,7 +21,7 @@ public:
 
     virtual void HideRemoveButton() = 0;
     virtual void SendRemoveFriendMessageToServer() = 0;
-    virtual void RemoveFriendComplite(bool isRemoved) = 0;
+    virtual void RemoveFriendComplite(bool arg) = 0;
 
     // Adds the rows that the entries of a kind lack. It neither changes nor removes a row.
     virtual void SetFriendListByType(AllEnum::FriendType type) = 0;

@@ -23,6 +23,10 @@ void FishTankFishIllustrationView::FindInfoWidgets() {
     const SceneObject& info = Child(kInfoPanel);
     m_Hint = info.Child("Icon/Hint");
     go_Rare = info.Child("Rare");
+    go_Rare1 = go_Rare->Child("1");
+    go_Rare2 = go_Rare->Child("2");
+    go_Rare3 = go_Rare->Child("3");
+    go_Rare4 = go_Rare->Child("4");
     go_Speed = info.Child("Panel/GrowValue/Max");
     go_MoreActibeSkill = info.Child("Panel/MoreActiveSkill");
     go_ActibeSkillTip = info.Child("Panel/ActiveSkill/Type/Image");
@@ -39,8 +43,8 @@ void FishTankFishIllustrationView::FindInfoWidgets() {
 
 void FishTankFishIllustrationView::WireInfoPanel() {
     const std::string info = std::string(kInfoPanel) + "/";
-    AddButton("Left", info + "Icon/Left");
-    AddButton("Right", info + "Icon/Right");
+    btn_Left = AddButton("Left", info + "Icon/Left");
+    btn_Right = AddButton("Right", info + "Icon/Right");
     btn_Level = AddButton("Level", info + "Level");
     btn_Advanced = AddButton("Level", info + "Advanced");
     btn_Battle = AddButton("Battle", info + "Battle");
@@ -51,17 +55,25 @@ void FishTankFishIllustrationView::WireInfoPanel() {
         go_ActibeSkillTip->SetActive(false);
     });
 
-    EventTrigger& modelWindow = Require<EventTrigger>(info + "Icon/Mask/Icon");
-    modelWindow.onBeginDrag.Add(this, [this](const PointerEvent& event) { m_DragStartX = event.position.x; });
-    modelWindow.onDrag.Add(this, [this](const PointerEvent& event) {
+    m_EventTrigger = Require<EventTrigger>(info + "Icon/Mask/Icon");
+    m_EventTrigger->onBeginDrag.Add(this, [this](const PointerEvent& event) { m_DragStartX = event.position.x; });
+    m_EventTrigger->onDrag.Add(this, [this](const PointerEvent& event) {
         m_Preview.Turn(-(event.position.x - m_DragStartX) / kPixelsForEachDegree);
     });
+}
+
+bool FishTankFishIllustrationView::ShowRarityMarks(int rarity) const {
+    const Ref<SceneObject>* marks[] = {&go_Rare1, &go_Rare2, &go_Rare3, &go_Rare4};
+    for (int level = 1; level <= std::ssize(marks); ++level) {
+        (*marks[level - 1])->SetActive(level == rarity);
+    }
+    return rarity >= 1 && rarity <= std::ssize(marks);
 }
 
 void FishTankFishIllustrationView::ShowFishInfo() {
     m_Preview.Clear();
     ShowBackdropAndGrowth(kNoSeaArea, 0, false);
-    ShowRarity(*go_Rare, 0);
+    ShowRarityMarks(0);
     for (const Ref<Text>& text :
          {text_Name, text_Level, text_Price, text_Battle, text_ActiveSkill, text_PassiveSkill}) {
         text->SetText("");
@@ -79,7 +91,7 @@ void FishTankFishIllustrationView::ShowFishInfo() {
 void FishTankFishIllustrationView::ShowFishInfo(const UserFishInfo& userFishInfo, float speed, bool maxLevel) {
     m_Preview.Show(userFishInfo.FishID);
     ShowBackdropAndGrowth(userFishInfo.FishTankID, speed, maxLevel);
-    if (!ShowRarity(*go_Rare, userFishInfo.RareRatioLevel)) {
+    if (!ShowRarityMarks(userFishInfo.RareRatioLevel)) {
         QXDebug::Error("非法小鱼稀有度");
     }
     text_Name->SetText(userFishInfo.Name);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "tankscreens/book/FishTankFishIllustrationViewControl.h"
 #include "tankscreens/common/TankWidgets.h"
 
@@ -36,7 +37,7 @@ void FishTankFishIllustrationView::FlyCoins() {
 }
 
 void FishTankFishIllustrationView::SetCallTime(int second) {
-    ShowCallTime(Object(), second);
+    ShowCallTime(*go_Start, *go_Calling, *text_Calling, second);
 }
 
 void FishTankFishIllustrationView::OnShowComplete() {
@@ -47,7 +48,12 @@ void FishTankFishIllustrationView::OnShowComplete() {
 void FishTankFishIllustrationView::onViewAwake() {
     SetViewControl<FishTankFishIllustrationViewControl>();
     m_UnknownButtonError = "非法给按钮添加绑定事件";
-    m_Panels.Attach(Child("Frame/Left"), Child("Frame/Right"));
+    go_LeftPanel = Child("Frame/Left");
+    go_RightPanel = Child("Frame/Right");
+    m_Panels.Attach(*go_LeftPanel, *go_RightPanel);
+    go_Start = Child("Start");
+    go_Calling = Child("Calling");
+    text_Calling = Require<Text>("Calling/Tip/Text");
     go_CallPanel = Child("CallPanel");
     go_Coin = Child("Coin");
     go_Grid = Child("Frame/Left/Contents/BG/Grid");

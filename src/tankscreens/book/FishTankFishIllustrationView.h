@@ -10,6 +10,7 @@
 namespace marlune {
 
 class Dropdown;
+class EventTrigger;
 class Image;
 class Scrollbar;
 class Text;
@@ -46,6 +47,8 @@ private:
     Ref<Button> AddButton(const std::string& name, std::string_view path);
     void FindInfoWidgets();
     void WireInfoPanel();
+    // False when the rarity has no mark.
+    bool ShowRarityMarks(int rarity) const;
     void ShowBackdropAndGrowth(int seaAreaId, float growth, bool isFullGrown) const;
     void ShowInfoButtons(bool needsAdvance, bool isBattle, bool canCall) const;
     void SetActionsInteractable(bool interactable) const;
@@ -60,7 +63,19 @@ private:
     Ref<Scrollbar> sb_Grid;
     // Asks the player to pick a fish, while none is on show.
     Ref<SceneObject> m_Hint;
+    Ref<SceneObject> go_LeftPanel;
+    Ref<SceneObject> go_RightPanel;
+    Ref<Button> btn_Left;
+    Ref<Button> btn_Right;
+    Ref<EventTrigger> m_EventTrigger;
     Ref<SceneObject> go_Rare;
+    Ref<SceneObject> go_Rare1;
+    Ref<SceneObject> go_Rare2;
+    Ref<SceneObject> go_Rare3;
+    Ref<SceneObject> go_Rare4;
+    Ref<SceneObject> go_Start;
+    Ref<SceneObject> go_Calling;
+    Ref<Text> text_Calling;
     Ref<SceneObject> go_Speed;
     Ref<Image> img_Icon;
     Ref<Image> img_Speed;

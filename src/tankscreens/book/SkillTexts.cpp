@@ -6,13 +6,14 @@
 #include "data/tables/ModelDataRoot.h"
 #include "data/tables/SkillSummary.h"
 #include "engine/base/Strings.h"
-#include "tankscreens/common/TankWidgets.h"
 
 namespace marlune {
 namespace {
 
 constexpr const char* kNoSkill = "无技能。";
 constexpr int kLevelsForEachLine = 10;
+// The colour of the numbers in a passive skill's text.
+constexpr const char* colorCode = "00FF00";
 
 // By FishPassiveSkillType: {0} is the chance or share, {1} and {2} the least and the most.
 constexpr const char* kPassiveSkills[] = {
@@ -25,6 +26,10 @@ constexpr const char* kPassiveSkills[] = {
     "减少出战的鱼的能量上限{0}。",
     "增加能量获取率{0}。",
 };
+
+std::string SkillNumber(const std::string& number) {
+    return fmt::format("<color=#{0}>{1}</color>", colorCode, number);
+}
 
 bool HasActiveSkill(const UserFishInfo& fish) {
     return fish.ActiveSkillType != AllEnum::FishActiveSkillType::FAST_None;
@@ -55,9 +60,9 @@ std::string PassiveSkillText(const UserFishInfo& fish) {
     if (type >= std::size(kPassiveSkills)) {
         return "";
     }
-    return fmt::format(fmt::runtime(kPassiveSkills[type]),
-                       GreenText(FormatNumber(fish.PSTriggerProbability * 100) + "%"),
-                       GreenText(std::to_string(fish.PSAddValueMin)), GreenText(std::to_string(fish.PSAddValueMax)));
+    return fmt::format(
+        fmt::runtime(kPassiveSkills[type]), SkillNumber(FormatNumber(fish.PSTriggerProbability * 100) + "%"),
+        SkillNumber(std::to_string(fish.PSAddValueMin)), SkillNumber(std::to_string(fish.PSAddValueMax)));
 }
 
 }  // namespace marlune

@@ -65,12 +65,12 @@ std::string CallTimeText(int second) {
     return fmt::format("{0}：{1}：{2}", time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
-void ShowCallTime(const SceneObject& screen, int second) {
+void ShowCallTime(SceneObject& start, SceneObject& calling, Text& timeLeft, int second) {
     const bool isCalling = second != 0 && second != -1;
-    screen.Child("Start").SetActive(!isCalling);
-    screen.Child("Calling").SetActive(isCalling);
+    start.SetActive(!isCalling);
+    calling.SetActive(isCalling);
     if (isCalling) {
-        screen.Require<Text>("Calling/Tip/Text").SetText(CallTimeText(second));
+        timeLeft.SetText(CallTimeText(second));
     }
 }
 

@@ -10,6 +10,7 @@
 namespace marlune {
 
 class Picture;
+class Text;
 
 inline constexpr int kFodderPropId = 21;
 
@@ -32,8 +33,8 @@ void CopyButtonLook(const SceneObject& pattern, const SceneObject& button);
 
 // Hours, minutes and seconds, without leading zeros.
 std::string CallTimeText(int second);
-// Shows the child "Start" of a screen while no fish call runs, and else its child "Calling" with the time left.
-void ShowCallTime(const SceneObject& screen, int second);
+// Shows "Start" while no fish call runs, and else "Calling" with the time left.
+void ShowCallTime(SceneObject& start, SceneObject& calling, Text& timeLeft, int second);
 
 std::string GreenText(const std::string& text);
 // "<owned> / <needed>", the first number green when it is enough and red when it is not.

@@ -29,12 +29,14 @@ void CancelClick() {
 struct FishTankFeedingViewControl::BindProcesser : Receiver<FishTankFeedingViewControl> {
     HandlerTable Handlers() override {
         return {
-            BIND_TO_MESSAGE(GameMessageDefine::Close_Common_Shop_Msg, ReceiveMessageFodderMayHaveChanged),
-            BIND_TO_MESSAGE(GameMessageDefine::Update_User_Prop_Info_Over_Msg, ReceiveMessageFodderMayHaveChanged),
+            BIND_TO_MESSAGE(GameMessageDefine::Close_Common_Shop_Msg, ReceiveMessageCloseCommonShopMsg),
+            BIND_TO_MESSAGE(GameMessageDefine::Update_User_Prop_Info_Over_Msg, ReceiveMessageUpdateUserPropInfoOverMsg),
         };
     }
 
-    void ReceiveMessageFodderMayHaveChanged(const Message&) { owner->SetFodderInfo(); }
+    // The purchase popup has closed, or the fodder has changed: the counts may differ.
+    void ReceiveMessageCloseCommonShopMsg(const Message&) { owner->SetFodderInfo(); }
+    void ReceiveMessageUpdateUserPropInfoOverMsg(const Message&) { owner->SetFodderInfo(); }
 };
 
 void FishTankFeedingViewControl::onViewControlAwake() {

@@ -23,8 +23,8 @@ void FishTankView::SetNumberValue(TankCount type, float value, float max) {
 }
 
 void FishTankView::SetNewMessage(const std::string& name, bool info) {
-    if (const auto dot = m_RedDots.find(name); dot != m_RedDots.end()) {
-        dot->second->SetActive(info);
+    if (const Ref<SceneObject>* dot = RedDot(name)) {
+        (*dot)->SetActive(info);
     } else {
         QXDebug::Error("非法显示红点信息");
     }
@@ -36,27 +36,55 @@ void FishTankView::SetFishTankName(const std::string& name, int id) {
 }
 
 bool FishTankView::GetMessageActive() const {
-    return m_RedDots.at("Fish")->IsActiveSelf() || m_RedDots.at("Accessory")->IsActiveSelf();
+    return go_FishMessage->IsActiveSelf() || go_AccessoryMessage->IsActiveSelf();
 }
 
 void FishTankView::SetCallTime(int second) {
-    ShowCallTime(Object(), second);
+    ShowCallTime(*go_Start, *go_Calling, *text_calling, second);
+}
+
+Ref<SceneObject>* FishTankView::RedDot(const std::string& name) {
+    return const_cast<Ref<SceneObject>*>(std::as_const(*this).RedDot(name));
+}
+
+const Ref<SceneObject>* FishTankView::RedDot(const std::string& name) const {
+    const std::pair<const char*, const Ref<SceneObject>*> dots[] = {
+        {"Receive", &go_ReceiveMessage}, {"Fish", &go_FishMessage},     {"Accessory", &go_AccessoryMessage},
+        {"Shop", &go_ShopMessage},       {"Friend", &go_FriendMessage}, {"Scale", &go_ScaleMessage},
+    };
+    for (const auto& [button, dot] : dots) {
+        if (name == button) {
+            return dot;
+        }
+    }
+    return nullptr;
 }
 
 void FishTankView::onViewAwake() {
     SetViewControl<FishTankViewControl>();
     m_UnknownButtonError = "非法绑定按钮事件";
-    for (const std::string name : {"Receive", "Fish", "Accessory", "Shop", "Friend", "Scale"}) {
-        Button& button = NameButton(name, "FuncPanel/Func/Func/" + name);
-        button.onClick.Add(PlayClickSound);
-        m_RedDots[name] = button.Object().Child("Image");
+    const std::pair<const char*, Ref<Button>*> funcButtons[] = {
+        {"Receive", &btn_Receive}, {"Fish", &btn_Fish},     {"Accessory", &btn_Accessory},
+        {"Shop", &btn_Shop},       {"Friend", &btn_Friend}, {"Scale", &btn_Scale},
+    };
+    for (const auto& [name, field] : funcButtons) {
+        Button& button = NameButton(name, std::string("FuncPanel/Func/Func/") + name);
+        *field = Ref<Button>(button);
+        *RedDot(name) = button.Object().Child("Image");
     }
-    NameButton("Home", "InfoPanel/Home/Home").onClick.Add(PlayClickSound);
-    NameButton("Change", "InfoPanel/Change").onClick.Add(PlayClickSound);
-    NameButton("FishTank", "InfoPanel/FishTank").onClick.Add(PlayClickSound);
+    btn_Home = Ref<Button>(NameButton("Home", "InfoPanel/Home/Home"));
+    btn_Change = Ref<Button>(NameButton("Change", "InfoPanel/Change"));
+    btn_FishTank = Ref<Button>(NameButton("FishTank", "InfoPanel/FishTank"));
+    for (const Ref<Button>* button : {&btn_Receive, &btn_Fish, &btn_Accessory, &btn_Shop, &btn_Friend, &btn_Scale,
+                                      &btn_Home, &btn_Change, &btn_FishTank}) {
+        (*button)->onClick.Add(PlayClickSound);
+    }
     ext_Fish = Require<Text>("FuncPanel/Func/Func/Fish/Num");
     ext_Acccessory = Require<Text>("FuncPanel/Func/Func/Accessory/Num");
     text_FishTank = Require<Text>("InfoPanel/FishTank/Text");
+    go_Start = Child("Start");
+    go_Calling = Child("Calling");
+    text_calling = Require<Text>("Calling/Tip/Text");
 }
 
 Routine FishTankView::RepeatCheck(Action checkAction) {

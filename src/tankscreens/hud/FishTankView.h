@@ -1,13 +1,12 @@
 // The display over the player's tank: its name, how full it is, red dots, and the buttons to every other tank screen.
 #pragma once
 
-#include <map>
-
 #include "core/ui/ViewBase.h"
 #include "tankscreens/hud/IFishTankView.h"
 
 namespace marlune {
 
+class Button;
 class Text;
 
 class FishTankView : public ViewBase<IFishTankView> {
@@ -28,10 +27,31 @@ protected:
 private:
     static Routine RepeatCheck(Action checkAction);
 
-    std::map<std::string, Ref<SceneObject>> m_RedDots;
+    // The red dot of a button, by the button's name.
+    Ref<SceneObject>* RedDot(const std::string& name);
+    const Ref<SceneObject>* RedDot(const std::string& name) const;
+
+    Ref<Button> btn_Receive;
+    Ref<Button> btn_Fish;
+    Ref<Button> btn_Accessory;
+    Ref<Button> btn_Shop;
+    Ref<Button> btn_Friend;
+    Ref<Button> btn_Scale;
+    Ref<SceneObject> go_ReceiveMessage;
+    Ref<SceneObject> go_FishMessage;
+    Ref<SceneObject> go_AccessoryMessage;
+    Ref<SceneObject> go_ShopMessage;
+    Ref<SceneObject> go_FriendMessage;
+    Ref<SceneObject> go_ScaleMessage;
     Ref<Text> ext_Fish;
     Ref<Text> ext_Acccessory;
+    Ref<Button> btn_Home;
+    Ref<Button> btn_Change;
+    Ref<Button> btn_FishTank;
     Ref<Text> text_FishTank;
+    Ref<SceneObject> go_Start;
+    Ref<SceneObject> go_Calling;
+    Ref<Text> text_calling;
 };
 
 }  // namespace marlune

@@ -68,7 +68,8 @@ void FishTankFishLevelUpViewControl::UpdatePanel() {
 }
 
 void FishTankFishLevelUpViewControl::ShowFodderOwned() {
-    View().SetFodderNum(lookup::Prop(kFodderPropId)->PropNum);
+    userPropInfo = lookup::Prop(kFodderPropId);
+    View().SetFodderNum(userPropInfo->PropNum);
 }
 
 void FishTankFishLevelUpViewControl::LeftClick() {
@@ -86,13 +87,14 @@ void FishTankFishLevelUpViewControl::RightClick() {
 void FishTankFishLevelUpViewControl::LevelClick() {
     SendAnalyticsEvent("Goldcoinsobtainicon_Click");
     const int count = View().GetPropNum();
-    const auto fodder = lookup::Prop(kFodderPropId);
-    if (count > fodder->PropNum) {
+    // Fodder bought since the panel was filled counts too.
+    userPropInfo = lookup::Prop(kFodderPropId);
+    if (count > userPropInfo->PropNum) {
         OfferProp(kFodderPropId);
     } else if (count > 0) {
         const ActionParam request{{"Fishid", userFishInfo->FishSoleId},
                                   {"FishbowlId", userFishInfo->FishTankSoleId},
-                                  {"PropId", fodder->PropSoleId},
+                                  {"PropId", userPropInfo->PropSoleId},
                                   {"PropNumber", count}};
         SendToBranchServer(ProtocolMessageDefine::BS_FeedingFish, request, Waiting::Shown);
     }

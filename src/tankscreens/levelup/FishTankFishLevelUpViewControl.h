@@ -8,6 +8,8 @@
 
 namespace marlune {
 
+struct UserPropInfo;
+
 class FishTankFishLevelUpViewControl : public ViewBaseControl<IFishTankFishLevelUpView> {
 public:
     using ViewBaseControl::ViewBaseControl;
@@ -30,6 +32,8 @@ private:
     // The store's own record, which its merges change in place.
     std::shared_ptr<UserFishInfo> userFishInfo;
     bool isLevel = true;
+    // The fodder, or an empty record while the player has none.
+    std::shared_ptr<UserPropInfo> userPropInfo;
 };
 
 }  // namespace marlune

@@ -9,7 +9,7 @@
 namespace marlune {
 
 void FishTankMoveView::CreateFishTankItem(int num) {
-    gridList = RefillFromTemplate(Child("BG/Panel/Scroll/Grid"), num);
+    gridList = RefillFromTemplate(*go_FishTankPanel, num);
 }
 
 // The rows are too low for a picture.
@@ -26,6 +26,9 @@ void FishTankMoveView::SetFishTankInfo(int index, const std::string& name, const
 
 void FishTankMoveView::onViewAwake() {
     SetViewControl<FishTankMoveViewControl>();
+    go_FishTankPanel = Child("BG/Panel/Scroll/Grid");
+    go_FishTankItem = go_FishTankPanel->Child("FishTankItem");
+    go_FishTankItem->SetActive(false);
     NameButton("Exit", "BG/Exit").onClick.Add(PlayClickSound);
 }
 

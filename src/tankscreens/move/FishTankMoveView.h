@@ -16,6 +16,9 @@ protected:
     void onViewAwake() override;
 
 private:
+    Ref<SceneObject> go_FishTankPanel;
+    // The first child of the grid; only its copies are shown.
+    Ref<SceneObject> go_FishTankItem;
     std::vector<Ref<SceneObject>> gridList;
 };
 

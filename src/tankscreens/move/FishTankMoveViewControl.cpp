@@ -59,6 +59,9 @@ struct FishTankMoveViewControl::BindProcesser : Receiver<FishTankMoveViewControl
 
 void FishTankMoveViewControl::onViewControlAwake() {
     View().ButtonAddAction("Exit", [this] { ExitClick(); });
+    for (int id = 1; id <= kTankPictures; ++id) {
+        fishTankSpriteList.push_back(ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank, id));
+    }
 }
 
 void FishTankMoveViewControl::onViewControlEnable() {
@@ -67,13 +70,16 @@ void FishTankMoveViewControl::onViewControlEnable() {
 }
 
 void FishTankMoveViewControl::Init() {
-    const SharedList<UserFishTankInfo> tanks = lookup::Tanks()->FishTankInfoList;
+    userAllFishTankInfo = lookup::Tanks();
+    const SharedList<UserFishTankInfo> tanks = userAllFishTankInfo->FishTankInfoList;
     View().CreateFishTankItem(static_cast<int>(tanks.size()));
     for (int index = 0; index < std::ssize(tanks); ++index) {
         const UserFishTankInfo& tank = *tanks[index];
         const int id = tank.FishTankID;
         const auto fishCount = static_cast<int>(tank.UserFishInfoList.size());
-        const auto picture = ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank, 2 * index + 2);
+        // The picture of a tank for sale, as the switch popup shows it; none past the last.
+        const std::size_t pictureIndex = 2 * index + 1;
+        const auto picture = pictureIndex < fishTankSpriteList.size() ? fishTankSpriteList[pictureIndex] : nullptr;
         const Action expansionClick = [id] { ExpansionClick(id); };
         const Action putClick = [this, id] { PutClick(id); };
         View().SetFishTankInfo(index, tank.Name, FormatTankFill(fishCount, tank.CurrContainFish), picture,

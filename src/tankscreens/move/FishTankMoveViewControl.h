@@ -2,10 +2,16 @@
 // or the fish that a call brought.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/ui/ViewBaseControl.h"
+#include "data/player/UserAllFishTankData.h"
 #include "tankscreens/move/IFishTankMoveView.h"
 
 namespace marlune {
+
+class Picture;
 
 class FishTankMoveViewControl : public ViewBaseControl<IFishTankMoveView> {
 public:
@@ -21,6 +27,11 @@ private:
     void Init();
     void PutClick(int fishTankId);
     void ExitClick() { CloseScreen(); }
+
+    static constexpr int kTankPictures = 8;
+    // Read again at each rebuild.
+    std::shared_ptr<UserAllFishTankInfo> userAllFishTankInfo;
+    std::vector<std::shared_ptr<Picture>> fishTankSpriteList;
 };
 
 }  // namespace marlune

@@ -18,11 +18,6 @@ namespace {
 
 using namespace ProtocolMessageDefine;
 
-std::shared_ptr<Picture> TankPicture(int fishTankId, bool isOwned) {
-    return ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank,
-                                                2 * fishTankId - (isOwned ? 1 : 0));
-}
-
 void SendTankEvent(int fishTankId, const char* ending) {
     SendAnalyticsEvent(fmt::format("Fishtankspaces{}{}", fishTankId, ending));
 }
@@ -87,8 +82,20 @@ struct FishTankSwitchViewControl::BindProcesser : Receiver<FishTankSwitchViewCon
 };
 
 void FishTankSwitchViewControl::onViewControlAwake() {
+    InitFishTankPanel();
+}
+
+void FishTankSwitchViewControl::InitFishTankPanel() {
     View().ButtonAddAction("Exit", [this] { ExitClick(); });
     View().CreateFishTankItem(fishTankNum);
+    for (int id = 1; id <= 2 * fishTankNum; ++id) {
+        fishTankSpriteLists.push_back(ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_SwitchFishTank, id));
+    }
+}
+
+// An owned tank and one for sale each have a picture: the first two for tank 1, and so on.
+std::shared_ptr<Picture> FishTankSwitchViewControl::TankPicture(int fishTankId, bool isOwned) const {
+    return fishTankSpriteLists.at(2 * fishTankId - (isOwned ? 2 : 1));
 }
 
 void FishTankSwitchViewControl::onViewControlEnable() {

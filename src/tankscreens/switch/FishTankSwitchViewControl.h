@@ -2,6 +2,7 @@
 // becomes the default one.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/ui/ViewBaseControl.h"
@@ -9,6 +10,7 @@
 
 namespace marlune {
 
+class Picture;
 struct TankFill;
 
 class FishTankSwitchViewControl : public ViewBaseControl<IFishTankSwitchView> {
@@ -25,6 +27,8 @@ private:
 
     static constexpr int fishTankNum = 2;
 
+    void InitFishTankPanel();
+    std::shared_ptr<Picture> TankPicture(int fishTankId, bool isOwned) const;
     void ShowTanks(const std::vector<TankFill>& owned);
     void ShowOwnedTank(const TankFill& tank);
     void ShowTankForSale(int fishTankId);
@@ -33,6 +37,7 @@ private:
 
     // The selected tank's id.
     int select = 0;
+    std::vector<std::shared_ptr<Picture>> fishTankSpriteLists;
 };
 
 }  // namespace marlune

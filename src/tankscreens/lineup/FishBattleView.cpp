@@ -20,20 +20,10 @@ namespace {
 constexpr const char* kDropTag = "UI_FISH_BATTLE";
 constexpr float kTypingSeconds = 1;
 
-constexpr const char* kTips[] = {
-    "魔力不足时，小鱼的能量很难获取哟。",
-    "小鱼升级时会增加自身的魔力。",
-    "小鱼到达10的倍数级时，需要进阶才能继续升级。",
-    "进阶需要消耗小鱼自身的鳞片和万能鳞片。",
-    "用不到的鳞片可以拿去升级成万能鳞片哦。",
-    "进阶之后小鱼的技能会变得更强哦。",
-    "进阶会使小鱼的魔力大幅度增长。",
-    "当魔力值显示红色的时候，快去升级小鱼吧，不然关卡难度会很大哦。",
-    "没有和你同行的鱼儿也会给你提供10%的魔力哟。",
-    "魔力值充足时还是打不过关卡的话，可以换一批鱼试试哟，不同的技能搭配能碰撞出不一样的火花。",
-    "放生鱼儿时，会返还70%的升级费用哦。",
-    "召唤鱼儿时，双方稀有度越高，越容易出更稀有的鱼儿哦。",
-};
+// The tips, one after another, each ending at a "#". The text is kept whole, as it is written.
+// clang-format off
+constexpr const char* kTips = "魔力不足时，小鱼的能量很难获取哟。#小鱼升级时会增加自身的魔力。#小鱼到达10的倍数级时，需要进阶才能继续升级。#进阶需要消耗小鱼自身的鳞片和万能鳞片。#用不到的鳞片可以拿去升级成万能鳞片哦。#进阶之后小鱼的技能会变得更强哦。#进阶会使小鱼的魔力大幅度增长。#当魔力值显示红色的时候，快去升级小鱼吧，不然关卡难度会很大哦。#没有和你同行的鱼儿也会给你提供10%的魔力哟。#魔力值充足时还是打不过关卡的话，可以换一批鱼试试哟，不同的技能搭配能碰撞出不一样的火花。#放生鱼儿时，会返还70%的升级费用哦。#召唤鱼儿时，双方稀有度越高，越容易出更稀有的鱼儿哦。";
+// clang-format on
 
 }  // namespace
 
@@ -57,6 +47,7 @@ void FishBattleView::SetFishAllBattle(int value) {
 
 void FishBattleView::onViewAwake() {
     SetViewControl<FishBattleViewControl>();
+    m_Tips = Split(kTips, '#');
     NameButton("Exit", "Mask/BG/Exit").onClick.Add(PlayClickSound);
     SetClickAction(NameButton("Battle", "Mask/BG/Button"), this, [this] { m_BattleAction(std::nullopt); });
     Child("Mask/BG/Button/None").SetActive(false);
@@ -107,7 +98,7 @@ void FishBattleView::ShowNextTip() {
     Tween::KillAllOf(text);
     text.SetText("");
     m_NextTip->SetInteractable(false);
-    text.TweenTyping(kTips[Random::Range(0, static_cast<int>(std::size(kTips)))], kTypingSeconds)
+    text.TweenTyping(m_Tips.at(Random::Range(0, static_cast<int>(m_Tips.size()))), kTypingSeconds)
         .OnComplete(this, [this] { m_NextTip->SetInteractable(true); });
 }
 

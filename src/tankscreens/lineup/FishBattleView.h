@@ -26,6 +26,7 @@ private:
     void ShowNextTip();
 
     Ref<Button> m_NextTip;
+    std::vector<std::string> m_Tips;
     BattleAction m_BattleAction;
     SwapAction m_SwapAction;
     BattleSlotDrag m_Drag;

@@ -55,9 +55,10 @@ void NetReader::SetBuffer(Bytes bytes) {
     RecordStack.clear();
 }
 
-std::optional<std::string_view> NetReader::Take(int count, const std::string& reader, std::string_view padding) {
+std::optional<std::string_view> NetReader::Take(int count, std::string_view lengthError, std::string_view recordError,
+                                                std::string_view suffix) {
     if (count < 0 || count > BytesLeft()) {
-        Console::Log(fmt::format(" Failed: 长度越界 {0}NetReader: {1}{0}", padding, reader));
+        Console::Log(fmt::format("{}{}", lengthError, suffix));
         return std::nullopt;
     }
     const std::string_view taken = std::string_view(_bytes).substr(streamPos, count);
@@ -66,7 +67,7 @@ std::optional<std::string_view> NetReader::Take(int count, const std::string& re
         const RECORDINFO& record = RecordStack.back();
         // The position decides, so that a narrow field after an overrun is not read from the next record.
         if (count > 0 && streamPos - record.start > record.RecordSize) {
-            Console::Log(" Failed: 记录长度越界 NetReader: " + reader);
+            Console::Log(fmt::format("{}{}", recordError, suffix));
             return std::nullopt;
         }
     }
@@ -74,63 +75,74 @@ std::optional<std::string_view> NetReader::Take(int count, const std::string& re
 }
 
 template <class Number>
-Number NetReader::TakeNumber(const std::string& reader) {
-    const std::optional<std::string_view> bytes = Take(sizeof(Number), reader, sizeof(Number) == 1 ? " " : "");
+Number NetReader::TakeNumber(std::string_view lengthError, std::string_view recordError, std::string_view suffix) {
+    const std::optional<std::string_view> bytes = Take(sizeof(Number), lengthError, recordError, suffix);
     return bytes ? wire::Peek<Number>(*bytes) : Number{};
 }
 
 int NetReader::getInt() {
-    return TakeNumber<int>("getInt" + std::to_string(ActionId()));
+    return TakeNumber<int>(" Failed: 长度越界 NetReader: getInt", " Failed: 记录长度越界 NetReader: getInt",
+                           std::to_string(ActionId()));
 }
 
 std::uint32_t NetReader::getUInt() {
-    return TakeNumber<std::uint32_t>("getUInt");
+    return TakeNumber<std::uint32_t>(" Failed: 长度越界 NetReader: getUInt",
+                                     " Failed: 记录长度越界 NetReader: getUInt");
 }
 
 std::int16_t NetReader::getShort() {
-    return TakeNumber<std::int16_t>("getShort");
+    return TakeNumber<std::int16_t>(" Failed: 长度越界 NetReader: getShort",
+                                    " Failed: 记录长度越界 NetReader: getShort");
 }
 
 std::uint16_t NetReader::getUShort() {
-    return TakeNumber<std::uint16_t>("getUShort");
+    return TakeNumber<std::uint16_t>(" Failed: 长度越界 NetReader: getUShort",
+                                     " Failed: 记录长度越界 NetReader: getUShort");
 }
 
 std::uint8_t NetReader::getByte() {
-    return TakeNumber<std::uint8_t>("getBYTE");
+    return TakeNumber<std::uint8_t>(" Failed: 长度越界  NetReader: getBYTE ",
+                                    " Failed: 记录长度越界 NetReader: getBYTE");
 }
 
 std::int8_t NetReader::getSByte() {
-    return TakeNumber<std::int8_t>("getSByte");
+    return TakeNumber<std::int8_t>(" Failed: 长度越界  NetReader: getSByte ",
+                                   " Failed: 记录长度越界 NetReader: getSByte");
 }
 
 float NetReader::getFloat() {
-    return TakeNumber<float>("getFloat");
+    return TakeNumber<float>(" Failed: 长度越界 NetReader: getFloat", " Failed: 记录长度越界 NetReader: getFloat");
 }
 
 double NetReader::getDouble() {
-    return TakeNumber<double>("getDouble");
+    return TakeNumber<double>(" Failed: 长度越界 NetReader: getDouble", " Failed: 记录长度越界 NetReader: getDouble");
 }
 
 std::int64_t NetReader::readInt64() {
-    return TakeNumber<std::int64_t>("readInt64");
+    return TakeNumber<std::int64_t>(" Failed: 长度越界 NetReader: readInt64",
+                                    " Failed: 记录长度越界 NetReader: readInt64");
 }
 
 std::uint64_t NetReader::getULong() {
-    return TakeNumber<std::uint64_t>("getULong");
+    return TakeNumber<std::uint64_t>(" Failed: 长度越界 NetReader: getULong",
+                                     " Failed: 记录长度越界 NetReader: getULong");
 }
 
 DateTime NetReader::getDateTime() {
-    const std::optional<std::string_view> bytes = Take(sizeof(std::int64_t), "getDateTime");
+    const std::optional<std::string_view> bytes = Take(sizeof(std::int64_t), " Failed: 长度越界 NetReader: getDateTime",
+                                                       " Failed: 记录长度越界 NetReader: getDateTime");
     return bytes ? FromUnixTime(static_cast<double>(wire::Peek<std::int64_t>(*bytes))) : SmallestDate();
 }
 
 std::optional<std::string> NetReader::getString(int count) {
-    return std::optional<std::string>(Take(count, "getString"));
+    return std::optional<std::string>(
+        Take(count, " Failed: 长度越界 NetReader: getString", " Failed: 记录长度越界 NetReader: getString"));
 }
 
 std::optional<Bytes> NetReader::readBytes(int count) {
     const bool isInBody = count >= 0 && count <= BytesLeft();
-    const std::optional<std::string_view> bytes = Take(count, "readBytes");
+    const std::optional<std::string_view> bytes =
+        Take(count, " Failed: 长度越界 NetReader: readBytes", " Failed: 记录长度越界 NetReader: readBytes");
     return isInBody ? std::optional<Bytes>(bytes.value_or("")) : std::nullopt;
 }
 

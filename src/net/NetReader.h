@@ -76,10 +76,11 @@ private:
         int RecordSize = 0;
     };
 
-    // `reader` ends the log line. The byte readers pad their length-error line with `padding`.
-    std::optional<std::string_view> Take(int count, const std::string& reader, std::string_view padding = {});
+    // Logs the error line, then `suffix`, and gives none when the bytes are not in the body or not in the open record.
+    std::optional<std::string_view> Take(int count, std::string_view lengthError, std::string_view recordError,
+                                         std::string_view suffix = {});
     template <class Number>
-    Number TakeNumber(const std::string& reader);
+    Number TakeNumber(std::string_view lengthError, std::string_view recordError, std::string_view suffix = {});
 
     std::shared_ptr<const IHeadFormater> _formater;
     PackageHead _head{.StatusCode = wire::kStatusFailed};

@@ -80,6 +80,15 @@ protected:
     MessageBinding binding;
 };
 
+// The text and its signature are written out by hand; the frame's length decides what the peer reads.
+TEST_F(SocketTest, ARequestLeavesAsItsBytesAreWrittenByHand) {
+    SendToBranchServer(24007, {{"guideId", 3}, {"speed", 1}, {"pointSpeed", 0}, {"behindGuideId", 0}}, Waiting::Hidden);
+    peer = listener.Accept();
+    EXPECT_EQ(peer->ReadFrame(wire::kMaxMessageSize),
+              "?d=MsgId%3d1%26Sid%3d%26Uid%3d0%26St%3d%26actionId%3d24007%26GuideId%3d3%26Speed%3d1%26PointSpeed%3d0"
+              "%26BehindGuideId%3d0%26sign%3d3280ef7c8d6b8d36306fc064dce4e29d");
+}
+
 TEST_F(SocketTest, RepliesAreMatchedByCounterAndHandledOneAFrameBeforeOnePush) {
     const int first = Send(kBuyMoves);
     const int second = Send(kRefreshShop);

@@ -2,6 +2,7 @@
 // that share it.
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "net/GameAction.h"
 #include "net/JsonRequests.h"
@@ -256,6 +257,26 @@ TEST(ReaderTest, ATruncatedBodyReadsAsZerosAndAnImpossibleOneFails) {
         NetReader reader = ReaderOf(body);
         EXPECT_THROW(wire::ReadReply(kPairs, reader), std::runtime_error);
     }
+}
+
+TEST(ReaderTest, EachFailedReadLogsItsOwnLine) {
+    std::string log;
+    const int capture = Console::AddCapture([&](LogType, const std::string& line) { log += line + "|"; });
+    NetReader reader(std::make_shared<DefaultHeadFormater>());
+    ASSERT_TRUE(reader.pushNetStream(Record(Ints({0, 8, 0, 24047}) + T("") + Record(I(1)) + I(9)), NetworkType::Socket,
+                                     ResponseContentType::Stream));
+    reader.recordBegin();
+    std::vector<int> read{reader.getInt()};
+    read.push_back(reader.getInt());
+    reader.recordEnd();
+    for (const int value : {reader.getInt(), int{reader.getByte()}, reader.getInt()}) {
+        read.push_back(value);
+    }
+    EXPECT_EQ(read, (std::vector{1, 0, 9, 0, 0}));
+    Console::RemoveCapture(capture);
+    EXPECT_EQ(log,
+              " Failed: 记录长度越界 NetReader: getInt24047| Failed: 长度越界  NetReader: getBYTE |"
+              " Failed: 长度越界 NetReader: getInt24047|");
 }
 
 TEST(ReaderTest, TheRarerPrimitives) {

@@ -12,7 +12,25 @@
 namespace marlune::server {
 namespace {
 
-using ProtocolTest = ServerFixture;
+class ProtocolTest : public ServerFixture {
+protected:
+    // Runs the server as a program of its own on the test's folder, logs in, makes the requests and kills it.
+    void RunAndKill(const std::function<void()>& requests) {
+        const std::string command =
+            fmt::format("echo $$; exec '{}' --port 0 --data-dir '{}'",
+                        (Resources::InstallFolder() / "bin/marlune-server").string(), folder.Path().string());
+        const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+        int process = 0;
+        char url[100] = {};
+        ASSERT_EQ(std::fscanf(output.get(), "%d listening on %99s", &process, url), 2);
+        Guarded("the test's requests", [&] {
+            client.emplace(url, kDevice);
+            client->LogIn();
+            requests();
+        });
+        kill(process, SIGKILL);
+    }
+};
 
 TEST_F(ProtocolTest, TheMasterKnowsADeviceOnlyAfterItHasRegistered) {
     StartServers();
@@ -147,22 +165,37 @@ TEST_F(ProtocolTest, AnAccountComesBackWholeAndItsSecretsAreNeitherStoredNorLogg
 }
 
 TEST_F(ProtocolTest, KillingTheProgramLosesNothingThatItAnswered) {
-    const std::string command =
-        fmt::format("echo $$; exec '{}' --port 0 --data-dir '{}'",
-                    (Resources::InstallFolder() / "bin/marlune-server").string(), folder.Path().string());
     for (int run = 0; run < 2; ++run) {
-        const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-        int process = 0;
-        char url[100] = {};
-        ASSERT_EQ(std::fscanf(output.get(), "%d listening on %99s", &process, url), 2);
-        Guarded("the test's requests", [&] {
-            client.emplace(url, kDevice);
-            client->LogIn();
+        RunAndKill([&] {
             EXPECT_EQ(client->Sync().Int("Gold"), 100 - 10 * run);
             EXPECT_EQ(ResultOf(BS_GameAddMovesByDiamond), 1);
         });
-        kill(process, SIGKILL);
     }
+}
+
+// Ten purchases leave at once, and the process dies while it is still answering them.
+TEST_F(ProtocolTest, KillingTheProgramInTheMidstOfRequestsKeepsEachThatItAnswered) {
+    constexpr int kPrice = 10;
+    constexpr int kPurchases = 10;
+    constexpr int kAnswersBeforeTheKill = 3;
+    int answered = 0;
+    RunAndKill([&] {
+        Bytes frames;
+        for (int purchase = 0; purchase < kPurchases; ++purchase) {
+            frames += client->Frame(BS_GameAddMovesByDiamond, [](NetWriter&) {});
+        }
+        client->Write(frames);
+        while (answered < kAnswersBeforeTheKill) {
+            const Answer answer = client->Read().value();
+            answered += answer.msgId != 0 && answer.Result() == 1;
+        }
+    });
+    ASSERT_EQ(answered, kAnswersBeforeTheKill);
+    RunAndKill([&] {
+        const int diamonds = client->Sync().Int("Gold");
+        EXPECT_LE(diamonds, 100 - kPrice * answered);
+        EXPECT_EQ(diamonds % kPrice, 0) << "a purchase is kept whole or not at all";
+    });
 }
 
 TEST_F(ProtocolTest, ASyncSendsOnlyWhatTheDeviceLacksAndThenWhatIsGone) {

@@ -181,8 +181,11 @@ bool IntensifyBombPiece::powerMatched(CellPos posA, CellPos posB, bool execute, 
     const PieceDefinition* partner = otherGp.pd.Get();
     const Piece own = thisGp.shared_from_this();
     const Piece other = otherGp.shared_from_this();
-    if (IsLinePiece(partner) || IsIntensifyLinePiece(partner)) {
-        return Combine(execute, doPowerIntensifyBombMergeHV(posA, posB, own, IsIntensifyLinePiece(partner)));
+    if (IsLinePiece(partner)) {
+        return Combine(execute, doPowerIntensifyBombMergeHV(posA, posB, own, other));
+    }
+    if (IsIntensifyLinePiece(partner)) {
+        return Combine(execute, doPowerIntensifyBombMergeIntensifyHV(posA, posB, own, other));
     }
     if (IsExactly<BombPiece>(partner)) {
         return Combine(execute, doPowerMergeIntensifyXX(posA, posB, own, other));
@@ -192,11 +195,17 @@ bool IntensifyBombPiece::powerMatched(CellPos posA, CellPos posB, bool execute, 
 }
 
 // The line piece is left to the sweeps, so beside the bomb it fires its own line too.
-Routine IntensifyBombPiece::doPowerIntensifyBombMergeHV(CellPos posA, CellPos posB, Piece thisGp,
-                                                        bool isPartnerStrengthened) {
+Routine IntensifyBombPiece::doPowerIntensifyBombMergeHV(CellPos posA, CellPos posB, Piece thisGp, Piece) {
     co_await Merge(posA, posB, false);
     Cgm().destroyInTimeMarked(*thisGp, 0, MergeScore_LHV);
-    SweepBands(*thisGp->master, kStrongBombBands, isPartnerStrengthened);
+    SweepBands(*thisGp->master, kStrongBombBands, false);
+}
+
+// As with a plain line piece, but the middle row and column fire lines across their ends.
+Routine IntensifyBombPiece::doPowerIntensifyBombMergeIntensifyHV(CellPos posA, CellPos posB, Piece thisGp, Piece) {
+    co_await Merge(posA, posB, false);
+    Cgm().destroyInTimeMarked(*thisGp, 0, MergeScore_LHV);
+    SweepBands(*thisGp->master, kStrongBombBands, true);
 }
 
 Routine IntensifyBombPiece::doPowerMergeIntensifyXX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp) {

@@ -47,7 +47,8 @@ public:
 private:
     void doIntensifyBombPower(CellPos arrayRef) const;
     // With either kind of line piece, a bomb, and its own kind.
-    Routine doPowerIntensifyBombMergeHV(CellPos posA, CellPos posB, Piece thisGp, bool isPartnerStrengthened);
+    Routine doPowerIntensifyBombMergeHV(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp);
+    Routine doPowerIntensifyBombMergeIntensifyHV(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp);
     Routine doPowerMergeIntensifyXX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp);
     Routine doPowerMergeIntensifyXIntensifyX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp);
 };

@@ -79,25 +79,57 @@ bool ColourPiece::powerMatched(CellPos posA, CellPos posB, bool execute, GamePie
         return m_IsStrengthened &&
                Combine(execute, IntensifyDoPowerMergeFiveFive(posA, posB, kWavesOfStrengthenedPair));
     }
-    const Conversion conversion = ConversionFor(partner);
-    return !conversion.kinds.empty() && Combine(execute, ConvertColours(posA, posB, own, other, conversion));
-}
-
-ColourPiece::Conversion ColourPiece::ConversionFor(PieceDefinition* partner) const {
-    const BrizzGameManager& manager = Cgm();
     if (IsLinePiece(partner)) {
-        return {{&manager.PieceType<HorizontalPiece>(), &manager.PieceType<VerticalPiece>()},
-                MergeScore_5HV,
-                !m_IsStrengthened};
+        return Combine(execute, doPowerMergeFiveVH(posA, posB, own, other, kConversionSeconds));
+    }
+    if (IsExactly<BombPiece>(partner)) {
+        return Combine(execute, doPowerMergeFiveX(posA, posB, own, other, kConversionSeconds));
     }
     if (IsIntensifyLinePiece(partner)) {
-        return {{&manager.PieceType<IntensifyHorizontalPiece>(), &manager.PieceType<IntensifyVerticalPiece>()},
-                MergeScore_5HV};
+        return Combine(execute, m_IsStrengthened
+                                    ? IntensifyDoPowerMergeFiveVH(posA, posB, own, other, kConversionSeconds)
+                                    : doPowerMergeFiveIntensifyVH(posA, posB, own, other, kConversionSeconds));
     }
-    if (IsExactly<BombPiece, IntensifyBombPiece>(partner)) {
-        return {{partner}, MergeScore_5TL, !m_IsStrengthened && IsExactly<BombPiece>(partner)};
-    }
-    return {};
+    return IsExactly<IntensifyBombPiece>(partner) &&
+           Combine(execute, m_IsStrengthened ? IntensifyDoPowerMergeFiveX(posA, posB, own, other, kConversionSeconds)
+                                             : doPowerMergeFiveIntensifyX(posA, posB, own, other, kConversionSeconds));
+}
+
+ColourPiece::Conversion ColourPiece::ToIntensifyLines() const {
+    return {{&Cgm().PieceType<IntensifyHorizontalPiece>(), &Cgm().PieceType<IntensifyVerticalPiece>()}, MergeScore_5HV};
+}
+
+ColourPiece::Conversion ColourPiece::ToIntensifyBombs() const {
+    return {{&Cgm().PieceType<IntensifyBombPiece>()}, MergeScore_5TL};
+}
+
+// The strengthened form spares by the change flag here too, and not only ice.
+Routine ColourPiece::doPowerMergeFiveVH(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay) {
+    const Conversion conversion{
+        {&Cgm().PieceType<HorizontalPiece>(), &Cgm().PieceType<VerticalPiece>()}, MergeScore_5HV, !m_IsStrengthened};
+    return ConvertColours(posA, posB, std::move(thisGp), std::move(otherGp), conversion, delay);
+}
+
+Routine ColourPiece::doPowerMergeFiveX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay) {
+    const Conversion conversion{{&Cgm().PieceType<BombPiece>()}, MergeScore_5TL, !m_IsStrengthened};
+    return ConvertColours(posA, posB, std::move(thisGp), std::move(otherGp), conversion, delay);
+}
+
+Routine ColourPiece::doPowerMergeFiveIntensifyVH(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay) {
+    return ConvertColours(posA, posB, std::move(thisGp), std::move(otherGp), ToIntensifyLines(), delay);
+}
+
+Routine ColourPiece::doPowerMergeFiveIntensifyX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay) {
+    return ConvertColours(posA, posB, std::move(thisGp), std::move(otherGp), ToIntensifyBombs(), delay);
+}
+
+// The strengthened form converts in just the same way.
+Routine ColourPiece::IntensifyDoPowerMergeFiveVH(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay) {
+    return doPowerMergeFiveIntensifyVH(posA, posB, std::move(thisGp), std::move(otherGp), delay);
+}
+
+Routine ColourPiece::IntensifyDoPowerMergeFiveX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay) {
+    return doPowerMergeFiveIntensifyX(posA, posB, std::move(thisGp), std::move(otherGp), delay);
 }
 
 std::vector<int> ColourPiece::ColoursWith(int slotNum) const {
@@ -136,23 +168,24 @@ Routine ColourPiece::specialMergeFive(CellPos posA, CellPos posB, Piece thisGp, 
     co_await specialFiveColored(posB, thisGp->master, otherGp->master, otherGp->slotNum, delay);
 }
 
-Routine ColourPiece::ConvertColours(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, Conversion conversion) {
+Routine ColourPiece::ConvertColours(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, Conversion conversion,
+                                    float delay) {
     const int firstColour = Random::Range(0, Cgm().NumOfActiveType);
     co_await Merge(posA, posB, true);
     const std::vector<int> colours = ColoursWith(firstColour);
-    EffectPlayManager::Instance().DoFiveBrizzShowEffAnim(thisGp->position, kConversionSeconds);
+    EffectPlayManager::Instance().DoFiveBrizzShowEffAnim(thisGp->position, delay);
     co_await WaitSeconds(kLightStep);
 
-    Cgm().destroyInTime(*otherGp, kConversionSeconds, conversion.score);
-    AnimPlayManager::Instance().DoFiveBrizzEffAnim(thisGp->position, otherGp->position, kConversionSeconds);
-    Cgm().destroyInTimeMarked(*thisGp, kConversionSeconds, conversion.score);
+    Cgm().destroyInTime(*otherGp, delay, conversion.score);
+    AnimPlayManager::Instance().DoFiveBrizzEffAnim(thisGp->position, otherGp->position, delay);
+    Cgm().destroyInTimeMarked(*thisGp, delay, conversion.score);
 
     int lights = 1;
     for (Board* cell : Cgm().board) {
         const bool isSpared =
             conversion.sparesOnlyIce ? IsExactly<IceLayerPanel>(cell->pnd()) : !cell->pnd()->isSpecialChange;
         if (IsTarget(*cell, colours) && !isSpared) {
-            const float remaining = kConversionSeconds - kLightStep * lights++;
+            const float remaining = delay - kLightStep * lights++;
             cell->piece()->slotNum = 0;
             cell->piece()->specialMe(*PickOne(conversion.kinds));
             AnimPlayManager::Instance().DoFiveBrizzEffAnim(thisGp->position, cell->position, remaining);

@@ -30,13 +30,22 @@ private:
         bool sparesOnlyIce = false;
     };
 
-    // Without kinds when the partner brings about no conversion.
-    Conversion ConversionFor(PieceDefinition* partner) const;
+    // Into strengthened line pieces, or strengthened bombs; these spare the pieces whose panels forbid a change.
+    Conversion ToIntensifyLines() const;
+    Conversion ToIntensifyBombs() const;
     std::vector<int> ColoursWith(int slotNum) const;
 
     Routine specialFiveColored(CellPos arrayRef, Ref<Board> thisBd, Ref<Board> otherBd, int slotNum, float delay);
     Routine specialMergeFive(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay);
-    Routine ConvertColours(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, Conversion conversion);
+    // The colour turns into the partner's kind, and all of it goes after the delay.
+    Routine doPowerMergeFiveVH(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay);
+    Routine doPowerMergeFiveX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay);
+    // With a strengthened partner, as SpecialFive calls it and as its strengthened form does.
+    Routine doPowerMergeFiveIntensifyVH(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay);
+    Routine doPowerMergeFiveIntensifyX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay);
+    Routine IntensifyDoPowerMergeFiveVH(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay);
+    Routine IntensifyDoPowerMergeFiveX(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, float delay);
+    Routine ConvertColours(CellPos posA, CellPos posB, Piece thisGp, Piece otherGp, Conversion conversion, float delay);
     // `num` waves over the whole board.
     Routine IntensifyDoPowerMergeFiveFive(CellPos posA, CellPos posB, int num);
     void doPowerMergeFiveFive(CellPos posA, CellPos posB) const;

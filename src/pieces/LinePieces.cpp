@@ -93,30 +93,48 @@ void IntensifyLinePiece::ListFields(FieldList& fields) {
 }
 
 bool IntensifyLinePiece::performPower(CellPos arrayRef) {
-    StartRoutine(doPowerIntensifyVH(Cgm().iBoard(arrayRef), m_Line));
+    Board& start = Cgm().iBoard(arrayRef);
+    StartRoutine(m_Line == LineType::Row ? doPowerIntensifyHV(start, m_Line) : doPowerIntensifyVH(start, m_Line));
     return false;
 }
 
 bool IntensifyLinePiece::powerMatched(CellPos posA, CellPos posB, bool execute, GamePiece&, GamePiece& otherGp) {
-    const bool isStrengthened = IsIntensifyLinePiece(otherGp.pd.Get());
-    return (isStrengthened || IsLinePiece(otherGp.pd.Get())) &&
-           Combine(execute, doPowerMergeIntensifyHV(posA, posB, isStrengthened));
+    const bool isRow = m_Line == LineType::Row;
+    if (IsIntensifyLinePiece(otherGp.pd.Get())) {
+        return Combine(execute, isRow ? doPowerMergeIntensifyHIntensifyV(posA, posB)
+                                      : doPowerMergeIntensifyVIntensifyH(posA, posB));
+    }
+    return IsLinePiece(otherGp.pd.Get()) &&
+           Combine(execute, isRow ? doPowerMergeIntensifyHV(posA, posB) : doPowerMergeIntensifyVH(posA, posB));
 }
 
-Routine IntensifyLinePiece::doPowerMergeIntensifyHV(CellPos posA, CellPos posB, bool isPartnerStrengthened) {
+Routine IntensifyLinePiece::doPowerMergeIntensifyHV(CellPos posA, CellPos posB) {
     co_await Merge(posA, posB, false);
     DestroyPair(posA, posB, 0, mergeScore);
     Board& centre = Cgm().iBoard(posB);
-    if (isPartnerStrengthened) {
-        StartRoutine(doPowerIntensifyVH(centre, LineType::Row));
-        StartRoutine(doPowerIntensifyVH(centre, LineType::Column));
-    } else if (m_Line == LineType::Row) {
-        doHVPower(&centre, LineType::Column, mergeScore);
-        StartRoutine(doPowerIntensifyVH(centre, LineType::Row));
-    } else {
-        StartRoutine(doPowerIntensifyVH(centre, LineType::Column));
-        doHVPower(&centre, LineType::Row, mergeScore);
-    }
+    doHVPower(&centre, LineType::Column, mergeScore);
+    StartRoutine(doPowerIntensifyHV(centre, LineType::Row));
+}
+
+Routine IntensifyLinePiece::doPowerMergeIntensifyVH(CellPos posA, CellPos posB) {
+    co_await Merge(posA, posB, false);
+    DestroyPair(posA, posB, 0, mergeScore);
+    Board& centre = Cgm().iBoard(posB);
+    StartRoutine(doPowerIntensifyVH(centre, LineType::Column));
+    doHVPower(&centre, LineType::Row, mergeScore);
+}
+
+Routine IntensifyLinePiece::doPowerMergeIntensifyHIntensifyV(CellPos posA, CellPos posB) {
+    co_await Merge(posA, posB, false);
+    DestroyPair(posA, posB, 0, mergeScore);
+    Board& centre = Cgm().iBoard(posB);
+    StartRoutine(doPowerIntensifyHV(centre, LineType::Row));
+    StartRoutine(doPowerIntensifyVH(centre, LineType::Column));
+}
+
+// The same cross as the row piece's: both lines go from the drag target.
+Routine IntensifyLinePiece::doPowerMergeIntensifyVIntensifyH(CellPos posA, CellPos posB) {
+    return doPowerMergeIntensifyHIntensifyV(posA, posB);
 }
 
 }  // namespace marlune

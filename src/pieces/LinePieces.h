@@ -52,8 +52,12 @@ protected:
     explicit IntensifyLinePiece(LineType line) : m_Line(line) {}
 
 private:
-    // A cross, of which a plain partner's half is a plain line.
-    Routine doPowerMergeIntensifyHV(CellPos posA, CellPos posB, bool isPartnerStrengthened);
+    // Its own line strengthened, and the partner's plain.
+    Routine doPowerMergeIntensifyHV(CellPos posA, CellPos posB);
+    Routine doPowerMergeIntensifyVH(CellPos posA, CellPos posB);
+    // Both lines strengthened, whichever kind accepted.
+    Routine doPowerMergeIntensifyHIntensifyV(CellPos posA, CellPos posB);
+    Routine doPowerMergeIntensifyVIntensifyH(CellPos posA, CellPos posB);
 
     LineType m_Line;
 };

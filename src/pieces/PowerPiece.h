@@ -49,6 +49,10 @@ protected:
     static void doHVPower(Board* startBoard, LineType HVType, int score);
     static void doSingleDirHV(Board* board, BoardDirection boardDirection, int score);
     Routine doPowerIntensifyVH(Ref<Board> startBoard, LineType HVType);
+    // What the strengthened row piece calls the same routine.
+    Routine doPowerIntensifyHV(Ref<Board> startBoard, LineType HVType) {
+        return doPowerIntensifyVH(std::move(startBoard), HVType);
+    }
     Routine doSingleIntensifyVH(Ref<Board> board, BoardDirection boardDirection, int score);
 
 private:

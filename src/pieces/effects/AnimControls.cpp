@@ -10,21 +10,6 @@
 namespace marlune {
 namespace {
 
-struct ArmSlot {
-    const char* child;
-    bool isOfRow;
-    Vec3 heading;
-    const char* hinderKey;
-    const char* stopKey;
-};
-
-constexpr std::array<ArmSlot, 4> kArmSlots{{
-    {"H_Left", true, {-1, 0, 0}, "IS_LT_HINDER", "LEFT_OR_TOP_POS"},
-    {"H_Right", true, {1, 0, 0}, "IS_RT_HINDER", "RIGHT_OR_BOTTOM_POS"},
-    {"V_Top", false, {0, 1, 0}, "IS_LT_HINDER", "LEFT_OR_TOP_POS"},
-    {"V_Bottom", false, {0, -1, 0}, "IS_RT_HINDER", "RIGHT_OR_BOTTOM_POS"},
-}};
-
 constexpr float kShrinkSeconds = 0.5f;
 
 }  // namespace
@@ -37,39 +22,61 @@ void AnimPlayOver(Animator& animator, float normalizedTime) {
 
 void GamePieceBlastCtrl::Init(const EffectParms& parms, Action palyOverAction) {
     AnimControl::Init(parms, std::move(palyOverAction));
-    PlaceAt(parms.Get<Vec3>("BLAST_POS"));
+    m_BlastPos = parms.Get<Vec3>("BLAST_POS");
+    PlaceAt(m_BlastPos);
 }
 
 void FixedPosBlastCtrl::Init(const EffectParms& parms, Action palyOverAction) {
     AnimControl::Init(parms, std::move(palyOverAction));
-    PlaceAt(parms.Get<Vec3>("BLAST_POS") + kTowardViewer);
+    m_BlastPos = parms.Get<Vec3>("BLAST_POS") + kTowardViewer;
+    PlaceAt(m_BlastPos);
 }
 
 void GameHVBlastCtrl::ListFields(FieldList& fields) {
     fields.Add("m_Speed", m_Speed);
 }
 
+void GameHVBlastCtrl::OnCreated() {
+    m_Tf_H_Left = Object().Child("H_Left");
+    m_Tf_H_Right = Object().Child("H_Right");
+    m_Tf_V_Top = Object().Child("V_Top");
+    m_Tf_V_Bottom = Object().Child("V_Bottom");
+}
+
 void GameHVBlastCtrl::Init(const EffectParms& parms, Action palyOverAction) {
     AnimControl::Init(parms, std::move(palyOverAction));
-    PlaceAt(parms.Get<Vec3>("BLAST_POS") + kTowardViewer);
-    const bool isRow = parms.Get<int>("ANIM_TYPE") == 0;
-    m_Arms.clear();
-    for (const ArmSlot& slot : kArmSlots) {
-        SceneObject& arm = Object().Child(slot.child);
-        arm.SetLocalPosition(Vec3(0));
-        arm.SetActive(slot.isOfRow == isRow);
-        if (slot.isOfRow == isRow) {
-            m_Arms.push_back({arm, slot.heading, parms.Get<bool>(slot.hinderKey), parms.Get<Vec3>(slot.stopKey)});
-        }
+    m_BlastPos = parms.Get<Vec3>("BLAST_POS") + kTowardViewer;
+    m_animType = parms.Get<int>("ANIM_TYPE");
+    m_IsLOrTHinder = parms.Get<bool>("IS_LT_HINDER");
+    m_LeftOrTopPos = parms.Get<Vec3>("LEFT_OR_TOP_POS");
+    m_IsROrBHinder = parms.Get<bool>("IS_RT_HINDER");
+    m_RigthOrBottomPos = parms.Get<Vec3>("RIGHT_OR_BOTTOM_POS");
+    PlaceAt(m_BlastPos);
+    const bool isRow = m_animType == 0;
+    for (SceneObject* arm : {m_Tf_H_Left.Get(), m_Tf_H_Right.Get()}) {
+        arm->SetLocalPosition(Vec3(0));
+        arm->SetActive(isRow);
+    }
+    for (SceneObject* arm : {m_Tf_V_Top.Get(), m_Tf_V_Bottom.Get()}) {
+        arm->SetLocalPosition(Vec3(0));
+        arm->SetActive(!isRow);
+    }
+}
+
+void GameHVBlastCtrl::Advance(SceneObject& arm, Vec3 direction, bool isHindered, Vec3 stop) const {
+    const Vec3 position = arm.Position();
+    if (!isHindered || glm::dot(stop - position, direction) >= 0) {
+        arm.SetPosition(position + direction * m_Speed * Time::DeltaTime());
     }
 }
 
 void GameHVBlastCtrl::OnFrame() {
-    for (const Arm& arm : m_Arms) {
-        const Vec3 position = arm.object->Position();
-        if (!arm.isHindered || glm::dot(arm.stop - position, arm.heading) >= 0) {
-            arm.object->SetPosition(position + arm.heading * m_Speed * Time::DeltaTime());
-        }
+    if (m_animType == 0) {
+        Advance(*m_Tf_H_Left, m_Left_Dir, m_IsLOrTHinder, m_LeftOrTopPos);
+        Advance(*m_Tf_H_Right, m_Right_Dir, m_IsROrBHinder, m_RigthOrBottomPos);
+    } else {
+        Advance(*m_Tf_V_Top, m_Top_Dir, m_IsLOrTHinder, m_LeftOrTopPos);
+        Advance(*m_Tf_V_Bottom, m_Bottom_Dir, m_IsROrBHinder, m_RigthOrBottomPos);
     }
 }
 

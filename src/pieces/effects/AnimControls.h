@@ -14,12 +14,18 @@ void AnimPlayOver(Animator& animator, float normalizedTime);
 class GamePieceBlastCtrl : public AnimControl {
 public:
     void Init(const EffectParms& parms, Action palyOverAction) override;
+
+private:
+    Vec3 m_BlastPos{0};
 };
 
 // Plays in front of "BLAST_POS".
 class FixedPosBlastCtrl : public AnimControl {
 public:
     void Init(const EffectParms& parms, Action palyOverAction) override;
+
+private:
+    Vec3 m_BlastPos{0};
 };
 
 // Sends two of its four children flying apart along a row or a column.
@@ -32,17 +38,28 @@ public:
     float m_Speed = 60;
 
 protected:
+    void OnCreated() override;
     void OnFrame() override;
 
 private:
-    struct Arm {
-        Ref<SceneObject> object;
-        Vec3 heading{0};
-        bool isHindered = false;
-        Vec3 stop{0};
-    };
+    // Moves an arm one step unless it has passed its stop.
+    void Advance(SceneObject& arm, Vec3 direction, bool isHindered, Vec3 stop) const;
 
-    std::vector<Arm> m_Arms;
+    Vec3 m_BlastPos{0};
+    // 0 for a row, else a column.
+    int m_animType = 0;
+    bool m_IsLOrTHinder = false;
+    Vec3 m_LeftOrTopPos{0};
+    bool m_IsROrBHinder = false;
+    Vec3 m_RigthOrBottomPos{0};
+    Ref<SceneObject> m_Tf_H_Left;
+    Ref<SceneObject> m_Tf_H_Right;
+    Ref<SceneObject> m_Tf_V_Top;
+    Ref<SceneObject> m_Tf_V_Bottom;
+    Vec3 m_Left_Dir{-1, 0, 0};
+    Vec3 m_Right_Dir{1, 0, 0};
+    Vec3 m_Top_Dir{0, 1, 0};
+    Vec3 m_Bottom_Dir{0, -1, 0};
 };
 
 // Flies along a curve, and hands over to the glitter at its target.

@@ -12,12 +12,15 @@ constexpr float kHaloTurnSeconds = 2;
 
 void GamePieceBlastControl::Init(const EffectParms& parms, Action palyOverAction) {
     EffectControl::Init(parms, std::move(palyOverAction));
-    PlaceAt(parms.Get<Vec3>("BLAST_POS"));
+    m_BlastPos = parms.Get<Vec3>("BLAST_POS");
+    PlaceAt(m_BlastPos);
 }
 
 void FixedPosControl::Init(const EffectParms& parms, Action palyOverAction) {
     EffectControl::Init(parms, std::move(palyOverAction));
-    PlaceAt(parms.Get<Vec3>("BLAST_POS"), parms.Get<Vec3>("BLAST_SCALE"));
+    m_BlastPos = parms.Get<Vec3>("BLAST_POS");
+    m_BlastScale = parms.Get<Vec3>("BLAST_SCALE");
+    PlaceAt(m_BlastPos, m_BlastScale);
 }
 
 void FlyingEffControl::Init(const EffectParms& parms, Action palyOverAction) {

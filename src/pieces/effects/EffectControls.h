@@ -13,12 +13,19 @@ using EffectControl = AnimControl;
 class GamePieceBlastControl : public EffectControl {
 public:
     void Init(const EffectParms& parms, Action palyOverAction) override;
+
+private:
+    Vec3 m_BlastPos{0};
 };
 
 // Plays at "BLAST_POS", at the size "BLAST_SCALE".
 class FixedPosControl : public EffectControl {
 public:
     void Init(const EffectParms& parms, Action palyOverAction) override;
+
+private:
+    Vec3 m_BlastPos{0};
+    Vec3 m_BlastScale{1};
 };
 
 // Flies from "BEGIN_POS" to "TARGET_POS" in the play time, and ends on arrival.

@@ -22,7 +22,7 @@ void PostEffectBase::ListFields(FieldList& fields) {
     fields.Add("shader", shader);
 }
 
-ScreenMaterial* PostEffectBase::Material() {
+ScreenMaterial* PostEffectBase::_Material() {
     if (!_material && !shader.empty()) {
         _material = ScreenMaterial::Load(shader);
     }
@@ -45,7 +45,7 @@ float DepthOfFiled::FocalDistance01(float distance) const {
 }
 
 void DepthOfFiled::OnPostRender(const RenderTarget& source, const RenderTarget& destination) {
-    ScreenMaterial& material = *Material();
+    ScreenMaterial& material = *_Material();
     const int width = std::max(source.Width() >> downSample, 1);
     const int height = std::max(source.Height() >> downSample, 1);
     const std::shared_ptr<RenderTarget> blurred = PostRender::TemporaryTarget(width, height);

@@ -30,7 +30,7 @@ private:
 class PostEffectBase : public Component, public PostRenderHandler {
 public:
     // Made from the shader on first use; null without one.
-    ScreenMaterial* Material();
+    ScreenMaterial* _Material();
 
     bool WantsPostRender() const override { return !shader.empty(); }
     void ListFields(FieldList& fields) override;
@@ -63,7 +63,15 @@ protected:
     void OnDeactivated() override { MainCam().depthTexture = false; }
 
 private:
-    Camera& MainCam() const { return Object().Require<Camera>(); }
+    // Looked up on first use.
+    Camera& MainCam() const {
+        if (!_mainCam) {
+            _mainCam = Object().Require<Camera>();
+        }
+        return *_mainCam;
+    }
+
+    mutable Ref<Camera> _mainCam;
 };
 
 }  // namespace marlune

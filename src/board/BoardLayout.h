@@ -90,6 +90,9 @@ private:
     const std::vector<Ref<SubPanelDefinition>>& subPanelScripts;
     // The cells whose colour the layout chose.
     BoardList isManual;
+    // Kept for editing tools; the game reads neither.
+    int currentLevelNum = 1;
+    WeightedLayout displayedWeight;
 };
 
 }  // namespace marlune

@@ -74,7 +74,7 @@ public:
     void destroyInTimeMarked(GamePiece& gp, float delay, int mScore) { destroyInTimeMarked(*gp.master, delay, mScore); }
     void lockJustCreated(int x, int y, float time);
     // Exchanges two pieces. Unless `both`, only the one from the first cell is seen to move.
-    void mergePieces(CellPos arrayRef1, CellPos arrayRef2, bool both);
+    void mergePieces(CellPos pos1, CellPos pos2, bool both);
     void notifyBoardHasChanged();
     void playerMadeAMove();
 

@@ -140,8 +140,8 @@ Routine BrizzGameManager::LockNewPiece(std::shared_ptr<GamePiece> piece, float t
     piece->master->isActive = true;
 }
 
-void BrizzGameManager::mergePieces(CellPos arrayRef1, CellPos arrayRef2, bool both) {
-    StartRoutine(Merge(iBoard(arrayRef1), iBoard(arrayRef2), both), "mergePieces");
+void BrizzGameManager::mergePieces(CellPos pos1, CellPos pos2, bool both) {
+    StartRoutine(Merge(iBoard(pos1), iBoard(pos2), both), "mergePieces");
 }
 
 Routine BrizzGameManager::Merge(Ref<Board> first, Ref<Board> second, bool both) {

@@ -140,6 +140,8 @@ private:
     std::shared_ptr<GamePiece> popPiece;
     std::array<Ref<TextMesh>, BrizzGameManager::kColourSlots> desc;
     CellPos curHermibCrabBirthPos;
+    // Nothing fills it yet.
+    std::vector<Vec2> haveUseBirthPos;
 };
 
 }  // namespace marlune

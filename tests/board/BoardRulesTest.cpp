@@ -1,4 +1,5 @@
 // A bot plays at random on boards of every kind, and what must hold of a quiet board is checked after each move.
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "board/types/Portals.h"
 #include "board/types/SubPanelTypes.h"
 #include "engine/base/Random.h"
+#include "engine/base/TypeName.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/World.h"
 #include "pieces/GoalPieces.h"
@@ -101,11 +103,69 @@ protected:
         return true;
     }
 
-    void MaybeThrow() {
+    // Answers whether it threw.
+    bool MaybeThrow() {
         if (GetParam().isThrownAt && Roll(3) == 0) {
             gm->allFeedbackList[Roll(gm->allFeedbackList.size())]->FeedbackHandler(
                 AllEnum::FishFeedbackType::FFBT_AHalf, 2);
+            return true;
         }
+        return false;
+    }
+
+    // For each kind of wearing layer, all its durability together: some layers travel with their pieces.
+    std::map<const PanelDefinition*, int> Durabilities() const {
+        std::map<const PanelDefinition*, int> all;
+        for (const Board* cell : gm->board) {
+            for (const auto& layer : cell->panel.pi) {
+                if (layer->pnd->Has(PanelDefinition::kWears)) {
+                    all[layer->pnd.Get()] += layer->durability;
+                }
+            }
+        }
+        return all;
+    }
+
+    // Two plain pieces whose swap the board must refuse, when there are such.
+    std::optional<std::pair<CellPos, CellPos>> FindUselessSwap() {
+        const std::vector<BoardMove> moves = FindBoardMoves();
+        const auto isPlain = [](const Board* cell) { return cell->isFilled() && !cell->pd()->isSpecial; };
+        for (const Board* cell : gm->board) {
+            for (const Board* next : cell->allNeighbourBoards) {
+                const bool isMove = std::ranges::any_of(moves, [&](const BoardMove& move) {
+                    return (move.from == cell->arrayRef && move.to == next->arrayRef) ||
+                           (move.to == cell->arrayRef && move.from == next->arrayRef);
+                });
+                if (isPlain(cell) && isPlain(next) && !isMove && cell->piece()->slotNum != next->piece()->slotNum) {
+                    return std::pair{cell->arrayRef, next->arrayRef};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A refused swap goes out and back, and leaves the board as it was.
+    void CheckUselessSwap() {
+        const auto swap = FindUselessSwap();
+        if (!swap) {
+            return;
+        }
+        std::vector<std::pair<const PieceDefinition*, int>> before;
+        for (const Board* cell : gm->board) {
+            before.emplace_back(cell->pd(), cell->isFilled() ? cell->piece()->slotNum : -1);
+        }
+        const int score = gm->score;
+        const int moves = rules->movesUsed;
+        Swipe(swap->first, swap->second);
+        ASSERT_TRUE(RunUntilQuiet());
+        std::vector<std::pair<const PieceDefinition*, int>> after;
+        for (const Board* cell : gm->board) {
+            after.emplace_back(cell->pd(), cell->isFilled() ? cell->piece()->slotNum : -1);
+        }
+        EXPECT_EQ(after, before) << "a refused swap between " << swap->first << " and " << swap->second;
+        EXPECT_EQ(gm->score, score);
+        EXPECT_EQ(rules->movesUsed, moves);
+        EXPECT_EQ(BrokenBoardRules(), std::vector<std::string>());
     }
 
     void RunUntilPlayable() {
@@ -151,7 +211,12 @@ protected:
             SCOPED_TRACE(testing::Message() << "move " << move);
             ASSERT_NO_FATAL_FAILURE(RunUntilPlayable());
             CheckQuietBoard();
+            if (move % 4 == 1) {
+                ASSERT_NO_FATAL_FAILURE(CheckUselessSwap());
+                ASSERT_NO_FATAL_FAILURE(RunUntilPlayable());
+            }
             const int score = gm->score;
+            std::map<const PanelDefinition*, int> durabilities = Durabilities();
             if (move % 3 == 0) {
                 const Board& hinted = *gm->pickedSuggestion;
                 Swipe(hinted.arrayRef, hinted.boardEnumToReference(gm->suggestionDir)->arrayRef);
@@ -160,9 +225,14 @@ protected:
             }
             RunSeconds(0.25);
             EXPECT_EQ(rules->movesUsed, move + 1);
-            MaybeThrow();
+            const bool threw = MaybeThrow();
             ASSERT_TRUE(RunUntilQuiet());
             EXPECT_GE(gm->score, score);
+            if (!threw) {
+                for (const auto& [type, durability] : Durabilities()) {
+                    EXPECT_LE(durability, durabilities[type]) << TypeName(typeid(*type)) << " grew without a throw";
+                }
+            }
         }
     }
 

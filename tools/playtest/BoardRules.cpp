@@ -3,8 +3,10 @@
 #include "board/BrizzGameManager.h"
 #include "board/PieceTracker.h"
 #include "board/types/PanelTypes.h"
+#include "board/types/Portals.h"
 #include "board/types/SubPanelTypes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "pieces/GoalPieces.h"
 
 namespace marlune {
@@ -25,6 +27,34 @@ bool Matches(const Board* cell, BoardDirection way) {
            cell->piece()->slotNum == next->piece()->slotNum;
 }
 
+// Read from the layers and edges themselves, so that the portals are never asked to move a piece.
+template <class Portal>
+std::optional<int> PanelChannel(const Board& cell) {
+    for (const auto& layer : cell.panel.pi) {
+        if (layer->pnd.As<Portal>()) {
+            return layer->durability;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Portal>
+std::optional<int> EdgeChannel(const SubBoardPanel& edge) {
+    return dynamic_cast<Portal*>(edge.spnd()) ? std::optional(edge.durability) : std::nullopt;
+}
+
+// The first cell on the board, by column and then by row, that leads into the channel.
+const Board* EntryInto(const BrizzGameManager& manager, int channel, bool byEdge) {
+    for (const Board* cell : manager.board) {
+        const std::optional<int> entry =
+            byEdge ? EdgeChannel<PortalASubPanel>(*cell->subPanelBottom()) : PanelChannel<PortalA>(*cell);
+        if (entry == channel) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
 class Inspection {
 public:
     explicit Inspection(const BrizzGameManager& manager) : m_Manager(manager) {}
@@ -40,6 +70,11 @@ public:
         Expect(std::ssize(World::FindComponents<PieceTracker>()) == pieces, "it shows other pieces than it holds");
         Expect(m_Manager.currentCombo == 0 && !m_Manager.IsPlayerMoved, "its last move has not ended");
         Expect(m_Manager.CountRoutines("suggestPiece") <= 1, "it runs several hints");
+        int nudges = 0;
+        for (const Board* cell : m_Manager.board) {
+            nudges += cell->isFilled() ? Tween::CountOf(*cell->piece()->thisPiece) : 0;
+        }
+        Expect(nudges <= 1, "it nudges several pieces, or a piece still moves");
         return m_Broken;
     }
 
@@ -52,14 +87,35 @@ private:
 
     void CheckCell(const Board& cell) {
         Expect(!cell.ignoreNotifyOnce, "it would ignore its next change");
+        Expect(!cell.isFalling && !cell.isBeingDelayed && !cell.isActive, "it is still busy");
+        Expect(!cell.panel.pi.empty(), "it has no panel");
         if (cell.isFilled()) {
             CheckPiece(cell);
-        } else if (cell.pnd()->Has(PanelDefinition::kGravity)) {
+        } else {
+            CheckEmpty(cell);
+        }
+        CheckLayersAndRuns(cell);
+    }
+
+    void CheckEmpty(const Board& cell) {
+        if (cell.pnd()->Has(PanelDefinition::kGravity)) {
             const BoardDirection upstream = Opposite(m_Manager.FallDirection());
             const Board* source = cell.boardEnumToReference(upstream);
-            Expect(!cell.getSubPanelFrom(upstream)->allowsGravity() || (source != nullptr && !source->allowGravity()),
+            const SubBoardPanel& edge = *cell.getSubPanelFrom(upstream);
+            const bool isOpenEdge = edge.spnd() == nullptr || edge.spnd()->Has(SubPanelDefinition::kGravity);
+            Expect(!isOpenEdge || (source != nullptr && !source->allowGravity()),
                    "it is empty, though a piece could fall in");
         }
+        const std::optional<int> byPanel = PanelChannel<PortalB>(cell);
+        const std::optional<int> byEdge = EdgeChannel<PortalBSubPanel>(*cell.subPanelTop());
+        for (const auto& [channel, isEdge] : {std::pair{byPanel, false}, {byEdge, true}}) {
+            const Board* entry = channel ? EntryInto(m_Manager, *channel, isEdge) : nullptr;
+            Expect(entry == nullptr || !entry->isFilled() || (isEdge && !cell.panel.isFillable()),
+                   "it is an empty portal exit, though its entry holds a piece");
+        }
+    }
+
+    void CheckLayersAndRuns(const Board& cell) {
         for (const BoardDirection way : {Top, Right, TopLeft, TopRight}) {
             Expect(!Matches(&cell, way) || !Matches(cell.NeighbourToward(way), way), "a run was left");
         }

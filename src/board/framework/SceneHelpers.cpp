@@ -45,6 +45,7 @@ void AnchorMultiResolution::ListFields(FieldList& fields) {
     fields.Add("xTransform", xTransform);
     fields.Add("yTransform", yTransform);
     fields.Add("orthoSize", orthoSize);
+    fields.Add("viewOnUpdate", viewOnUpdate);
 }
 
 void AnchorMultiResolution::OnStarted() {

@@ -34,6 +34,8 @@ public:
     float yTransform = 0;
     // Half the height of the view, where there is no such camera.
     float orthoSize = 1;
+    // Scenes may set it; the anchor is placed once all the same.
+    bool viewOnUpdate = true;
 
 protected:
     void OnStarted() override;
@@ -53,7 +55,7 @@ protected:
 // Knows which level was chosen. Loading it is left to the level's scene.
 class BrizzManager : public Component {
 public:
-    void LoadLevel(int /*levelNo*/) {}
+    void LoadLevel([[maybe_unused]] int levelNo) {}
 
     int m_CurLevelNo = 0;
 

@@ -37,15 +37,15 @@ void ChainLightning::OnFrame() {
     ++_index;
 }
 
-void ChainLightning::CollectLinPos(Vec3 startPos, Vec3 dest, float displace) {
+void ChainLightning::CollectLinPos(Vec3 startPos, Vec3 destPos, float displace) {
     if (std::max(detail, kFinestDetail) > displace) {
         m_Line->points.push_back(startPos);
         return;
     }
     const Vec3 jitter{Random::Value(), Random::Value(), Random::Value()};
-    const Vec3 middle = (startPos + dest) / 2.0f + (jitter - 0.5f) * displace;
+    const Vec3 middle = (startPos + destPos) / 2.0f + (jitter - 0.5f) * displace;
     CollectLinPos(startPos, middle, displace / 2);
-    CollectLinPos(middle, dest, displace / 2);
+    CollectLinPos(middle, destPos, displace / 2);
 }
 
 }  // namespace marlune

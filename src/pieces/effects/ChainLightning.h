@@ -11,7 +11,7 @@ namespace marlune {
 class ChainLightning : public Component {
 public:
     // Appends the points of one jagged stretch, all but its end.
-    void CollectLinPos(Vec3 startPos, Vec3 dest, float displace);
+    void CollectLinPos(Vec3 startPos, Vec3 destPos, float displace);
     void ListFields(FieldList& fields) override;
 
     // The bolt is halved, with half the displacement each time, until that is less than the detail.

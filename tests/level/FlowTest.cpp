@@ -12,6 +12,7 @@
 #include "net/ProtocolMessageDefine.h"
 #include "pieces/BombPieces.h"
 #include "pieces/FivePieces.h"
+#include "pieces/GoalPieces.h"
 #include "pieces/LinePieces.h"
 #include "playtest/BoardSteps.h"
 #include "playtest/LevelSteps.h"
@@ -62,6 +63,15 @@ TEST_F(FlowTest, AMatchOfThreeFiresThreeShotsWhichLowerTheBarAsTheyLand) {
     EXPECT_EQ(World::FindComponents<MagicCaneAttackCtrl>().size(), 3u);
     EXPECT_EQ(TextAt("Txt_HealthPoint"), "100%");
     player.UntilText("Txt_HealthPoint", "50%");
+    EXPECT_EQ(TextAt("Txt_Moves"), "8");
+}
+
+TEST_F(FlowTest, AMatchBesideDuckweedBreaksItAndLowersItsTarget) {
+    Play("moves 9\ncollect duckweed 2\nboard\n1 1 2 1 3\nD 3 4 5 6\n4 5 6 2 3\n4 4 3 4 5");
+    ASSERT_EQ(CurrentGoals().GetCurCollectNumArr(), std::vector{2});
+    PlayBoardMove(player, {{3, 3}, {2, 3}});
+    Await([] { return CurrentGoals().GetCurCollectNumArr() == std::vector{1}; });
+    EXPECT_EQ(CountPieces<LemnaMinorPiece>(), 0);
     EXPECT_EQ(TextAt("Txt_Moves"), "8");
 }
 

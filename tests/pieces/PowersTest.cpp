@@ -20,6 +20,24 @@ constexpr CellPos kBeside{3, 4};
 // A chain of waits ends on whole frames.
 constexpr double kSlack = 0.04;
 
+struct PowerCase {
+    const char* dragged;
+    // Null for a double tap.
+    const char* target;
+    std::size_t cells;
+    // When the last of them goes.
+    double seconds;
+};
+
+const PowerCase kPowerCases[] = {
+    {"H", nullptr, 9, 0.3},    {"V", nullptr, 9, 0.3},    {"X", nullptr, 13, 0.1}, {"X!", nullptr, 21, 0.1},
+    {"H!", nullptr, 25, 0.72}, {"V!", nullptr, 25, 0.72}, {"S", nullptr, 81, 0.4}, {"H", "V", 17, 0.5},
+    {"V", "V", 17, 0.5},       {"X", "X", 25, 0.3},       {"X", "H", 45, 0.5},     {"V", "X", 45, 0.5},
+    {"X!", "X", 37, 0.5},      {"X", "X!", 37, 0.5},      {"X!", "X!", 41, 0.3},   {"X!", "H", 65, 0.5},
+    {"H!", "V", 33, 0.92},     {"H", "V!", 33, 0.92},     {"H!", "V!", 45, 0.92},  {"X", "H!", 65, 0.82},
+    {"X!", "V!", 77, 0.82},    {"F", "F", 81, 0.6},       {"S", "F", 81, 1.25},
+};
+
 class PowersTest : public BoardTest {
 protected:
     // Nothing falls, so each cell is destroyed once at most, and when the power reaches it.
@@ -70,23 +88,7 @@ TEST_F(PowersTest, EachShapeMakesItsPieceOnTheSwappedCell) {
 }
 
 TEST_F(PowersTest, EachPowerAndCombinationTakesItsArea) {
-    struct Case {
-        const char* dragged;
-        // Null for a double tap.
-        const char* target;
-        std::size_t cells;
-        // When the last of them goes.
-        double seconds;
-    };
-    const Case cases[] = {
-        {"H", nullptr, 9, 0.3},    {"V", nullptr, 9, 0.3},    {"X", nullptr, 13, 0.1}, {"X!", nullptr, 21, 0.1},
-        {"H!", nullptr, 25, 0.72}, {"V!", nullptr, 25, 0.72}, {"S", nullptr, 81, 0.4}, {"H", "V", 17, 0.5},
-        {"V", "V", 17, 0.5},       {"X", "X", 25, 0.3},       {"X", "H", 45, 0.5},     {"V", "X", 45, 0.5},
-        {"X!", "X", 37, 0.5},      {"X", "X!", 37, 0.5},      {"X!", "X!", 41, 0.3},   {"X!", "H", 65, 0.5},
-        {"H!", "V", 33, 0.92},     {"H", "V!", 33, 0.92},     {"H!", "V!", 45, 0.92},  {"X", "H!", 65, 0.82},
-        {"X!", "V!", 77, 0.82},    {"F", "F", 81, 0.6},       {"S", "F", 81, 1.25},
-    };
-    for (const Case& each : cases) {
+    for (const PowerCase& each : kPowerCases) {
         SCOPED_TRACE(testing::Message() << each.dragged << " onto " << (each.target ? each.target : "nothing"));
         if (each.target == nullptr) {
             PlayStill({{kCentre, each.dragged}});
@@ -100,6 +102,34 @@ TEST_F(PowersTest, EachPowerAndCombinationTakesItsArea) {
         ASSERT_EQ(destroyed.size(), each.cells);
         EXPECT_NEAR(destroyed.front().seconds, each.target ? 0.25 : 0, 0.07);
         EXPECT_NEAR(destroyed.back().seconds, each.seconds, kSlack);
+        EXPECT_TRUE(World::FindComponents<AnimControl>().empty()) << "an effect stayed on";
+    }
+}
+
+// Now the pieces fall again, and every combination of a five with another kind is played too.
+TEST_F(PowersTest, AfterEachPowerTheBoardRefillsSettlesAndShowsNoEffect) {
+    std::vector<std::pair<const char*, const char*>> cases;
+    for (const PowerCase& each : kPowerCases) {
+        cases.emplace_back(each.dragged, each.target);
+    }
+    for (const char* partner : {"1", "H", "X", "H!", "X!"}) {
+        cases.emplace_back("F", partner);
+        cases.emplace_back("F!", partner);
+    }
+    cases.emplace_back("F!", "F!");
+    for (const auto& [dragged, target] : cases) {
+        SCOPED_TRACE(testing::Message() << dragged << " onto " << (target ? target : "nothing"));
+        Play(Rows(9, target ? Cells{{kAbove, dragged}, {kCentre, target}} : Cells{{kCentre, dragged}}));
+        if (target == nullptr) {
+            Fire(kCentre);
+        } else {
+            Swipe(kAbove, kCentre);
+        }
+        RunSeconds(0.5);
+        EXPECT_EQ(rules->movesUsed, 1);
+        ASSERT_TRUE(RunUntilQuiet());
+        EXPECT_TRUE(std::ranges::all_of(gm->board, &Board::isFilled));
+        RunSeconds(1.5);
         EXPECT_TRUE(World::FindComponents<AnimControl>().empty()) << "an effect stayed on";
     }
 }

@@ -1,4 +1,6 @@
 // The shapes that make special pieces, their powers and their combinations, on an open 9 by 9 board.
+#include <functional>
+
 #include "engine/base/TypeName.h"
 #include "engine/scene/World.h"
 #include "pieces/BombPieces.h"
@@ -103,6 +105,32 @@ TEST_F(PowersTest, EachPowerAndCombinationTakesItsArea) {
         EXPECT_NEAR(destroyed.front().seconds, each.target ? 0.25 : 0, 0.07);
         EXPECT_NEAR(destroyed.back().seconds, each.seconds, kSlack);
         EXPECT_TRUE(World::FindComponents<AnimControl>().empty()) << "an effect stayed on";
+    }
+}
+
+TEST_F(PowersTest, LinesGoOutwardATenthOfASecondACellAndStrengthenedOnesCrossTheirEnds) {
+    const auto distance = [](CellPos from, CellPos to) { return std::abs(from.x - to.x) + std::abs(from.y - to.y); };
+    // When each cell goes, from its place.
+    const std::pair<const char*, std::function<double(CellPos)>> cases[] = {
+        {"H", [&](CellPos cell) { return 0.1 * std::max(distance(cell, kCentre) - 1, 0); }},
+        {"V", [&](CellPos cell) { return 0.1 * std::max(distance(cell, kCentre) - 1, 0); }},
+        {"H!",
+         [&](CellPos cell) {
+             if (cell.y == kCentre.y) {
+                 return 0.1 * std::max(distance(cell, kCentre) - 1, 0);
+             }
+             return 0.4 + 0.1 * (std::abs(cell.y - kCentre.y) - 1);
+         }},
+    };
+    for (const auto& [kind, expected] : cases) {
+        SCOPED_TRACE(kind);
+        PlayStill({{kCentre, kind}});
+        Fire(kCentre);
+        RunSeconds(1.5);
+        EXPECT_EQ(destroyed.size(), kind == std::string_view("H!") ? 25u : 9u);
+        for (const Destruction& each : destroyed) {
+            EXPECT_NEAR(each.seconds, expected(each.cell), kSlack) << each.cell;
+        }
     }
 }
 

@@ -217,6 +217,45 @@ TEST_F(PowersTest, AFiveTurnsAColourIntoItsPartnersKindButSparesIce) {
     EXPECT_NEAR(lines[2].seconds, 1.75, 0.02);
 }
 
+TEST_F(PowersTest, EachFiveConvertsIntoItsPartnersKindWhereTheCellAllowsIt) {
+    using Kind = bool (*)(const PieceDefinition*);
+    const auto isBomb = [](const PieceDefinition* type) { return IsExactly<BombPiece>(type); };
+    const auto isStrongBomb = [](const PieceDefinition* type) { return IsExactly<IntensifyBombPiece>(type); };
+    struct Case {
+        const char* five;
+        const char* partner;
+        Kind kind;
+        // A plain five with a plain partner spares only ice; otherwise every panel that forbids a change is spared.
+        bool convertsUnderBubble;
+    };
+    const Case cases[] = {
+        {"F", "H", IsLinePiece, true},
+        {"F", "X", isBomb, true},
+        {"F", "H!", IsIntensifyLinePiece, false},
+        {"F", "X!", isStrongBomb, false},
+        {"F!", "H", IsLinePiece, false},
+        {"F!", "X", isBomb, false},
+        {"F!", "V!", IsIntensifyLinePiece, false},
+        {"F!", "X!", isStrongBomb, false},
+    };
+    constexpr CellPos kOpen{0, 0};
+    constexpr CellPos kUnderIce{2, 7};
+    constexpr CellPos kUnderBubble{6, 1};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.partner << " onto " << each.five);
+        PlayStill(
+            {{kAbove, each.partner}, {kCentre, each.five}, {kOpen, "1"}, {kUnderIce, "1+i3"}, {kUnderBubble, "1+b1"}});
+        gm->NumOfActiveType = 1;
+        Swipe(kAbove, kCentre);
+        RunSeconds(1.3);
+        EXPECT_TRUE(each.kind(At(0, 0).pd()));
+        EXPECT_TRUE(IsExactly<NormalPiece>(At(2, 7).pd()));
+        EXPECT_EQ(each.kind(At(6, 1).pd()), each.convertsUnderBubble);
+        EXPECT_EQ(IsExactly<NormalPiece>(At(6, 1).pd()), !each.convertsUnderBubble);
+        EXPECT_EQ(rules->movesUsed, 1);
+    }
+}
+
 TEST_F(PowersTest, WavesReachTheFarCornerInTimeAndStrengthenedOnesRepeat) {
     PlayStill({{{1, 0}, "S"}});
     Swipe({1, 0}, {0, 0});

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "data/player/PlayerLookup.h"
 #include "data/player/UserInfo.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Text.h"
 #include "net/ProtocolMessageDefine.h"
 #include "support/SeaMapTest.h"
 
@@ -13,7 +15,17 @@ namespace {
 using Login = SeaMapTest;
 
 TEST_F(Login, AFreshInstallRegistersAndLogsNoCredential) {
-    Play(R"(include parts/login.inc
+    Play("tap StartPanel/StartBtn \n until StartPanel/Tip");
+    const Text& tip = player.Until("StartPanel/Tip").Require<Text>();
+    std::vector<float> alphas;
+    for (int step = 0; step < 6; ++step) {
+        alphas.push_back(tip.color.a);
+        player.Wait(0.5);
+    }
+    EXPECT_GT(std::ranges::max(alphas) - std::ranges::min(alphas), 0.3f) << "the tip does not blink";
+
+    Play(R"(tap LoginView(Clone)/StartPanel
+            until SceneFuncView(Clone)
             scene 03.MainScene_1
             sent 17005
             sent 21002

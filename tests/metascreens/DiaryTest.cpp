@@ -117,7 +117,9 @@ TEST_F(DiaryTest, AClaimedMedalShowsItsOwnRewardAndGivesWayToTheNextTier) {
     Play("text Grid/0/Name 常来看看·金");
 }
 
+// The banners outlive the scenes and show in landscape as well.
 TEST_F(DiaryTest, ThreeMedalsInOnePushShowThreeBannersInOrder) {
+    Play("tap Grid/FishTank\nscene 07.FishTankScene_1\ngone LoadingView_H(Clone)");
     EarnLoginMedals();
     for (const char* name : {"常来看看·铜", "常来看看·银", "常来看看·金"}) {
         EXPECT_EQ(TextAt("AchievementView(Clone)/BG/Name"), name);

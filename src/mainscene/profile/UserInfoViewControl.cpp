@@ -48,9 +48,9 @@ struct UserInfoViewControl::BindProcesser : Receiver<UserInfoViewControl> {
 void UserInfoViewControl::onViewControlAwake() {
     View().ButtonAddAction("Exit", [this] { ExitButtonOnClick(); });
     View().ButtonAddAction("Copy", [this] { CopyButtonOnClick(); });
-    View().ButtonAddAction("Modify", [this] { View().OpenModificationPanel(); });
-    View().ButtonAddAction("Edit", [this] { View().ClickEditButton(); });
-    View().ButtonAddAction("CloseDialog", [this] { View().CloseDialogPanel(); });
+    View().ButtonAddAction("Modify", [this] { ModifyButtonOnClick(); });
+    View().ButtonAddAction("Edit", [this] { EditButtonOnClick(); });
+    View().ButtonAddAction("CloseDialog", [this] { CloseDialogOnClick(); });
 }
 
 void UserInfoViewControl::onViewControlEnable() {

@@ -19,6 +19,9 @@ private:
 
     void ExitButtonOnClick();
     void CopyButtonOnClick() const;
+    void ModifyButtonOnClick() const { View().OpenModificationPanel(); }
+    void EditButtonOnClick() const { View().ClickEditButton(); }
+    void CloseDialogOnClick() const { View().CloseDialogPanel(); }
 };
 
 }  // namespace marlune

@@ -68,12 +68,12 @@ void SendClaim(int request, const ActionParam& values) {
     SendLoggedRequest(request, values);
 }
 
-void ReceiveReward(const Message& msg, const ShowItemInfo& reward) {
+void ReceiveReward(const Message& msg, const char* resultLine, const ShowItemInfo& reward) {
     LogMessageReceived(msg, "收到消息");
     if (!msg.obj) {
         return;
     }
-    QXDebug::Log(fmt::format("{} ******* {}", msg.what, ResultOf(msg)));
+    QXDebug::Log(resultLine + std::to_string(ResultOf(msg)));
     if (ResultOf(msg) == kResultSuccess) {
         ShowRewardPopup({reward});
     }
@@ -107,8 +107,12 @@ struct DiaryViewControl::BindProcesser : Receiver<DiaryViewControl> {
         LogMessageReceived(msg, "收到信息");
         owner->OnRecordsChanged(DiaryType::Achievement);
     }
-    void ReceiveMessageGameOneCollectionInfoUpdate(const Message& msg) { ReceiveReward(msg, kCollectionReward); }
-    void ReceiveMessageReceiveAchievementReword(const Message& msg) { ReceiveReward(msg, owner->m_ClaimedMedalReward); }
+    void ReceiveMessageGameOneCollectionInfoUpdate(const Message& msg) {
+        ReceiveReward(msg, "24002 ******* ", kCollectionReward);
+    }
+    void ReceiveMessageReceiveAchievementReword(const Message& msg) {
+        ReceiveReward(msg, "24063 ******* ", owner->m_ClaimedMedalReward);
+    }
 };
 
 void DiaryViewControl::onViewControlAwake() {

@@ -14,7 +14,10 @@ namespace marlune {
 namespace {
 
 // Where the three slots sit on the bar.
-constexpr float kSlotFills[] = {0.19f, 0.51f, 0.84f};
+constexpr float checkIn10 = 0.19f;
+constexpr float checkIn20 = 0.51f;
+constexpr float checkIn30 = 0.84f;
+constexpr float kSlotFills[] = {checkIn10, checkIn20, checkIn30};
 
 struct DayLook {
     const char* background;

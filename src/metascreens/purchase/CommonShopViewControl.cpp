@@ -42,9 +42,11 @@ void CommonShopViewControl::onViewControlAwake() {
 void CommonShopViewControl::onViewControlEnable() {
     m_Binding.Bind<BindProcesser>(*this);
     userShopItemInfo = nullptr;
+    fishTankExpansionBaseInfo = nullptr;
     expansionInfo.reset();
     const CommonShopRecord& record = PlayerprefsMg::Require(PlayerprefsStr::COMMON_SHOP_INFO);
-    if (record.CommonShop) {
+    commonShop = record.CommonShop;
+    if (commonShop) {
         OfferItem(record);
     } else if (record.Expansion) {
         OfferExpansion(record);
@@ -69,8 +71,11 @@ void CommonShopViewControl::OfferItem(const CommonShopRecord& record) {
 
 void CommonShopViewControl::OfferExpansion(const CommonShopRecord& record) {
     fishTankId = record.FishTankId;
-    const auto table = ModelDataRoot::Instance().GetFishTankExpansionData().GetFishTankExpansionBaseInfo(fishTankId);
-    const auto* step = table ? table->GetExpansion(record.ExpansionType, record.ExpansionNumber) : nullptr;
+    fishTankExpansionBaseInfo =
+        ModelDataRoot::Instance().GetFishTankExpansionData().GetFishTankExpansionBaseInfo(fishTankId);
+    const auto* step = fishTankExpansionBaseInfo
+                           ? fishTankExpansionBaseInfo->GetExpansion(record.ExpansionType, record.ExpansionNumber)
+                           : nullptr;
     if (step == nullptr) {
         throw std::out_of_range(fmt::format("tank {} has no expansion {}", fishTankId, record.ExpansionNumber));
     }
@@ -95,7 +100,7 @@ void CommonShopViewControl::LeftClick() {
 }
 
 void CommonShopViewControl::OkClick() {
-    if (userShopItemInfo) {
+    if (commonShop) {
         QXDebug::Log(fmt::format("购买商品：{}", userShopItemInfo->SoleId));
         // Every item is counted under this one name.
         SendAnalyticsEvent("Levelup_fishfood_Bought");

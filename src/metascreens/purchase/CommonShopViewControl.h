@@ -29,8 +29,10 @@ private:
     void CancelClick();
     void BuyExpansion();
 
-    // At most one of the two is set.
+    // The offer of this showing: the item when commonShop is set, else the expansion step if there is one.
+    bool commonShop = false;
     std::shared_ptr<UserShopItemInfo> userShopItemInfo;
+    std::shared_ptr<const FishTankExpansionBaseInfo> fishTankExpansionBaseInfo;
     std::optional<FishTankExpansionBaseInfo::Expansion> expansionInfo;
     int fishTankId = 0;
 };

@@ -1,6 +1,7 @@
 #include "metascreens/shop/ShopViewControl.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
@@ -20,42 +21,48 @@ namespace {
 constexpr float kWelcomeDelay = 1;
 constexpr ResultToast kRefreshResults[] = {{1, "刷新成功"}, {2, "刷新失败，钻石不足"}};
 
+enum class Counted { Bought, Click };
+
 struct CountedProp {
     int id;
-    const char* name;
+    const char* bought;
+    const char* click;
 };
 
 constexpr CountedProp kCountedProps[] = {
-    {1, "DoubleFourMT"},      {2, "TLMT"},
-    {3, "DoubleFiveMT"},      {15, "BottleofMP50%"},
-    {16, "BottleofMP100%"},   {21, "Food"},
-    {32, "Nscalesgiftpack"},  {33, "Rscalesgiftpack"},
-    {34, "SRscalesgiftpack"}, {35, "SSRscalesgiftpack"},
+    {1, "DoubleFourMT_Bought", "DoubleFourMT_Click"},
+    {2, "TLMT_Bought", "TLMT_Click"},
+    {3, "DoubleFiveMT_Bought", "DoubleFiveMT_Click"},
+    {15, "BottleofMP50%_Bought", "BottleofMP50%_Click"},
+    {16, "BottleofMP100%_Bought", "BottleofMP100%_Click"},
+    {21, "Food_Bought", "Food_Click"},
+    {32, "Nscalesgiftpack_Bought", "Nscalesgiftpack_Click"},
+    {33, "Rscalesgiftpack_Bought", "Rscalesgiftpack_Click"},
+    {34, "SRscalesgiftpack_Bought", "SRscalesgiftpack_Click"},
+    {35, "SSRscalesgiftpack_Bought", "SSRscalesgiftpack_Click"},
 };
 
 // Empty for an item that is not counted. Accessories share the name of the scales.
-std::string AnalyticsName(const UserShopItemInfo& item) {
+std::string AnalyticsName(const UserShopItemInfo& item, Counted what) {
     using enum AllEnum::AssetsType;
+    const char* suffix = what == Counted::Bought ? "_Bought" : "_Click";
     if (item.AssetsType == Fish) {
-        return "Fish_" + std::to_string(item.BaseId);
+        return "Fish_" + std::to_string(item.BaseId) + suffix;
     }
     if (item.AssetsType == Accessory || (item.AssetsType == Prop && IsFishScale(item.BaseId))) {
-        return "Fishscales_" + std::to_string(item.BaseId % kFishScaleBase);
+        return "Fishscales_" + std::to_string(item.BaseId % kFishScaleBase) + suffix;
     }
     const auto prop = std::ranges::find(kCountedProps, item.BaseId, &CountedProp::id);
-    return item.AssetsType == Prop && prop != std::end(kCountedProps) ? prop->name : "";
-}
-
-void CountItemEvent(const UserShopItemInfo& item, const char* suffix) {
-    if (const std::string name = AnalyticsName(item); !name.empty()) {
-        SendAnalyticsEvent(name + suffix);
+    if (item.AssetsType != Prop || prop == std::end(kCountedProps)) {
+        return "";
     }
+    return what == Counted::Bought ? prop->bought : prop->click;
 }
 
-SharedList<UserShopItemInfo> TimedOffers() {
-    auto items = UserDataRoot::Instance().GetUserAllShopItemData().GetUserAllShopItemInfo()->UserShopItemInfoList;
-    std::erase_if(items, [](const auto& item) { return item->ShopType != AllEnum::ShopType::Time; });
-    return items;
+void CountItemEvent(const UserShopItemInfo& item, Counted what) {
+    if (const std::string name = AnalyticsName(item, what); !name.empty()) {
+        SendAnalyticsEvent(name);
+    }
 }
 
 }  // namespace
@@ -63,13 +70,15 @@ SharedList<UserShopItemInfo> TimedOffers() {
 struct ShopViewControl::BindProcesser : Receiver<ShopViewControl> {
     HandlerTable Handlers() override {
         return {
-            BIND_TO_MESSAGE(GameMessageDefine::Update_User_Shop_Info_Msg, ReceiveOffersChanged),
-            BIND_TO_MESSAGE(GameMessageDefine::Delete_User_Shop_Item_Info_Msg, ReceiveOffersChanged),
+            BIND_TO_MESSAGE(GameMessageDefine::Update_User_Shop_Info_Msg, ReceiveMEssageUpdateUserShopInfoMsg),
+            BIND_TO_MESSAGE(GameMessageDefine::Delete_User_Shop_Item_Info_Msg, ReceiveMessageDeleteUserShopItemInfoMsg),
             BIND_TO_MESSAGE(ProtocolMessageDefine::BS_BuyShopItem, ReceiveMessageBuyShopItem),
             BIND_TO_MESSAGE(ProtocolMessageDefine::BS_RefreshShopItem, ReceiveMessageRefreshShopItem),
         };
     }
 
+    void ReceiveMEssageUpdateUserShopInfoMsg(const Message& msg) { ReceiveOffersChanged(msg); }
+    void ReceiveMessageDeleteUserShopItemInfoMsg(const Message& msg) { ReceiveOffersChanged(msg); }
     void ReceiveOffersChanged(const Message& msg) {
         LogMessageReceived(msg);
         owner->SetShopInfo();
@@ -81,9 +90,9 @@ struct ShopViewControl::BindProcesser : Receiver<ShopViewControl> {
 void ShopViewControl::onViewControlAwake() {
     View().ButtonAddAction("Exit", [this] { ExitClick(); });
     View().ButtonAddAction("Refresh", [this] { RefreshClick(); });
-    BindTab("Time", Tab::Time, "Timelimited_Click");
-    BindTab("Package", Tab::Package, "Giftpack_Click");
-    BindTab("Month", Tab::Month, "Card_Click");
+    View().ToggleAddAction("Time", [this](bool value) { TimeClick(value); });
+    View().ToggleAddAction("Month", [this](bool value) { MonthClick(value); });
+    View().ToggleAddAction("Package", [this](bool value) { PackageClick(value); });
 }
 
 void ShopViewControl::onViewControlEnable() {
@@ -99,35 +108,51 @@ void ShopViewControl::onViewControlDisable() {
     lookup::User()->ShopMessage = false;
 }
 
-void ShopViewControl::BindTab(const std::string& name, Tab tab, const char* eventId) {
-    View().ToggleAddAction(name, [this, tab, eventId](bool isOn) {
-        if (isOn) {
-            SendAnalyticsEvent(eventId);
-            shopType = tab;
-            SetShopInfo();
-        }
-    });
+void ShopViewControl::TimeClick(bool value) {
+    SelectTab(value, Tab::Time, "Timelimited_Click");
+}
+
+void ShopViewControl::PackageClick(bool value) {
+    SelectTab(value, Tab::Package, "Giftpack_Click");
+}
+
+void ShopViewControl::MonthClick(bool value) {
+    SelectTab(value, Tab::Month, "Card_Click");
+}
+
+void ShopViewControl::SelectTab(bool value, Tab tab, const char* eventId) {
+    if (value) {
+        SendAnalyticsEvent(eventId);
+        shopType = tab;
+        SetShopInfo();
+    }
 }
 
 void ShopViewControl::SetShopInfo() {
+    userAllShopItemInfo = UserDataRoot::Instance().GetUserAllShopItemData().GetUserAllShopItemInfo();
     const auto buy = [this](int shopId) { ShopItemClick(shopId); };
     const auto show = [this](int shopId) { ShowClick(shopId); };
     if (shopType == Tab::Package) {
         View().SetShopPackageInfo({}, buy, show);
-    } else {
-        View().SetShopItemInfo(shopType == Tab::Time ? TimedOffers() : SharedList<UserShopItemInfo>(), buy, show);
+        return;
     }
+    SharedList<UserShopItemInfo> offers;
+    if (shopType == Tab::Time) {
+        std::ranges::copy_if(userAllShopItemInfo->UserShopItemInfoList, std::back_inserter(offers),
+                             [](const auto& item) { return item->ShopType == AllEnum::ShopType::Time; });
+    }
+    View().SetShopItemInfo(offers, buy, show);
 }
 
 void ShopViewControl::ShopItemClick(int shopId) {
     const auto item = RequireShopItem(shopId);
-    CountItemEvent(*item, "_Bought");
+    CountItemEvent(*item, Counted::Bought);
     SendPurchase(*item, 1);
 }
 
 void ShopViewControl::ShowClick(int shopId) {
     const auto item = RequireShopItem(shopId);
-    CountItemEvent(*item, "_Click");
+    CountItemEvent(*item, Counted::Click);
     View().SetTipText(item->Introduction, 0);
 }
 

@@ -8,6 +8,8 @@
 
 namespace marlune {
 
+struct UserAllShopItemInfo;
+
 class ShopViewControl : public ViewBaseControl<IShopView> {
 public:
     using ViewBaseControl::ViewBaseControl;
@@ -19,7 +21,10 @@ private:
     void onViewControlAwake() override;
     void onViewControlEnable() override;
     void onViewControlDisable() override;
-    void BindTab(const std::string& name, Tab tab, const char* eventId);
+    void TimeClick(bool value);
+    void PackageClick(bool value);
+    void MonthClick(bool value);
+    void SelectTab(bool value, Tab tab, const char* eventId);
     void SetShopInfo();
     void ShopItemClick(int shopId);
     void ShowClick(int shopId);
@@ -29,6 +34,7 @@ private:
     std::string sceneName;
     AllEnum::LoadingViewType loadingViewType = AllEnum::LoadingViewType::LVT_V;
     Tab shopType = Tab::Time;
+    std::shared_ptr<UserAllShopItemInfo> userAllShopItemInfo;
 };
 
 }  // namespace marlune

@@ -17,18 +17,10 @@ namespace {
 
 constexpr int kCheckInDue = 1;
 
-struct ScreenButton {
-    const char* name;
-    const char* event;
-    const char* screen;
-};
-
-constexpr ScreenButton kScreenButtons[] = {
-    {"Rank", "Rankicon_Click", UIViewName::UIVN_MAIN_RankingListView},
-    {"Wish", "Wishicon_Click", UIViewName::UIVN_MAIN_FishCrystalView},
-    {"Mail", "Mailboxicon_Click", UIViewName::UIVN_MAIM_MailView},
-    {"Setting", "Systemicon_Click", UIViewName::UIVN_MAIM_MacineConfigView},
-};
+void CountAndOpen(const char* event, const char* screen) {
+    SendAnalyticsEvent(event);
+    ScreenSlot(ScreenFolder::kMain, screen).Show();
+}
 
 }  // namespace
 
@@ -63,13 +55,27 @@ struct RightMenuViewControl::BindProcesser : Receiver<RightMenuViewControl> {
 };
 
 void RightMenuViewControl::onViewControlAwake() {
-    for (const ScreenButton& button : kScreenButtons) {
-        View().ButtonAddAction(button.name, [button] {
-            SendAnalyticsEvent(button.event);
-            ScreenSlot(ScreenFolder::kMain, button.screen).Show();
-        });
-    }
+    View().ButtonAddAction("Rank", RankClick);
+    View().ButtonAddAction("Wish", WishClick);
+    View().ButtonAddAction("Mail", MailClick);
+    View().ButtonAddAction("Setting", SettingClick);
     View().ButtonAddAction("CheckIn", CheckInClick);
+}
+
+void RightMenuViewControl::RankClick() {
+    CountAndOpen("Rankicon_Click", UIViewName::UIVN_MAIN_RankingListView);
+}
+
+void RightMenuViewControl::WishClick() {
+    CountAndOpen("Wishicon_Click", UIViewName::UIVN_MAIN_FishCrystalView);
+}
+
+void RightMenuViewControl::MailClick() {
+    CountAndOpen("Mailboxicon_Click", UIViewName::UIVN_MAIM_MailView);
+}
+
+void RightMenuViewControl::SettingClick() {
+    CountAndOpen("Systemicon_Click", UIViewName::UIVN_MAIM_MacineConfigView);
 }
 
 void RightMenuViewControl::onViewControlEnable() {

@@ -16,6 +16,10 @@ private:
     void onViewControlAwake() override;
     void onViewControlEnable() override;
     void SetMessage() const;
+    static void RankClick();
+    static void WishClick();
+    static void MailClick();
+    static void SettingClick();
     static void CheckInClick();
 };
 

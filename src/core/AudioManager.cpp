@@ -1,5 +1,7 @@
 #include "core/AudioManager.h"
 
+#include <algorithm>
+
 #include "core/resource/ResManager.h"
 #include "data/player/UserDataRoot.h"
 #include "engine/audio/AudioSource.h"
@@ -23,26 +25,37 @@ constexpr int kClickId = 1;
 }  // namespace
 
 void AudioManager::PlayBGMAudio(AudioBgmResType audioResType, int resId) {
-    Play(*m_BgAudioSource, GetResPath(audioResType), resId);
+    if (!m_IsBgmMute && Play(*m_BgAudioSource, GetResPath(audioResType), resId)) {
+        m_BgAudioSource->SetLoop(true);
+        m_BgAudioSource->SetVolume(m_Bgm_Volume);
+        m_BgAudioSource->SetMute(m_IsBgmMute);
+    }
 }
 
 void AudioManager::PlayEffectAudio(AudioEffectResType audioResType, int resId) {
-    Play(*m_EffectAudioSource, GetResPath(audioResType), resId);
+    if (!m_IsEffectMute && Play(*m_EffectAudioSource, GetResPath(audioResType), resId)) {
+        m_EffectAudioSource->SetVolume(m_Effect_Volume);
+        m_EffectAudioSource->SetMute(m_IsEffectMute);
+    }
 }
 
 void AudioManager::SetBgmVolume(float bgmVolume) {
-    m_BgAudioSource->SetVolume(bgmVolume);
+    m_Bgm_Volume = std::clamp(bgmVolume, 0.0f, 1.0f);
+    m_BgAudioSource->SetVolume(m_Bgm_Volume);
 }
 
 void AudioManager::SetEffectVolume(float effectVolume) {
-    m_EffectAudioSource->SetVolume(effectVolume);
+    m_Effect_Volume = std::clamp(effectVolume, 0.0f, 1.0f);
+    m_EffectAudioSource->SetVolume(m_Effect_Volume);
 }
 
 void AudioManager::SetBgmMute(bool isBgmMute) {
+    m_IsBgmMute = isBgmMute;
     m_BgAudioSource->SetMute(isBgmMute);
 }
 
 void AudioManager::SetEffectMute(bool isEffectMute) {
+    m_IsEffectMute = isEffectMute;
     m_EffectAudioSource->SetMute(isEffectMute);
 }
 
@@ -73,19 +86,18 @@ void AudioManager::InitConfig() {
     SetEffectMute(settings->IsEffectMute);
 }
 
-void AudioManager::Play(AudioSource& source, const std::string& folder, int resId) {
-    if (source.IsMuted()) {
-        return;
-    }
+bool AudioManager::Play(AudioSource& source, const std::string& folder, int resId) {
     const std::string name = std::to_string(resId);
     std::shared_ptr<AudioClip>& clip = m_AudioClip_Dic[folder + "/" + name];
     if (!clip) {
         clip = ResManager::Instance().Load<AudioClip>(folder, name, true);
     }
-    if (clip) {
-        source.SetClip(clip);
-        source.Play();
+    if (!clip) {
+        return false;
     }
+    source.SetClip(clip);
+    source.Play();
+    return true;
 }
 
 void PlayClickSound() {

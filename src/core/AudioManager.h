@@ -45,12 +45,16 @@ protected:
 
 private:
     void InitConfig();
-    void Play(AudioSource& source, const std::string& folder, int resId);
+    // False when there is no such clip.
+    bool Play(AudioSource& source, const std::string& folder, int resId);
 
     std::map<std::string, std::shared_ptr<AudioClip>> m_AudioClip_Dic;
-    // They hold the volumes and the mute flags too.
     Ref<AudioSource> m_BgAudioSource;
     Ref<AudioSource> m_EffectAudioSource;
+    float m_Bgm_Volume = 1;
+    float m_Effect_Volume = 1;
+    bool m_IsBgmMute = false;
+    bool m_IsEffectMute = false;
 };
 
 // The sound that nearly every button makes.

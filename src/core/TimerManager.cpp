@@ -28,31 +28,50 @@ void KeepEnergyForCurrencyBar() {
 
 void TimerManager::SetTimeIEnumerator(AllEnum::Timer timerType, int second) {
     const std::string name = EnumName(timerType);
-    const bool wasCounting = CountRoutines(name) > 0;
+    const RoutineHandle* running = RoutineOf(timerType);
+    const bool wasCounting = running && running->IsRunning();
     StopTimeIEnumerator(timerType);
     switch (timerType) {
         case AllEnum::Timer::Energy:
             energyTimer = Player()->NextEnergySecond;
-            StartRoutine(CountEnergy(second), name);
+            energyTime = StartRoutine(CountEnergy(second), name);
             break;
         case AllEnum::Timer::Call:
             // A count that is overtaken by its deadline still has to tell the screens that it is over.
-            StartRoutine(CountCall(wasCounting ? std::max(second, 0) : second), name);
+            callTime = StartRoutine(CountCall(wasCounting ? std::max(second, 0) : second), name);
             break;
         case AllEnum::Timer::Crystal:
-            StartRoutine(CountFreeDraw(&TimerManager::crystalTimer, second), name);
+            crystalTime = StartRoutine(CountFreeDraw(&TimerManager::crystalTimer, second), name);
             break;
         case AllEnum::Timer::Friend:
-            StartRoutine(CountFreeDraw(&TimerManager::friendTimer, second), name);
+            friendTime = StartRoutine(CountFreeDraw(&TimerManager::friendTimer, second), name);
             break;
         case AllEnum::Timer::Gold:
-            StartRoutine(CountFreeDraw(&TimerManager::goldTimer, second), name);
+            goldTime = StartRoutine(CountFreeDraw(&TimerManager::goldTimer, second), name);
             break;
     }
 }
 
 void TimerManager::StopTimeIEnumerator(AllEnum::Timer timerType) {
-    StopRoutine(EnumName(timerType));
+    if (RoutineHandle* running = RoutineOf(timerType)) {
+        std::exchange(*running, {}).Stop();
+    }
+}
+
+RoutineHandle* TimerManager::RoutineOf(AllEnum::Timer timerType) {
+    switch (timerType) {
+        case AllEnum::Timer::Energy:
+            return &energyTime;
+        case AllEnum::Timer::Call:
+            return &callTime;
+        case AllEnum::Timer::Crystal:
+            return &crystalTime;
+        case AllEnum::Timer::Friend:
+            return &friendTime;
+        case AllEnum::Timer::Gold:
+            return &goldTime;
+    }
+    return nullptr;
 }
 
 // While the currency bar is on screen it credits the point and restarts the countdown itself, when it hears the 0.

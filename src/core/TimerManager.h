@@ -23,6 +23,14 @@ public:
     int friendTimer = 0;
 
 private:
+    // The running countdowns.
+    RoutineHandle energyTime;
+    RoutineHandle callTime;
+    RoutineHandle crystalTime;
+    RoutineHandle goldTime;
+    RoutineHandle friendTime;
+
+    RoutineHandle* RoutineOf(AllEnum::Timer timerType);
     Routine CountEnergy(int second);
     Routine CountCall(int second);
     Routine CountFreeDraw(int TimerManager::*secondsLeft, int second);

@@ -49,6 +49,11 @@ private:
     BaseAdSdk* FirstReady(AdPlayType adPlayType) const;
     Routine ProLoadAd();
 
+    // One slot a network, never filled: the wrappers live in adsInstanceDic.
+    std::shared_ptr<BaseAdSdk> m_GoogleAdSdk;
+    std::shared_ptr<BaseAdSdk> m_EngineAdsSdk;
+    std::shared_ptr<BaseAdSdk> m_UnionAdSdk;
+    std::shared_ptr<BaseAdSdk> m_GDTAdSdk;
     AdCallback callBack;
     bool waitReward = false;
     std::vector<AdType> ad_rankingList = {AdType::EngineAdsSdk, AdType::UnionAdSdk, AdType::GDTAdSdk,

@@ -47,6 +47,9 @@ private:
     std::shared_ptr<AdNetwork::AdClient> adNative;
     std::shared_ptr<AdNetwork::VideoAd> rewardAd;
     std::shared_ptr<AdNetwork::VideoAd> fullScreenVideoAd;
+    // Not used.
+    std::shared_ptr<AdNetwork::NativeAd> bannerAd;
+    std::shared_ptr<AdNetwork::NativeAd> intersititialAd;
     std::shared_ptr<HostObject> mBannerAd;
     std::shared_ptr<HostObject> mIntersititialAd;
     std::shared_ptr<HostActivity> activity;
@@ -55,6 +58,9 @@ private:
     std::string insertAdId_android = "native-interval";
     std::string rewardAdId_android = "reward-video";
     std::string insertFull_android = "full-screen-video";
+    // Never set.
+    std::string insertAdId_ios;
+    std::string rewardAdId_ios;
 };
 
 }  // namespace marlune

@@ -1,7 +1,8 @@
 // Dispatches a value to bindings, newest first.
 //
 // Handlers may post, bind and unbind while a dispatch runs. A binding that is live when a dispatch begins and stays
-// bound gets its message exactly once; one made later, or unbound before its turn, does not get it.
+// bound gets its message exactly once; one made later, or unbound before its turn, does not get it. A new binding
+// waits in the pending list until the next dispatch begins.
 #pragma once
 
 #include <memory>
@@ -42,19 +43,24 @@ public:
     int bind(std::shared_ptr<BindObject<T>> bindObject) {
         bindObject->id = ++bindObjectCount;
         bindObject->binded = true;
-        m_bindObjectList.push_back(std::move(bindObject));
+        m_addToBindObjectList.push_back(std::move(bindObject));
         return bindObjectCount;
     }
 
     void unbind(int bindId) {
-        for (const auto& binding : m_bindObjectList) {
-            if (binding->id == bindId) {
-                binding->binded = false;
+        for (const auto* list : {&m_bindObjectList, &m_addToBindObjectList}) {
+            for (const auto& binding : *list) {
+                if (binding->id == bindId) {
+                    binding->binded = false;
+                    return;
+                }
             }
         }
     }
 
     void invoke(T bindValue, const Message& message) {
+        m_bindObjectList.insert(m_bindObjectList.end(), m_addToBindObjectList.begin(), m_addToBindObjectList.end());
+        m_addToBindObjectList.clear();
         std::erase_if(m_bindObjectList, [](const auto& binding) { return !IsLive(*binding); });
         // Each dispatch walks its own copy, which nothing that the handlers do can disturb.
         const auto bindings = m_bindObjectList;
@@ -69,6 +75,7 @@ private:
     static bool IsLive(const BindObject<T>& binding) { return binding.binded && binding.isValid(); }
 
     std::vector<std::shared_ptr<BindObject<T>>> m_bindObjectList;
+    std::vector<std::shared_ptr<BindObject<T>>> m_addToBindObjectList;
     int bindObjectCount = 0;
 };
 

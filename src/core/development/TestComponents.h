@@ -43,6 +43,8 @@ private:
     Ref<SceneObject> temp;
     // From the pointer to the copy.
     Vec2 pos{0};
+    // Not read.
+    Ref<SceneObject> rectTransform;
 };
 
 // S lays out twenty accessories' models in two rows, and D removes all of them.

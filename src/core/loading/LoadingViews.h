@@ -60,6 +60,8 @@ private:
     Routine FadeIn();
 
     Ref<Image> Img_Background;
+    // Not read.
+    int m_TxtIndex = 0;
 };
 
 }  // namespace marlune

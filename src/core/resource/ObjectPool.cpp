@@ -61,6 +61,8 @@ void ObjectPool::ReleaseGoFromPfb(PoolObjectType poolObjType, Ref<SceneObject> g
 void ObjectPool::Clear() {
     m_Pool_Dic.clear();
     m_TemplatePool_Dic.clear();
+    m_DestroyPool_List.clear();
+    m_DestroyTemplatePool_List.clear();
 }
 
 void ObjectPool::OnCreated() {
@@ -72,12 +74,17 @@ void ObjectPool::OnFrame() {
     if (m_IntervalTime <= kTickSeconds) {
         return;
     }
-    std::vector<Ref<SceneObject>> expired;
-    Age(m_Pool_Dic, expired);
-    Age(m_TemplatePool_Dic, expired);
+    m_TotalTime += m_IntervalTime;
+    Age(m_Pool_Dic, m_DestroyPool_List);
+    Age(m_TemplatePool_Dic, m_DestroyTemplatePool_List);
     m_IntervalTime = 0;
-    // Only now, because their hooks may come back to the pool.
-    for (const Ref<SceneObject>& object : expired) {
+    DestroyAll(m_DestroyPool_List);
+    DestroyAll(m_DestroyTemplatePool_List);
+}
+
+// Only once both families have aged, because the objects' hooks may come back to the pool.
+void ObjectPool::DestroyAll(std::vector<Ref<SceneObject>>& expired) {
+    for (const Ref<SceneObject>& object : std::exchange(expired, {})) {
         if (object) {
             object->DestroyNow();
         }
@@ -128,6 +135,7 @@ void ObjectPool::DisablePoolObject(PoolObjectInfo& info) {
     info.m_Object->SetParent(Object(), KeepPose::World);
     info.m_CanUse = false;
     info.m_CacheTime = 0;
+    info.m_ResetTime = 0;
 }
 
 }  // namespace marlune

@@ -21,6 +21,8 @@ struct PoolObjectInfo {
     PoolObjectType m_PoolObjectType = PoolObjectType::POT_Effect;
     float m_CacheTime = 0;
     bool m_CanUse = true;
+    // Not read.
+    float m_ResetTime = 0;
 };
 
 // One bucket, in the order of release.
@@ -55,13 +57,19 @@ private:
     static Ref<SceneObject> Take(PoolInfo& bucket, const std::string& name);
     void Store(PoolInfo& bucket, PoolObjectInfo info);
     void Age(Buckets& buckets, std::vector<Ref<SceneObject>>& expired) const;
+    static void DestroyAll(std::vector<Ref<SceneObject>>& expired);
     static void EnablePoolObject(SceneObject& object);
     void DisablePoolObject(PoolObjectInfo& info);
 
     Buckets m_Pool_Dic;
+    // What a tick found expired, of each family.
+    std::vector<Ref<SceneObject>> m_DestroyPool_List;
     Buckets m_TemplatePool_Dic;
+    std::vector<Ref<SceneObject>> m_DestroyTemplatePool_List;
     float m_CachTimeMax = 1800;
     float m_IntervalTime = 0;
+    // Not read.
+    float m_TotalTime = 0;
 };
 
 }  // namespace marlune

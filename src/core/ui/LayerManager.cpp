@@ -2,29 +2,39 @@
 
 #include <fmt/format.h>
 
-#include "core/EnumUtils.h"
 #include "core/ui/ViewClass.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 
 namespace marlune {
 
-LayerManager::LayerManager() {
-    for (const Layer layer : AllEnum::EnumUtils::GetEnumValues<Layer>()) {
-        m_Lists[layer] = {};
-    }
-    m_Lists.erase(Layer::UILT_DefaultLayer);
-}
-
 LayerManager::ViewList* LayerManager::GetListOfLayer(Layer layer) {
-    const auto entry = m_Lists.find(layer);
-    return entry == m_Lists.end() ? nullptr : &entry->second;
+    switch (layer) {
+        case Layer::UILT_Background:
+            return &m_BackgroundList;
+        case Layer::UILT_Entity:
+            return &m_EntityList;
+        case Layer::UILT_Function:
+            return &m_FunctionList;
+        case Layer::UILT_OverView:
+            return &m_OverViewList;
+        case Layer::UILT_GuideView:
+            return &m_GuideViewList;
+        case Layer::UILT_TipView:
+            return &m_TipViewList;
+        case Layer::UILT_ToastView:
+            return &m_ToastViewList;
+        case Layer::UILT_LodingView:
+            return &m_LodingViewList;
+        default:
+            return nullptr;
+    }
 }
 
 LayerManager::ViewList LayerManager::GetAllList() const {
     ViewList all;
-    for (const auto& [layer, list] : m_Lists) {
-        all.insert(all.end(), list.begin(), list.end());
+    for (const ViewList* list : ListsOf(*this)) {
+        all.insert(all.end(), list->begin(), list->end());
     }
     return all;
 }
@@ -83,8 +93,8 @@ bool LayerManager::CloseAllViewFromLayer(Layer layer) {
 }
 
 bool LayerManager::CloseAllView() {
-    for (auto& [layer, list] : m_Lists) {
-        ClearList(list);
+    for (ViewList* list : ListsOf(*this)) {
+        ClearList(*list);
     }
     return true;
 }

@@ -2,7 +2,7 @@
 // Leaving a list deactivates a screen and never destroys it.
 #pragma once
 
-#include <map>
+#include <array>
 #include <vector>
 
 #include "core/AllEnum.h"
@@ -14,8 +14,6 @@ class LayerManager {
 public:
     using Layer = AllEnum::UILayerType;
     using ViewList = std::vector<Ref<SceneObject>>;
-
-    LayerManager();
 
     // Null for the default layer and for unknown values.
     ViewList* GetListOfLayer(Layer layer);
@@ -35,8 +33,21 @@ public:
 private:
     static void ClearOtherOfList(ViewList& list, Ref<SceneObject> view);
     static void ClearList(ViewList& list) { ClearOtherOfList(list, nullptr); }
+    // The lowest layer first.
+    template <class Self>
+    static auto ListsOf(Self& self) {
+        return std::array{&self.m_BackgroundList, &self.m_EntityList,  &self.m_FunctionList,  &self.m_OverViewList,
+                          &self.m_GuideViewList,  &self.m_TipViewList, &self.m_ToastViewList, &self.m_LodingViewList};
+    }
 
-    std::map<Layer, ViewList> m_Lists;
+    ViewList m_BackgroundList;
+    ViewList m_EntityList;
+    ViewList m_FunctionList;
+    ViewList m_OverViewList;
+    ViewList m_GuideViewList;
+    ViewList m_TipViewList;
+    ViewList m_ToastViewList;
+    ViewList m_LodingViewList;
 };
 
 }  // namespace marlune

@@ -1,5 +1,6 @@
 #include "core/ui/TweenAnimationManager.h"
 
+#include "core/EnumUtils.h"
 #include "engine/reflect/FieldList.h"
 #include "engine/ui/Image.h"
 
@@ -25,6 +26,11 @@ constexpr float kDropSeconds = 0.4f;
 Vec3 RaisedBy(const SceneObject& widget, float units) {
     const Vec3 local = widget.LocalPosition() + kUp * units;
     return widget.Parent() ? widget.Parent()->ToWorld(local) : local;
+}
+
+template <class Dic>
+auto FindEntry(Dic& dic, const SceneObject& widget) {
+    return std::ranges::find_if(dic, [&](const auto& entry) { return entry.first.Get() == &widget; });
 }
 
 }  // namespace
@@ -66,15 +72,20 @@ void TweenAnimationManager::AddButton(SceneObject& tf_Temp) {
 }
 
 bool TweenAnimationManager::RemoveTween(SceneObject& tf_Temp, MainAnimation mainAnimation) {
-    const auto kept = std::ranges::find_if(
-        m_Loops, [&](const KeptLoop& loop) { return loop.widget.Get() == &tf_Temp && loop.kind == mainAnimation; });
-    if (kept == m_Loops.end()) {
+    const KindDics dics = DicsOf(mainAnimation);
+    if (!dics.sequences) {
         return false;
     }
-    kept->sequence.Kill();
-    tf_Temp.SetLocalPosition(kept->restLocalPosition);
+    const auto sequence = FindEntry(*dics.sequences, tf_Temp);
+    const auto position = FindEntry(*dics.positions, tf_Temp);
+    if (sequence == dics.sequences->end() || position == dics.positions->end()) {
+        return false;
+    }
+    sequence->second.Kill();
+    dics.sequences->erase(sequence);
+    tf_Temp.SetLocalPosition(position->second);
     tf_Temp.SetLocalScale(Vec3(1));
-    m_Loops.erase(kept);
+    dics.positions->erase(position);
     return true;
 }
 
@@ -103,19 +114,41 @@ void TweenAnimationManager::DropIntoView(SceneObject& panel) const {
 }
 
 void TweenAnimationManager::OnQuit() {
-    for (const KeptLoop& loop : std::exchange(m_Loops, {})) {
-        loop.sequence.Kill();
+    for (const MainAnimation kind : AllEnum::EnumUtils::GetEnumValues<MainAnimation>()) {
+        if (const KindDics dics = DicsOf(kind); dics.sequences) {
+            for (const auto& [widget, sequence] : std::exchange(*dics.sequences, {})) {
+                sequence.Kill();
+            }
+            dics.positions->clear();
+        }
     }
+}
+
+TweenAnimationManager::KindDics TweenAnimationManager::DicsOf(MainAnimation kind) {
+    switch (kind) {
+        case MainAnimation::NewTip:
+            return {&newTip_SequenceDic, &newTip_PositionDic};
+        case MainAnimation::Move:
+            return {&move_SequenceDic, &move_PositionDic};
+        case MainAnimation::Shake:
+            return {&shake_SequenceDic, &shake_PositionDic};
+        case MainAnimation::Button:
+            return {&button_SequenceDic, &button_PositionDic};
+    }
+    return {nullptr, nullptr};
 }
 
 // Puts the widget at rest and gives the new loop's time line, still empty.
 Sequence TweenAnimationManager::StartLoop(SceneObject& widget, MainAnimation kind) {
     RemoveTween(widget, kind);
-    std::erase_if(m_Loops, [](const KeptLoop& loop) { return !loop.widget; });
+    const KindDics dics = DicsOf(kind);
+    std::erase_if(*dics.sequences, [](const auto& entry) { return !entry.first; });
+    std::erase_if(*dics.positions, [](const auto& entry) { return !entry.first; });
 
     const Sequence sequence(widget);
     sequence.SetLoops(Tween::kForever);
-    m_Loops.push_back({widget, kind, sequence, widget.LocalPosition()});
+    dics.sequences->emplace_back(widget, sequence);
+    dics.positions->emplace_back(widget, widget.LocalPosition());
     return sequence;
 }
 

@@ -2,6 +2,7 @@
 // A screen starts its loops when it is shown and removes them when it is deactivated. It sits on the persistent root.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/AllEnum.h"
@@ -41,16 +42,25 @@ protected:
     void OnQuit() override;
 
 private:
-    struct KeptLoop {
-        Ref<SceneObject> widget;
-        AllEnum::MainAnimation kind;
-        Sequence sequence;
-        Vec3 restLocalPosition;
+    // Keyed by the widget. Entries of destroyed widgets are dropped when a loop starts.
+    template <class Value>
+    using WidgetDic = std::vector<std::pair<Ref<SceneObject>, Value>>;
+    struct KindDics {
+        WidgetDic<Sequence>* sequences;
+        WidgetDic<Vec3>* positions;
     };
 
+    KindDics DicsOf(AllEnum::MainAnimation kind);
     Sequence StartLoop(SceneObject& widget, AllEnum::MainAnimation kind);
 
-    std::vector<KeptLoop> m_Loops;
+    WidgetDic<Sequence> newTip_SequenceDic;
+    WidgetDic<Vec3> newTip_PositionDic;
+    WidgetDic<Sequence> shake_SequenceDic;
+    WidgetDic<Vec3> shake_PositionDic;
+    WidgetDic<Sequence> move_SequenceDic;
+    WidgetDic<Vec3> move_PositionDic;
+    WidgetDic<Sequence> button_SequenceDic;
+    WidgetDic<Vec3> button_PositionDic;
 };
 
 }  // namespace marlune

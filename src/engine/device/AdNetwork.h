@@ -59,6 +59,12 @@ public:
     std::shared_ptr<DownloadListener> downloadListener;
 };
 
+// A native ad in the network's own form, as opposed to the host's object for it.
+class NativeAd {
+public:
+    virtual ~NativeAd() = default;
+};
+
 class LoadListener {
 public:
     virtual ~LoadListener() = default;

@@ -3,6 +3,7 @@
 #include "core/dialogs/confirm/RepeatAffirmanceViewControl.h"
 #include "core/resource/ImageResManager.h"
 #include "data/tables/ShowItemInfo.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -38,8 +39,8 @@ void RepeatAffirmanceView::SetTipText(const std::string& info) {
 
 void RepeatAffirmanceView::onViewAwake() {
     SetViewControl<RepeatAffirmanceViewControl>();
-    NameButton("Ok", "Panel/Ok");
-    NameButton("Cancel", "Panel/Cancel");
+    btn_Ok = NameButton("Ok", "Panel/Ok");
+    btn_Cancel = NameButton("Cancel", "Panel/Cancel");
     img_Icon = Require<Image>("Panel/Item/Icon");
     text_Price = Require<Text>("Panel/Item/Frame/Text");
     text_Num = Require<Text>("Panel/Item/Num/Text");

@@ -6,6 +6,7 @@
 
 namespace marlune {
 
+class Button;
 class Image;
 class Text;
 
@@ -18,6 +19,8 @@ private:
     void onViewAwake() override;
     void ShowItem(bool isShown) const;
 
+    Ref<Button> btn_Ok;
+    Ref<Button> btn_Cancel;
     Ref<Image> img_Icon;
     Ref<Text> text_Price;
     Ref<Text> text_Num;

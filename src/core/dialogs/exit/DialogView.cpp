@@ -3,6 +3,7 @@
 #include "core/dialogs/exit/DialogViewControl.h"
 #include "data/tables/LanguageData.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace marlune {
@@ -19,8 +20,8 @@ void DialogView::OnShowComplete() {
 
 void DialogView::onViewAwake() {
     SetViewControl<DialogViewControl>();
-    NameButton("OK", "Mask/Panel/OkButton");
-    NameButton("NO", "Mask/Panel/NoButton");
+    okButton = NameButton("OK", "Mask/Panel/OkButton");
+    noButton = NameButton("NO", "Mask/Panel/NoButton");
     Txt_ExitTipTitle = Require<Text>("Mask/Panel/BG/Txt_ExitTipTitle");
     Txt_ExitTipMsg = Require<Text>("Mask/Panel/BG/Txt_ExitTipMsg");
     m_Animator = Require<Animator>("Mask");

@@ -8,6 +8,7 @@
 namespace marlune {
 
 class Animator;
+class Button;
 class Text;
 
 class DialogView : public ViewBase<IDialogView>, public ILanguage {
@@ -20,6 +21,8 @@ private:
     void onViewEnable() override;
     void onViewDisable() override;
 
+    Ref<Button> okButton;
+    Ref<Button> noButton;
     Ref<Text> Txt_ExitTipTitle;
     Ref<Text> Txt_ExitTipMsg;
     Ref<Animator> m_Animator;

@@ -16,8 +16,8 @@ void SetUpButton(Button& button, bool isShown, const Action& action) {
     }
 }
 
-void SetFirstText(const SceneObject& object, const std::string& text) {
-    object.GetComponentInChildren<Text>(Search::IncludeInactive)->SetText(text);
+Ref<Text> FirstText(const SceneObject& object) {
+    return object.GetComponentInChildren<Text>(Search::IncludeInactive);
 }
 
 }  // namespace
@@ -45,27 +45,47 @@ void MsgDailogView::SetTitleText(const std::string& text) {
 }
 
 void MsgDailogView::SetOkBtnText(const std::string& text) {
-    SetFirstText(OkBtn->Object(), text);
+    FindTexts();
+    OkBtnText->SetText(text);
 }
 
 void MsgDailogView::SetSureBtnText(const std::string& text) {
-    SetFirstText(SureBtn->Object(), text);
+    FindTexts();
+    SureBtnText->SetText(text);
 }
 
 void MsgDailogView::SetCancelBtnText(const std::string& text) {
-    SetFirstText(CancelBtn->Object(), text);
+    FindTexts();
+    CancelBtnText->SetText(text);
 }
 
 void MsgDailogView::SetDefaultMsgText(const std::string& text) {
-    SetFirstText(*DefaultMsg, text);
+    FindTexts();
+    DefaultMsgText->SetText(text);
+}
+
+void MsgDailogView::OnCreated() {
+    ViewClass::OnCreated();
+    FindTexts();
+}
+
+// The dialog may be filled before its first show, while it has not been made yet.
+void MsgDailogView::FindTexts() {
+    if (DefaultMsgText) {
+        return;
+    }
+    DefaultMsgText = FirstText(*DefaultMsg);
+    OkBtnText = FirstText(OkBtn->Object());
+    SureBtnText = FirstText(SureBtn->Object());
+    CancelBtnText = FirstText(CancelBtn->Object());
 }
 
 void MsgDailogView::ListFields(FieldList& fields) {
     ViewClass::ListFields(fields);
     fields.Add("MsgContainer", MsgContainer);
     fields.Add("TitleText", TitleText);
-    fields.Add("DefaultMsg", DefaultMsg);
     fields.Add("CloseBtn", CloseBtn);
+    fields.Add("DefaultMsg", DefaultMsg);
     fields.Add("OkBtn", OkBtn);
     fields.Add("SureBtn", SureBtn);
     fields.Add("CancelBtn", CancelBtn);

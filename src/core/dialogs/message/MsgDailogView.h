@@ -41,16 +41,25 @@ public:
 
     void ListFields(FieldList& fields) override;
 
+protected:
+    void OnCreated() override;
+
 private:
     void ShowContent(const MsgDailogOption& option);
+    void FindTexts();
 
     Ref<SceneObject> MsgContainer;
     Ref<Text> TitleText;
-    Ref<SceneObject> DefaultMsg;
     Ref<Button> CloseBtn;
+    Ref<SceneObject> DefaultMsg;
+    // Each is the first text below the field before it, found when the dialog is made.
+    Ref<Text> DefaultMsgText;
     Ref<Button> OkBtn;
+    Ref<Text> OkBtnText;
     Ref<Button> SureBtn;
+    Ref<Text> SureBtnText;
     Ref<Button> CancelBtn;
+    Ref<Text> CancelBtnText;
 };
 
 }  // namespace marlune

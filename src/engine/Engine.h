@@ -33,6 +33,8 @@ public:
 
     static bool IsWindowed();
     static void RequestQuit();
+    // From then on SIGINT and SIGTERM ask to quit. Run does this itself.
+    static void QuitOnSignals();
     static bool IsQuitRequested();
     // True while the scene is being torn down; nothing should be made anew then.
     static bool IsQuitting();

@@ -1,4 +1,8 @@
+#include <csignal>
+
+#include "engine/FramePace.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/resource/Resources.h"
@@ -17,6 +21,50 @@ TEST_F(BaseTest, DatesAreParsedStrictlyAndASetClockFollowsTheFrames) {
     RunSeconds(2);
     EXPECT_EQ(FormatDateTime(LocalClock::Now()), "2028-02-29 00:00:01");
     EXPECT_EQ(FormatTimeSpan(std::chrono::seconds(90061)), "1.01:01:01");
+}
+
+TEST_F(BaseTest, LogicStepsAtSixtyHertzWhateverTheDrawingDoesAndCatchesUpOnlyALittle) {
+    using std::chrono::milliseconds;
+    const auto start = StepPacer::Clock::now();
+    const std::pair<StepPacer::Clock::duration, int> wakings[] = {
+        {milliseconds(4), 250}, {StepPacer::kStep, 60}, {StepPacer::kStep * 3, 20}, {milliseconds(100), 10}};
+    for (const auto& [interval, wakes] : wakings) {
+        StepPacer pacer(start);
+        int steps = pacer.StepsDue(start);
+        for (int wake = 1; wake <= wakes; ++wake) {
+            steps += pacer.StepsDue(start + interval * wake);
+        }
+        EXPECT_NEAR(steps, 61, 1) << "a second of waking every " << interval.count() << " ticks";
+    }
+
+    StepPacer pacer(start);
+    pacer.StepsDue(start);
+    EXPECT_GT(pacer.WakeTime(1), start) << "nothing is due, so the loop sleeps";
+    EXPECT_EQ(pacer.StepsDue(start + std::chrono::seconds(5)), StepPacer::kMostStepsPerDraw);
+    EXPECT_EQ(pacer.StepsDue(start + std::chrono::seconds(5) + StepPacer::kStep), 1) << "the stall is not made up";
+}
+
+TEST_F(BaseTest, ASeedReplaysChanceAndASignalAsksToQuit) {
+    const auto draws = [] {
+        std::vector<int> values;
+        for (int draw = 0; draw < 20; ++draw) {
+            values.push_back(Random::Range(0, 1000));
+        }
+        return values;
+    };
+    Random::Seed(7);
+    const std::vector<int> first = draws();
+    Random::Seed(7);
+    EXPECT_EQ(draws(), first);
+    Random::Seed(8);
+    EXPECT_NE(draws(), first);
+
+    Engine::QuitOnSignals();
+    EXPECT_FALSE(Engine::IsQuitRequested());
+    std::raise(SIGTERM);
+    EXPECT_TRUE(Engine::IsQuitRequested());
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
 }
 
 TEST_F(BaseTest, NumbersAndCharacters) {

@@ -1,4 +1,5 @@
 #include "engine/base/Event.h"
+#include "engine/base/Layers.h"
 #include "engine/reflect/JsonFields.h"
 #include "engine/resource/Files.h"
 #include "engine/resource/Resources.h"
@@ -125,6 +126,33 @@ TEST_F(SceneTest, ACloneCopiesLiveStateAndRedirectsOnlyInnerLinks) {
     EXPECT_EQ(probe.number, 42);
     EXPECT_EQ(probe.links.at(0).Get(), &clone.Require<Probe>("Inner"));
     EXPECT_EQ(probe.links.at(1).Get(), &root.Require<Probe>("Outside"));
+}
+
+TEST_F(SceneTest, LookupsGoDepthFirstAndComponentsKeepTheirOrder) {
+    const SceneObject& root = Build(R"({"children": [
+        {"name": "A", "children": [{"name": "Deep", "tag": "Mark", "layer": "LY_FISH", "Probe": {"number": 1}}]},
+        {"name": "Deep", "tag": "Mark", "Probe": {"number": 2}, "Probe#2": {"number": 3}},
+        {"name": "Off", "active": false, "tag": "Mark", "Probe": {"number": 4}}]})");
+    const auto numbers = [](const std::vector<Ref<Probe>>& probes) {
+        std::string text;
+        for (const Ref<Probe>& probe : probes) {
+            text += std::to_string(probe->number);
+        }
+        return text;
+    };
+
+    EXPECT_EQ(World::Find("Deep")->Path(), "Test(Clone)/A/Deep");
+    EXPECT_EQ(World::Find("Test(Clone)/Deep")->Path(), "Test(Clone)/Deep");
+    EXPECT_FALSE(World::Find("Off")) << "the world sees active objects only";
+    EXPECT_EQ(root.Find("Off")->Path(), "Test(Clone)/Off") << "a path below an object sees inactive ones too";
+    EXPECT_EQ(root.FindDescendant("Deep")->Path(), "Test(Clone)/A/Deep");
+    EXPECT_EQ(World::FindAllWithTag("Mark").size(), 2);
+    EXPECT_EQ(World::FindComponent<Probe>()->number, 1);
+    EXPECT_EQ(numbers(World::FindComponents<Probe>()), "123");
+    EXPECT_EQ(numbers(root.Child("Deep").GetComponents<Probe>()), "23");
+    EXPECT_EQ(numbers(root.GetComponentsInChildren<Probe>(Search::IncludeInactive)), "1234");
+    EXPECT_EQ(root.Child("A/Deep").Layer(), Layers::Number("LY_FISH"));
+    EXPECT_EQ(root.Child("Deep").Layer(), Layers::Number("Default")) << "a layer is inherited from the parent";
 }
 
 TEST_F(SceneTest, ReparentingCanKeepTheWorldPose) {

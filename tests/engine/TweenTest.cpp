@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -27,6 +28,51 @@ TEST_F(TweenTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
     }
     EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_FLOAT_EQ((Curve{{{0, 0}, {0.5f, 1.2f}, {1, 1}}}.Evaluate(0.5f)), 1.2f);
+}
+
+TEST_F(TweenTest, EachPropertyGoesLinearlyFromWhereItIsToItsTarget) {
+    Image& image = object->AddComponent<Image>();
+    float value = 0;
+    struct Case {
+        const char* name;
+        std::function<Tween()> start;
+        std::function<float()> read;
+        float halfway;
+        float end;
+    };
+    const Case cases[] = {
+        {"scale", [&] { return Tween::Scale(*object, Vec3(3), 1); }, [&] { return object->LocalScale().y; }, 2, 3},
+        {"rotation",
+         [&] {
+             return Tween::LocalRotate(*object, {0, 0, 90}, 1);
+         },
+         [&] { return object->LocalEulerAngles().z; }, 45, 90},
+        {"anchored x", [&] { return Tween::AnchoredMove(*object, Axis::X, 100, 1); },
+         [&] { return object->AnchoredPosition().x; }, 50, 100},
+        {"colour", [&] { return Tween::Colour(image, kBlack, 1); }, [&] { return image.color.g; }, 0.5f, 0},
+        {"fade", [&] { return Tween::Fade(image, 0.5f, 1); }, [&] { return image.color.a; }, 0.75f, 0.5f},
+        {"fill", [&] { return image.TweenFill(0, 1); }, [&] { return image.FillAmount(); }, 0.5f, 0},
+        {"value", [&] { return Tween::Value(*object, 10, 20, 1, [&](float now) { value = now; }); },
+         [&] { return value; }, 15, 20},
+    };
+    for (const Case& test : cases) {
+        test.start().SetEase(Ease::Linear);
+        RunSeconds(0.5);
+        EXPECT_NEAR(test.read(), test.halfway, 1e-3) << test.name;
+        RunSeconds(0.6);
+        EXPECT_NEAR(test.read(), test.end, 1e-3) << test.name;
+    }
+}
+
+TEST_F(TweenTest, ASequencesEaseSpansItsWholeTimeLineAndInsertsRunAlongside) {
+    Sequence(*object)
+        .Append(MoveTo(10, 0.5f))
+        .Append(MoveTo(20, 0.5f))
+        .Insert(0, Tween::Scale(*object, Vec3(2), 1).SetEase(Ease::Linear))
+        .SetEase(Ease::OutQuad);
+    EXPECT_EQ(XAfter(0.5), 15) << "three quarters of the time line";
+    EXPECT_NEAR(object->LocalScale().x, 1.75f, 1e-3);
+    EXPECT_EQ(XAfter(0.6), 20);
 }
 
 TEST_F(TweenTest, ItStartsFromTheValueAfterItsDelayAndGoesOnWhileInactive) {

@@ -9,26 +9,12 @@
 namespace marlune {
 
 LayerManager::ViewList* LayerManager::GetListOfLayer(Layer layer) {
-    switch (layer) {
-        case Layer::UILT_Background:
-            return &m_BackgroundList;
-        case Layer::UILT_Entity:
-            return &m_EntityList;
-        case Layer::UILT_Function:
-            return &m_FunctionList;
-        case Layer::UILT_OverView:
-            return &m_OverViewList;
-        case Layer::UILT_GuideView:
-            return &m_GuideViewList;
-        case Layer::UILT_TipView:
-            return &m_TipViewList;
-        case Layer::UILT_ToastView:
-            return &m_ToastViewList;
-        case Layer::UILT_LodingView:
-            return &m_LodingViewList;
-        default:
-            return nullptr;
-    }
+    using enum Layer;
+    // In the order of the lists.
+    static constexpr std::array kLayers{UILT_Background, UILT_Entity,  UILT_Function,  UILT_OverView,
+                                        UILT_GuideView,  UILT_TipView, UILT_ToastView, UILT_LodingView};
+    const auto found = std::ranges::find(kLayers, layer);
+    return found == kLayers.end() ? nullptr : ListsOf(*this).at(found - kLayers.begin());
 }
 
 LayerManager::ViewList LayerManager::GetAllList() const {

@@ -14,6 +14,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
@@ -62,18 +63,21 @@ TEST_F(CommonScreensTest, AResendRepeatsTheLastRequestThatLeftButNeverALogin) {
     EXPECT_EQ(server.TakeRequests(), "19801Kept;");
 }
 
-TEST_F(CommonScreensTest, AToastRisesAndGoesAndASixthReplacesTheOldest) {
+TEST_F(CommonScreensTest, AToastRisesFadesAndGoesAndASixthReplacesTheOldest) {
     ShowSadToast("1");
     const Ref<SceneObject> first = World::Find("Toast(Clone)");
     EXPECT_EQ(first->AnchoredPosition().y, -240);
     RunSeconds(1);
     EXPECT_NEAR(first->AnchoredPosition().y, 0, 0.01f);
+    EXPECT_EQ(first->Require<CanvasGroup>().alpha, 1);
 
     for (const char* text : {"2", "3", "4", "5", "6"}) {
         ShowHappyToast(text);
     }
     RunSeconds(1.9);
     EXPECT_EQ(Read("Txt_ToastMessage"), "23456");
+    // Near its end a toast fades out.
+    EXPECT_LT(first->Require<CanvasGroup>().alpha, 0.5f);
     RunSeconds(0.1);
     EXPECT_FALSE(World::Find("Toast(Clone)"));
 }

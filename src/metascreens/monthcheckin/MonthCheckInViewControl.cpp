@@ -78,7 +78,7 @@ struct MonthCheckInViewControl::BindProcesser : Receiver<MonthCheckInViewControl
         if (ToastResult(msg, kSignResults)) {
             QXDebug::Log("成功签到");
             const int daysSigned = msg.Reply().Get<int>("_signInNumber");
-            owner->View().SetGridInfo(daysSigned - 1);
+            owner->View().SetGridInfo(std::max(daysSigned, 1) - 1);
             owner->View().SetCheckInValue(daysSigned);
         } else if (ResultOf(msg) == kSignedToday) {
             QXDebug::Log("已签到");

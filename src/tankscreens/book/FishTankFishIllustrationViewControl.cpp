@@ -16,8 +16,9 @@ namespace {
 
 // The line-up first, then new fish, then by the two measures in the chosen order, and last by kind.
 auto SortKey(const UserFishInfo& fish, bool isLevelFirst) {
-    const int first = isLevelFirst ? fish.Level : fish.RareRatioLevel;
-    const int second = isLevelFirst ? fish.RareRatioLevel : fish.Level;
+    // Wide enough to negate any value that a damaged record brings.
+    const std::int64_t first = isLevelFirst ? fish.Level : fish.RareRatioLevel;
+    const std::int64_t second = isLevelFirst ? fish.RareRatioLevel : fish.Level;
     return std::tuple(!fish.IsBattle, -fish.IsNewGet, -first, -second, fish.FishID);
 }
 

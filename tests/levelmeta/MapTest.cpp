@@ -39,15 +39,15 @@ TEST_F(LevelMap, ShowsWonReachedAndLockedLevelsAndKeepsTheGateShut) {
         EXPECT_EQ(item.Require<Button>("Image").IsInteractable(), place <= 3);
         EXPECT_EQ(item.Child("Pin").IsActive(), place == 3);
     }
-    EXPECT_FLOAT_EQ(Item(3).LocalScale().x, Map().Canvas_scale);
+    EXPECT_FLOAT_EQ(Item(3).LocalScale().x, Map().Canvas_scale());
     EXPECT_EQ(Item(30).LocalScale().x, 0);
 
-    StandAt(Map().Camera_z_max - 0.1f);
+    StandAt(Map().Camera_z_max() - 0.1f);
     player.TapAt(GatePoint());
     PushOn();
     player.Wait(1);
-    EXPECT_FALSE(Map().LoadNextMap);
-    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_max);
+    EXPECT_FALSE(Map().LoadNextMap());
+    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_max());
 }
 
 TEST_F(LevelMap, PushingPastTheNearEndGoesBackAndTheGateLeadsOn) {
@@ -65,8 +65,8 @@ TEST_F(LevelMap, PushingPastTheNearEndGoesBackAndTheGateLeadsOn) {
     EXPECT_EQ(MapId(), 2);
     EXPECT_NEAR(Depth(), Item(1).Position().z - 3.5f, 0.001f);
     EXPECT_FALSE(PlayerprefsMg::Get(PlayerprefsStr::START_LEVEL_INFO));
-    EXPECT_GT(Item(1).Position().z - 3.5f, Map().Camera_z_min);
-    EXPECT_LT(Item(30).Position().z - 3.5f, Map().Camera_z_max);
+    EXPECT_GT(Item(1).Position().z - 3.5f, Map().Camera_z_min());
+    EXPECT_LT(Item(30).Position().z - 3.5f, Map().Camera_z_max());
 }
 
 TEST_F(LevelMap, FollowsDragsOnTheMapButNotOnAScreen) {
@@ -80,13 +80,13 @@ TEST_F(LevelMap, FollowsDragsOnTheMapButNotOnAScreen) {
     PullBack();
     PullBack();
     player.Wait(2);
-    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_min);
-    EXPECT_FALSE(Map().LoadTopMap);
+    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_min());
+    EXPECT_FALSE(Map().LoadTopMap());
 
     Play("tap Grid/Setting \n wait 1");
     PushOn();
     player.Wait(1);
-    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_min);
+    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_min());
 }
 
 TEST_F(LevelMap, ATapOpensItsLevelAndAPopupEndsTheDrag) {

@@ -26,6 +26,8 @@ protected:
     static Vec2 GatePoint() { return Camera::Main()->WorldToScreen(World::Find("Gate")->ToWorld(kUp * 1.5f)); }
     void PushOn() { player.Drag({540, 1300}, {540, 500}); }
     void PullBack() { player.Drag({540, 500}, {540, 1300}); }
+    // From the second area back to the first, and on again by its gate.
+    void GoBackAndThroughTheGate();
 };
 
 TEST_F(LevelMap, ShowsWonReachedAndLockedLevelsAndKeepsTheGateShut) {
@@ -50,8 +52,7 @@ TEST_F(LevelMap, ShowsWonReachedAndLockedLevelsAndKeepsTheGateShut) {
     EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_max());
 }
 
-TEST_F(LevelMap, PushingPastTheNearEndGoesBackAndTheGateLeadsOn) {
-    EnterMap("level61");
+void LevelMap::GoBackAndThroughTheGate() {
     StandAt(0);
     PullBack();
     Play("scene 03.MainScene_1 \n gone LoadingView_V(Clone) \n wait 1.1");
@@ -67,6 +68,17 @@ TEST_F(LevelMap, PushingPastTheNearEndGoesBackAndTheGateLeadsOn) {
     EXPECT_FALSE(PlayerprefsMg::Get(PlayerprefsStr::START_LEVEL_INFO));
     EXPECT_GT(Item(1).Position().z - 3.5f, Map().Camera_z_min());
     EXPECT_LT(Item(30).Position().z - 3.5f, Map().Camera_z_max());
+}
+
+TEST_F(LevelMap, PushingPastTheNearEndGoesBackAndTheGateLeadsOn) {
+    EnterMap("level61");
+    GoBackAndThroughTheGate();
+}
+
+// The first level of the second area is the least that opens the gate.
+TEST_F(LevelMap, TheGateLeadsOnAsSoonAsTheNextAreaIsReached) {
+    EnterMap("midgame level=31");
+    GoBackAndThroughTheGate();
 }
 
 TEST_F(LevelMap, FollowsDragsOnTheMapButNotOnAScreen) {

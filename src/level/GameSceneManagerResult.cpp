@@ -59,8 +59,9 @@ void GameSceneManager::SendResultToService() const {
 
 std::string GameSceneManager::GetCollectPamas() const {
     std::vector<Action38201::CustomsClearance> cleared;
-    for (const auto& [kind, count] : CurrentGoals().ClearedKinds()) {
-        cleared.push_back({.Type = static_cast<int>(kind), .Number = count});
+    const GameWinCondition& goals = CurrentGoals();
+    for (std::size_t i = 0; i < goals.ClearedTypes().size(); ++i) {
+        cleared.push_back({.Type = static_cast<int>(goals.ClearedTypes()[i]), .Number = goals.ClearedNumbers().at(i)});
     }
     const std::string json = WriteJson(cleared);
     QXDebug::Log("成就消除json：" + json);

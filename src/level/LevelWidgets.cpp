@@ -21,13 +21,15 @@ void ShowOnlyChild(const SceneObject& parent, int index) {
     }
 }
 
-void PopWidget(SceneObject& widget, float scale, float seconds, Action then) {
-    Tween::Scale(widget, Vec3(scale), seconds).SetEase(Ease::Linear).OnComplete(&widget, [&widget, then] {
-        widget.SetLocalScale(Vec3(1));
-        if (then) {
-            then();
-        }
-    });
+void PopWidget(SceneObject& widget, float scale, float seconds, Action then, Vec3 restScale) {
+    Tween::Scale(widget, restScale * scale, seconds)
+        .SetEase(Ease::Linear)
+        .OnComplete(&widget, [&widget, then, restScale] {
+            widget.SetLocalScale(restScale);
+            if (then) {
+                then();
+            }
+        });
 }
 
 void MoveKeepingDepth(SceneObject& widget, Vec3 position) {

@@ -22,8 +22,9 @@ void ReplaceClick(Button& button, Action action);
 // Shows the child with that index, and hides the others.
 void ShowOnlyChild(const SceneObject& parent, int index);
 
-// Grows a widget at an even pace, and then snaps it back and runs the action, if there is one.
-void PopWidget(SceneObject& widget, float scale, float seconds, Action then = nullptr);
+// Grows a widget at an even pace to so many times its rest scale, and then snaps it back to that and runs the action,
+// if there is one.
+void PopWidget(SceneObject& widget, float scale, float seconds, Action then = nullptr, Vec3 restScale = Vec3(1));
 
 // Moves a widget over a point of the flat world, at its own depth.
 void MoveKeepingDepth(SceneObject& widget, Vec3 position);

@@ -26,6 +26,8 @@ protected:
     static Vec2 GatePoint() { return Camera::Main()->WorldToScreen(World::Find("Gate")->ToWorld(kUp * 1.5f)); }
     void PushOn() { player.Drag({540, 1300}, {540, 500}); }
     void PullBack() { player.Drag({540, 500}, {540, 1300}); }
+    // From the second area back to the first, and on again by its gate.
+    void GoBackAndThroughTheGate();
 };
 
 TEST_F(LevelMap, ShowsWonReachedAndLockedLevelsAndKeepsTheGateShut) {
@@ -39,19 +41,18 @@ TEST_F(LevelMap, ShowsWonReachedAndLockedLevelsAndKeepsTheGateShut) {
         EXPECT_EQ(item.Require<Button>("Image").IsInteractable(), place <= 3);
         EXPECT_EQ(item.Child("Pin").IsActive(), place == 3);
     }
-    EXPECT_FLOAT_EQ(Item(3).LocalScale().x, Map().Canvas_scale);
+    EXPECT_FLOAT_EQ(Item(3).LocalScale().x, Map().Canvas_scale());
     EXPECT_EQ(Item(30).LocalScale().x, 0);
 
-    StandAt(Map().Camera_z_max - 0.1f);
+    StandAt(Map().Camera_z_max() - 0.1f);
     player.TapAt(GatePoint());
     PushOn();
     player.Wait(1);
-    EXPECT_FALSE(Map().LoadNextMap);
-    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_max);
+    EXPECT_FALSE(Map().LoadNextMap());
+    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_max());
 }
 
-TEST_F(LevelMap, PushingPastTheNearEndGoesBackAndTheGateLeadsOn) {
-    EnterMap("level61");
+void LevelMap::GoBackAndThroughTheGate() {
     StandAt(0);
     PullBack();
     Play("scene 03.MainScene_1 \n gone LoadingView_V(Clone) \n wait 1.1");
@@ -65,8 +66,19 @@ TEST_F(LevelMap, PushingPastTheNearEndGoesBackAndTheGateLeadsOn) {
     EXPECT_EQ(MapId(), 2);
     EXPECT_NEAR(Depth(), Item(1).Position().z - 3.5f, 0.001f);
     EXPECT_FALSE(PlayerprefsMg::Get(PlayerprefsStr::START_LEVEL_INFO));
-    EXPECT_GT(Item(1).Position().z - 3.5f, Map().Camera_z_min);
-    EXPECT_LT(Item(30).Position().z - 3.5f, Map().Camera_z_max);
+    EXPECT_GT(Item(1).Position().z - 3.5f, Map().Camera_z_min());
+    EXPECT_LT(Item(30).Position().z - 3.5f, Map().Camera_z_max());
+}
+
+TEST_F(LevelMap, PushingPastTheNearEndGoesBackAndTheGateLeadsOn) {
+    EnterMap("level61");
+    GoBackAndThroughTheGate();
+}
+
+// The first level of the second area is the least that opens the gate.
+TEST_F(LevelMap, TheGateLeadsOnAsSoonAsTheNextAreaIsReached) {
+    EnterMap("midgame level=31");
+    GoBackAndThroughTheGate();
 }
 
 TEST_F(LevelMap, FollowsDragsOnTheMapButNotOnAScreen) {
@@ -80,13 +92,13 @@ TEST_F(LevelMap, FollowsDragsOnTheMapButNotOnAScreen) {
     PullBack();
     PullBack();
     player.Wait(2);
-    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_min);
-    EXPECT_FALSE(Map().LoadTopMap);
+    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_min());
+    EXPECT_FALSE(Map().LoadTopMap());
 
     Play("tap Grid/Setting \n wait 1");
     PushOn();
     player.Wait(1);
-    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_min);
+    EXPECT_FLOAT_EQ(Depth(), Map().Camera_z_min());
 }
 
 TEST_F(LevelMap, ATapOpensItsLevelAndAPopupEndsTheDrag) {

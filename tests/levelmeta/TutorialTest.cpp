@@ -77,6 +77,20 @@ TEST(TutorialTest, TheDialogTypesAndATouchCompletesAMessageWithoutEndingTheStep)
     EXPECT_TRUE(Tutorial().IsAwaitingPlayer());
 }
 
+// Two screens may ask for the same guide while its dialog is still open.
+TEST(TutorialTest, AGuideStartedAgainTypesItsDialogAnew) {
+    PlayedGame game({});
+    const std::string first = Row(1)->DialogMsgList.at(0);
+    const auto shown = [&] { return screen::TextOf(game.Until("Txt_DialogMessage")).value(); };
+    Tutorial().StartGuide(1);
+    game.Wait(0.52);
+    ASSERT_EQ(shown(), FirstCharacters(first, 11));
+
+    Tutorial().StartGuide(1);
+    game.Wait(0.12);
+    EXPECT_EQ(shown(), FirstCharacters(first, 3));
+}
+
 TEST(TutorialTest, OnlyAClickOnThePointedControlGoesOnAndTheChainIsReportedOnce) {
     PlayedGame game({});
     OpenMap(game);

@@ -76,7 +76,8 @@ void MagicCane::Rock(float deltaTime) {
         m_RotDir = -kForward;
         m_TransDir = kRight;
     }
-    m_TfMagicCane->RotateAround(m_TfRot->Position(), m_RotDir, m_RotSpeed * deltaTime);
+    m_RotPos = m_TfRot->Position();
+    m_TfMagicCane->RotateAround(m_RotPos, m_RotDir, m_RotSpeed * deltaTime);
     m_TfMagicCane->Translate(m_TransDir * m_TransSpeed * deltaTime);
 }
 

@@ -34,6 +34,7 @@ private:
     // The part that swings, and its pivot.
     Ref<SceneObject> m_TfMagicCane;
     Ref<SceneObject> m_TfRot;
+    Vec3 m_RotPos{0};
     Vec3 m_RotDir = kForward;
     Vec3 m_TransDir = -kRight;
     // Degrees and units, each second.

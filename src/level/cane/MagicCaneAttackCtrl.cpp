@@ -8,11 +8,12 @@ namespace marlune {
 
 void MagicCaneAttackCtrl::Init(const EffectParms& parms, Action palyOverAction) {
     AnimControl::Init(parms, std::move(palyOverAction));
-    const Vec3 beginPos = parms.Get<Vec3>("BEGIN_POS");
+    m_BeginPos = parms.Get<Vec3>("BEGIN_POS");
     m_TargetGO = parms.Get<Ref<SceneObject>>("TARGET_GO");
     m_FlyTime = 0;
-    PlaceAt(beginPos);
-    m_MiddlePos = Tools::RandomMiddlePos(beginPos, TargetOnScreen());
+    PlaceAt(m_BeginPos);
+    m_2dTargetPos = TargetOnScreen();
+    m_MiddlePos = Tools::RandomMiddlePos(m_BeginPos, m_2dTargetPos);
 }
 
 Vec3 MagicCaneAttackCtrl::TargetOnScreen() const {
@@ -26,9 +27,10 @@ void MagicCaneAttackCtrl::OnFrame() {
         return;
     }
     m_FlyTime = std::min(m_FlyTime + Time::DeltaTime(), 1.0f);
-    const Vec3 target = TargetOnScreen();
-    Object().SetPosition(Tools::Bezier(Object().Position(), m_MiddlePos, target, m_FlyTime));
-    if (glm::distance(Object().Position(), target) < m_DistanceMax) {
+    m_2dTargetPos = TargetOnScreen();
+    Object().SetPosition(Tools::Bezier(Object().Position(), m_MiddlePos, m_2dTargetPos, m_FlyTime));
+    m_Distance = glm::distance(Object().Position(), m_2dTargetPos);
+    if (m_Distance < m_DistanceMax) {
         ReportEnd();
     }
 }

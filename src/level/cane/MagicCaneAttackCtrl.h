@@ -19,9 +19,13 @@ private:
 
     Vec3 TargetOnScreen() const;
 
+    Vec3 m_BeginPos{0};
     Ref<SceneObject> m_TargetGO;
     float m_FlyTime = 0;
     Vec3 m_MiddlePos{0};
+    // The fish in the board's world, as of the last frame.
+    Vec3 m_2dTargetPos{0};
+    float m_Distance = 0;
 };
 
 }  // namespace marlune

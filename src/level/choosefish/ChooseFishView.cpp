@@ -14,13 +14,15 @@ constexpr int kMostFlakesShown = 999;
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kSlideSecondsPerSlot = 0.4f;
 
-// A slot and the card have the same content.
-void ShowFish(const SceneObject& content, const ChoosableFish& fish) {
-    content.Require<Image>("FishIcon/Img_FishIcon").picture = fish.icon;
-    content.Require<Text>("Title/Txt_FishName").SetText(fish.name);
-    const std::string flakes = fish.flakes > kMostFlakesShown ? "999+" : std::to_string(std::max(fish.flakes, 0));
-    content.Require<Text>("FlakesInfo/Txt_FlakesNum").SetText(flakes);
-    ShowOnlyChild(content.Child("RareRatioLevel"), fish.rarity - 1);
+std::string FlakesText(int flakes) {
+    return flakes > kMostFlakesShown ? "999+" : std::to_string(std::max(flakes, 0));
+}
+
+// The marker of each level from 1.
+void ShowRarity(const std::vector<Ref<SceneObject>>& markers, int rareRatioLevel) {
+    for (std::size_t j = 0; j < markers.size(); ++j) {
+        markers[j]->SetActive(rareRatioLevel == static_cast<int>(j) + 1);
+    }
 }
 
 }  // namespace
@@ -28,8 +30,20 @@ void ShowFish(const SceneObject& content, const ChoosableFish& fish) {
 void ChooseFishView::onViewAwake() {
     SetViewControl<ChooseFishViewControl>();
     m_Tf_FishList = Child("AnimGo/AllFish/FishList");
+    for (const Ref<SceneObject>& slot : m_Tf_FishList->Children()) {
+        m_Btn_FishItemArr.push_back(slot->Require<Button>());
+        m_Img_FishIconArr.push_back(slot->Require<Image>("Content/FishIcon/Img_FishIcon"));
+        m_Txt_FishNameArr.push_back(slot->Require<Text>("Content/Title/Txt_FishName"));
+        m_Txt_FlakesNumArr.push_back(slot->Require<Text>("Content/FlakesInfo/Txt_FlakesNum"));
+        m_RareRatioLevelArr.push_back(slot->Child("Content/RareRatioLevel").Children());
+    }
     m_ChoosedFishItem = Child("AnimGo/FishDesc/ChoosedFishItem");
     m_ChoosedFishDesc = m_ChoosedFishItem->Child("Desc");
+    m_ChoosedFishIcon = m_ChoosedFishItem->Require<Image>("Content/FishIcon/Img_FishIcon");
+    m_Txt_ChoosedFishName = m_ChoosedFishDesc->Require<Text>("Txt_FishName");
+    m_Txt_ChoosedFlakesNum = m_ChoosedFishItem->Require<Text>("Content/FlakesInfo/Txt_FlakesNum");
+    m_Txt_ChoosedFishDescInfo = m_ChoosedFishDesc->Require<Text>("Txt_DescInfo");
+    m_Img_ChoosedRareRatioLevel = m_ChoosedFishItem->Child("Content/RareRatioLevel").Children();
     m_Btn_Ok = m_ChoosedFishDesc->Require<Button>("Btn_Ok");
     m_Btn_Cancel = m_ChoosedFishDesc->Require<Button>("Btn_Cancel");
     m_Tf_ChooseFish = Child("AnimGo/ChooseFish");
@@ -40,15 +54,27 @@ void ChooseFishView::OnShowComplete() {
     m_Offset_x = m_Tf_FishList->ChildAt(0).Position().x - m_Tf_FishList->ChildAt(1).Position().x;
 }
 
-void ChooseFishView::InitView(std::vector<ChoosableFish> fish) {
-    m_Fish = std::move(fish);
+void ChooseFishView::InitView(const std::vector<int>& fishIds, const std::vector<std::shared_ptr<Picture>>& icons,
+                              const std::vector<std::string>& names, const std::vector<int>& rareRatioLevels,
+                              const std::vector<int>& flakesNums, const std::vector<std::string>& descInfos) {
     m_Tf_FishList->SetActive(true);
-    for (int i = 0; i < m_Tf_FishList->ChildCount(); ++i) {
-        SceneObject& slot = m_Tf_FishList->ChildAt(i);
-        slot.SetActive(i < std::ssize(m_Fish));
-        if (slot.IsActiveSelf()) {
-            ShowFish(slot.Child("Content"), m_Fish[i]);
+    const std::size_t slots = m_Btn_FishItemArr.size();
+    m_FishIdArr.assign(slots, 0);
+    m_AllFishRRLArr.assign(slots, 0);
+    m_FishDescInfoArr.assign(slots, "");
+    for (std::size_t i = 0; i < slots; ++i) {
+        SceneObject& slot = m_Btn_FishItemArr[i]->Object();
+        slot.SetActive(i < fishIds.size());
+        if (!slot.IsActiveSelf()) {
+            continue;
         }
+        m_FishIdArr[i] = fishIds[i];
+        m_AllFishRRLArr[i] = rareRatioLevels.at(i);
+        m_FishDescInfoArr[i] = descInfos.at(i);
+        m_Img_FishIconArr[i]->picture = icons.at(i);
+        m_Txt_FishNameArr[i]->SetText(names.at(i));
+        m_Txt_FlakesNumArr[i]->SetText(FlakesText(flakesNums.at(i)));
+        ShowRarity(m_RareRatioLevelArr[i], m_AllFishRRLArr[i]);
     }
     m_Tf_ChooseFish->SetActive(false);
     m_ChoosedFishItem->SetActive(false);
@@ -63,19 +89,22 @@ void ChooseFishView::SetBtnChooseCancelOnClick(Action action) {
 }
 
 void ChooseFishView::ChooseFishOnClick(int fishIndex, Action action) {
-    ReplaceClick(m_Tf_FishList->ChildAt(fishIndex).Require<Button>(), std::move(action));
+    ReplaceClick(*m_Btn_FishItemArr.at(fishIndex), std::move(action));
 }
 
 void ChooseFishView::ShowChoosedFishItem(int fishIndex) {
-    const ChoosableFish& fish = m_Fish.at(fishIndex);
-    ShowFish(m_ChoosedFishItem->Child("Content"), fish);
-    m_ChoosedFishDesc->Require<Text>("Txt_FishName").SetText(fish.name);
-    m_ChoosedFishDesc->Require<Text>("Txt_DescInfo").SetText(fish.description);
+    m_ChoosedFishIcon->picture = m_Img_FishIconArr.at(fishIndex)->picture;
+    const std::string& name = m_Txt_FishNameArr[fishIndex]->GetText();
+    m_ChoosedFishItem->Require<Text>("Content/Title/Txt_FishName").SetText(name);
+    m_Txt_ChoosedFishName->SetText(name);
+    m_Txt_ChoosedFlakesNum->SetText(m_Txt_FlakesNumArr[fishIndex]->GetText());
+    m_Txt_ChoosedFishDescInfo->SetText(m_FishDescInfoArr.at(fishIndex));
+    ShowRarity(m_Img_ChoosedRareRatioLevel, m_AllFishRRLArr[fishIndex]);
 
     m_Tf_FishList->SetActive(false);
     m_Btn_Ok->SetInteractable(false);
     m_ChoosedFishItem->SetActive(true);
-    m_ChoosedFishItem->SetPosition(m_Tf_FishList->ChildAt(fishIndex).Position());
+    m_ChoosedFishItem->SetPosition(m_Btn_FishItemArr[fishIndex]->Object().Position());
     SlideCard(fishIndex, [this] { m_ChoosedFishDesc->SetActive(true); });
 }
 

@@ -18,18 +18,6 @@ namespace {
 constexpr int kFlakesPropBase = 31000;
 constexpr int kChooseFishGuide = 4;
 
-ChoosableFish Describe(int fishId) {
-    const auto row = lookup::FishKind(fishId);
-    return {
-        .fishId = fishId,
-        .icon = ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_FishIcon, fishId),
-        .name = row->Name,
-        .rarity = row->RareRatioLevel,
-        .flakes = lookup::Prop(kFlakesPropBase + fishId)->PropNum,
-        .description = row->Introduce,
-    };
-}
-
 FishManager& LevelFish() {
     return GameSceneManager::Instance().G_FishManager();
 }
@@ -55,10 +43,22 @@ struct ChooseFishViewControl::BindProcesser : Receiver<ChooseFishViewControl> {
 
 void ChooseFishViewControl::onViewControlEnable() {
     const ChooseFishRecord& record = PlayerprefsMg::Require(PlayerprefsStr::GAME_CHOOSE_FISH_INFO);
+    m_FishIdArr = record.FishIdArr;
     m_FishArr = record.FishArr;
-    std::vector<ChoosableFish> fish;
-    std::ranges::transform(record.FishIdArr, back_inserter(fish), Describe);
-    View().InitView(std::move(fish));
+    m_FishIconArr.clear();
+    m_FishNameArr.clear();
+    m_RareRatioLevelArr.clear();
+    m_FlakesNumArr.clear();
+    m_FishDescInfoArr.clear();
+    for (const int fishId : m_FishIdArr) {
+        const auto row = lookup::FishKind(fishId);
+        m_FishIconArr.push_back(ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_FishIcon, fishId));
+        m_FishNameArr.push_back(row->Name);
+        m_RareRatioLevelArr.push_back(row->RareRatioLevel);
+        m_FlakesNumArr.push_back(lookup::Prop(kFlakesPropBase + fishId)->PropNum);
+        m_FishDescInfoArr.push_back(row->Introduce);
+    }
+    View().InitView(m_FishIdArr, m_FishIconArr, m_FishNameArr, m_RareRatioLevelArr, m_FlakesNumArr, m_FishDescInfoArr);
     m_IsChooseFlag = false;
 
     for (int i = 0; i < std::ssize(m_FishArr); ++i) {

@@ -29,7 +29,13 @@ private:
     Vec3 MarkerPosition() const;
 
     // By FishUID.
+    std::vector<int> m_FishIdArr;
     std::vector<Ref<Fish>> m_FishArr;
+    std::vector<std::shared_ptr<Picture>> m_FishIconArr;
+    std::vector<std::string> m_FishNameArr;
+    std::vector<int> m_RareRatioLevelArr;
+    std::vector<int> m_FlakesNumArr;
+    std::vector<std::string> m_FishDescInfoArr;
     int m_CurChooseIndex = 0;
     // The marker follows the fish.
     bool m_IsChooseFlag = false;

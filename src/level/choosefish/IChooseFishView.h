@@ -11,19 +11,12 @@ namespace marlune {
 
 class Picture;
 
-struct ChoosableFish {
-    int fishId = 0;
-    std::shared_ptr<Picture> icon;
-    std::string name;
-    int rarity = 0;
-    // How many of its scales the player owns.
-    int flakes = 0;
-    std::string description;
-};
-
 class IChooseFishView : public IViewBase {
 public:
-    virtual void InitView(std::vector<ChoosableFish> fish) = 0;
+    // One entry per fish, in the order of their FishUID. The flakes are how many of its scales the player owns.
+    virtual void InitView(const std::vector<int>& fishIds, const std::vector<std::shared_ptr<Picture>>& icons,
+                          const std::vector<std::string>& names, const std::vector<int>& rareRatioLevels,
+                          const std::vector<int>& flakesNums, const std::vector<std::string>& descInfos) = 0;
     virtual void SetBtnChooseOkOnClick(Action action) = 0;
     virtual void SetBtnChooseCancelOnClick(Action action) = 0;
     virtual void ChooseFishOnClick(int fishIndex, Action action) = 0;

@@ -54,9 +54,15 @@ struct MovesOverViewControl::BindProcesser : Receiver<MovesOverViewControl> {
 
 void MovesOverViewControl::onViewControlEnable() {
     const GameWinCondition& goals = CurrentGoals();
-    View().InitConditionItemDisplay(CollectTargetPictures(), goals.GetCurCollectNumArr());
-    View().SetLevelType(goals.IsSpecialReward());
-    View().SetAllowance(goals.GetGameConditionType(), GainFor(kMovesForAd), GainFor(kMovesForDiamonds));
+    m_GameConditionType = goals.GetGameConditionType();
+    m_IsAppointEntity = goals.GetGameTargetType() == AllEnum::GameTargetType::GTT_CollectObject;
+    m_IsSpecialReward = goals.IsSpecialReward();
+    m_TargetPictures = CollectTargetPictures();
+    m_TargetElements = m_IsAppointEntity ? goals.GetCollectElemArr() : std::vector<AllEnum::GameCollectElement>();
+    m_TargetCounts = m_IsAppointEntity ? goals.GetCurCollectNumArr() : std::vector<int>();
+    View().InitConditionItemDisplay(m_TargetPictures, m_TargetCounts);
+    View().SetLevelType(m_IsSpecialReward);
+    View().SetAllowance(m_GameConditionType, GainFor(kMovesForAd), GainFor(kMovesForDiamonds));
     View().SetExitBtnOnClick(WhileOpen(&MovesOverViewControl::GiveUp));
     View().SetAdsBtnOnClick(WhileOpen(&MovesOverViewControl::WatchAd));
     View().SetDiamondBtnOnClick(WhileOpen(&MovesOverViewControl::PayDiamonds));

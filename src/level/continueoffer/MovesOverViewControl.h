@@ -4,6 +4,7 @@
 
 #include "core/ads/AdTypes.h"
 #include "core/ui/ViewBaseControl.h"
+#include "data/DataEnums.h"
 #include "level/continueoffer/IMovesOverView.h"
 
 namespace marlune {
@@ -25,6 +26,15 @@ private:
     void OnAdEnded(AdResultType result);
     void PayDiamonds();
     void OnPaid(int result);
+
+    // Copied from the level's rules when the offer opens.
+    Pictures m_TargetPictures;
+    std::vector<AllEnum::GameCollectElement> m_TargetElements;
+    std::vector<int> m_TargetCounts;
+    AllEnum::GameConditionType m_GameConditionType{};
+    // The level is about collecting.
+    bool m_IsAppointEntity = false;
+    bool m_IsSpecialReward = false;
 };
 
 }  // namespace marlune

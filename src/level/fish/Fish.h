@@ -54,7 +54,8 @@ public:
     void SetHeiqiGo(bool isShown) const;
 
     // Its index among the level's fish as they were created.
-    int FishUID = 0;
+    int FishUID() const { return m_FishUID; }
+    void FishUID(int fishUID) { m_FishUID = fishUID; }
 
 protected:
     void OnCreated() override;
@@ -67,6 +68,7 @@ private:
     void OnFishHit(AllEnum::FishFeedbackType feedbackType, Vec3 hitPos);
     void FitGasToBody() const;
 
+    int m_FishUID = 0;
     marlune::FishInfo m_FishInfo;
     std::shared_ptr<BorderRange> m_BorderRange;
     Ref<LevelFishStateControl> m_FishStateControl;

@@ -117,7 +117,7 @@ void FishManager::LoadALlFish() {
         const std::shared_ptr<BorderRange> range = m_BoundaaryManager->GetBorderRangeByIndex(row.SwimBoardNo);
         for (int i = 0; i < std::min(m_FishNumArray.at(kind), kMostOfAKind); ++i) {
             Fish& fish = CreateFishObject(fishId, range->RandomPosOnBorderRange()).AddComponent<Fish>();
-            fish.FishUID = static_cast<int>(m_Fish_List.size());
+            fish.FishUID(static_cast<int>(m_Fish_List.size()));
             fish.OnInit(m_FtAIConfig, FishInfo(row), range);
             m_Fish_List.emplace_back(fish);
         }
@@ -156,7 +156,7 @@ void FishManager::CheckTap() {
     const std::optional<CastHit> hit = Physics::Raycast(ray, kUnlimited, LayerMask::Of({GameLayers::LY_FISH}));
     if (hit && hit->object->Tag() == GameTags::GT_FISH) {
         m_ChooseFish = hit->object->Require<Fish>();
-        ShowChooseFish(m_ChooseFish->FishUID);
+        ShowChooseFish(m_ChooseFish->FishUID());
     }
 }
 

@@ -154,14 +154,14 @@ Routine LevelFishStateControl::onChoose() {
     const Camera& camera = GameCameraManager::Instance().FishTankCamera();
     const Vec3 point = camera.ScreenToWorld({Display::Size() * kChoosingPoint, kChoosingDepth});
     m_Fish->SetSwimTargetPos(point, [self = Ref(this)] { self->ArriveAtChoosingPoint(); });
-    PostToClient(GameMessageDefine::Open_Choose_UI_Msg, m_Fish->FishUID);
+    PostToClient(GameMessageDefine::Open_Choose_UI_Msg, m_Fish->FishUID());
     co_return;
 }
 
 void LevelFishStateControl::ArriveAtChoosingPoint() const {
     m_Fish->StopMovement();
     m_Fish->SetRotateTargetDir(kRight);
-    PostToClient(GameMessageDefine::Open_Choose_Window_Msg, m_Fish->FishUID);
+    PostToClient(GameMessageDefine::Open_Choose_Window_Msg, m_Fish->FishUID());
 }
 
 }  // namespace marlune

@@ -16,9 +16,6 @@ using enum AllEnum::GamePropType;
 constexpr float kEssenceEnergy = 1;
 constexpr float kBottleEnergy = 0.5f;
 
-// The skill bar's items, by battle position.
-constexpr std::array kSkillItemNames{"SkillItem_1", "SkillItem_2", "SkillItem_3", "SkillItem_4"};
-
 bool IsExistParentName(Ref<SceneObject> widget, std::string_view name) {
     for (; widget && widget->Name() != "Container"; widget = widget->Parent()) {
         if (widget->Name() == name) {
@@ -28,22 +25,22 @@ bool IsExistParentName(Ref<SceneObject> widget, std::string_view name) {
     return false;
 }
 
-std::optional<int> BattlePositionAt(Vec2 screenPoint) {
+void AddEnergy(int battlePosition, float share) {
+    PostToClient(GameMessageDefine::Add_Fish_Skill_Energy_Msg, battlePosition, Payload(share));
+}
+
+}  // namespace
+
+std::optional<int> GamePropManager::BattlePositionAt(Vec2 screenPoint) const {
     for (const Ref<SceneObject>& widget : EventSystem::WidgetsAt(screenPoint)) {
-        for (int position = 0; position < std::ssize(kSkillItemNames); ++position) {
-            if (IsExistParentName(widget, kSkillItemNames[position])) {
+        for (int position = 0; position < std::ssize(m_SkillItemNameArr); ++position) {
+            if (IsExistParentName(widget, m_SkillItemNameArr[position])) {
                 return position;
             }
         }
     }
     return std::nullopt;
 }
-
-void AddEnergy(int battlePosition, float share) {
-    PostToClient(GameMessageDefine::Add_Fish_Skill_Energy_Msg, battlePosition, Payload(share));
-}
-
-}  // namespace
 
 struct GamePropManager::BindProcesser : Receiver<GamePropManager> {
     HandlerTable Handlers() override {

@@ -2,6 +2,10 @@
 // fish half a gauge at once; the essence waits for a press on one fish, and fills it.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "core/SingletonComponent.h"
 #include "core/bus/Receiver.h"
 #include "core/ui/ScreenSlot.h"
@@ -33,11 +37,15 @@ private:
     void UseGNPropEnergyEssence(int battlePosition);
     void UsePropOver();
     void UsePropCancel() { SetUsingProp(false); }
+    std::optional<int> BattlePositionAt(Vec2 screenPoint) const;
 
     int props1Used = 0;
     int props2Used = 0;
     bool m_IsUsingProp = false;
     AllEnum::GamePropType m_UsingPropType{};
+    // The skill bar's items, by battle position.
+    const std::array<std::string_view, 4> m_SkillItemNameArr{"SkillItem_1", "SkillItem_2", "SkillItem_3",
+                                                             "SkillItem_4"};
     ScreenSlot m_GamePropView{ScreenFolder::kGame, UIViewName::UIVN_GAME_GAME_PROP_VIEW};
     MessageBinding m_Binding;
 };

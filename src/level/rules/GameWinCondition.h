@@ -19,9 +19,6 @@ class PieceDefinition;
 
 class GameWinCondition : public LevelRules {
 public:
-    // In the order in which the kinds were first cleared.
-    using ClearedKindList = std::vector<std::pair<AllEnum::AchievementEnumType, int>>;
-
     // What the settlement pays for one special piece.
     static constexpr int movesPerSpecial = 1;
     static constexpr int secondsPerSpecial = 5;
@@ -64,7 +61,9 @@ public:
     bool IsTargetMet() const { return IsHealthTarget() ? IsFishHealthSuccess() : IsCollectElemSuccess(); }
     // The share of the target that is still to do.
     float GetCurCollectRate() const;
-    const ClearedKindList& ClearedKinds() const { return m_ClearedKinds; }
+    // What was cleared, kind by kind, in the order in which the kinds were first cleared; both lists are parallel.
+    const std::vector<AllEnum::AchievementEnumType>& ClearedTypes() const { return m_CollectTypeList; }
+    const std::vector<int>& ClearedNumbers() const { return m_CollectNumList; }
 
     // Fodder (GameWinConditionBoard.cpp).
     bool CanSpawnFodden(int x, int y) override;
@@ -136,7 +135,8 @@ private:
     std::vector<AllEnum::GameCollectElement> m_CollectElemArr;
     std::vector<int> m_CollectNumArr;
     std::vector<int> m_CurCollectNumArr;
-    ClearedKindList m_ClearedKinds;
+    std::vector<AllEnum::AchievementEnumType> m_CollectTypeList;
+    std::vector<int> m_CollectNumList;
 
     bool m_IsSpawnFodder = false;
     std::size_t m_FodderIndex = 0;

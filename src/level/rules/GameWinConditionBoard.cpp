@@ -71,11 +71,12 @@ void GameWinCondition::CountCleared(Element element) {
     if (!kind) {
         return;
     }
-    const auto entry = std::ranges::find(m_ClearedKinds, *kind, &ClearedKindList::value_type::first);
-    if (entry == m_ClearedKinds.end()) {
-        m_ClearedKinds.emplace_back(*kind, 1);
+    const auto entry = std::ranges::find(m_CollectTypeList, *kind);
+    if (entry == m_CollectTypeList.end()) {
+        m_CollectTypeList.push_back(*kind);
+        m_CollectNumList.push_back(1);
     } else {
-        ++entry->second;
+        ++m_CollectNumList.at(entry - m_CollectTypeList.begin());
     }
 }
 

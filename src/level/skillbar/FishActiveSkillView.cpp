@@ -15,12 +15,10 @@ namespace {
 constexpr float kWaterPerPercent = 1.4f;
 constexpr float kWaterRiseSeconds = 0.4f;
 
-// Each shows once the water has reached it.
-struct Wave {
-    const char* name;
-    float height;
-};
-constexpr Wave kWaves[] = {{"Img_RightWater", 48}, {"Img_LeftWater", 53}, {"Img_TopWater", 112}};
+// The waves on the right, the left and the top show once the water has reached them.
+constexpr float kRightWaveHeight = 48;
+constexpr float kLeftWaveHeight = 53;
+constexpr float kTopWaveHeight = 112;
 
 constexpr const char* kTooltipRoutine = "showSkillDesc";
 constexpr int kTooltipLineLength = 14;
@@ -30,34 +28,42 @@ constexpr float kTooltipSeconds = 2;
 
 }  // namespace
 
-FishActiveSkillView::Slot::Slot(const SceneObject& item)
-    : animator(item.Require<Animator>("Kuang")),
-      descriptionButton(item.Require<Button>("Kuang/SkillConten/Btn_FishSkill")),
-      releaseButton(item.Require<Button>("Kuang/ReleaseSkill/Btn_FishIcon")),
-      releaseIcon(item.Require<Image>("Kuang/ReleaseSkill/Img_FishIcon")),
-      waterLayers{item.Child("Kuang/SkillConten/EnergylProcessBack/SkillProcessBack"),
-                  item.Child("Kuang/SkillConten/EnergylProcessFront/SkillProcessFront")},
-      waves(item.Child("Kuang/SkillConten/WaterWave")),
-      readyEffect(item.Child("SkillCompleteEff")) {}
-
 void FishActiveSkillView::onViewAwake() {
     SetViewControl<FishActiveSkillViewControl>();
-    for (const Ref<SceneObject>& item : Child("AnimGo/FishSkillItems").Children()) {
-        m_Slots.emplace_back(*item);
+    m_Tf_FishSkills = Child("AnimGo/FishSkillItems");
+    for (const Ref<SceneObject>& item : m_Tf_FishSkills->Children()) {
+        m_Btn_FishSkillArr.push_back(item->Require<Button>("Kuang/SkillConten/Btn_FishSkill"));
+        SkillProcessBackArr.push_back(item->Child("Kuang/SkillConten/EnergylProcessBack/SkillProcessBack"));
+        SkillProcessFrontArr.push_back(item->Child("Kuang/SkillConten/EnergylProcessFront/SkillProcessFront"));
+        Img_TopWarterArr.push_back(item->Require<Image>("Kuang/SkillConten/WaterWave/Img_TopWater"));
+        Img_LeftWaterArr.push_back(item->Require<Image>("Kuang/SkillConten/WaterWave/Img_LeftWater"));
+        Img_RightWaterArr.push_back(item->Require<Image>("Kuang/SkillConten/WaterWave/Img_RightWater"));
+        m_Anim_FishSkillArr.push_back(item->Require<Animator>("Kuang"));
+        m_Btn_FishIconArr.push_back(item->Require<Button>("Kuang/ReleaseSkill/Btn_FishIcon"));
+        m_Img_FishIconArr.push_back(item->Require<Image>("Kuang/ReleaseSkill/Img_FishIcon"));
+        m_SkillCompleteEff.push_back(item->Child("SkillCompleteEff"));
     }
+    m_IsUnLockFlagArr.assign(m_Btn_FishSkillArr.size(), false);
     m_SKillActiveAnim = Require<Animator>("SkillActiveAnim");
     m_SkillTypeBg = Child("SkillActiveAnim/Safiya/SkillTypeBg");
+    m_Img_SkillTxt = Require<Image>("SkillActiveAnim/Safiya/Img_SkillTxt");
     m_RTf_FishSkillDesc = Child("AnimGo/FishSkillDesc");
     m_Txt_SkillDesc = Require<Text>("AnimGo/FishSkillDesc/Txt_SkillDesc");
     m_SkillMask = Child("SkillMask");
-    Child("AnimGo/DebugText").SetActive(false);
+    m_DebugText = Require<Text>("AnimGo/DebugText");
+    m_DebugText->Object().SetActive(false);
+}
+
+bool FishActiveSkillView::HasSlot(Position position) const {
+    const auto slot = static_cast<std::size_t>(position);
+    return slot < m_Btn_FishSkillArr.size();
 }
 
 // The screen outlives a level, and the next one's line-up may be shorter.
 void FishActiveSkillView::onViewEnable() {
     m_RTf_FishSkillDesc->SetActive(false);
     CancelAllSkillOnClick();
-    for (int i = 0; i < std::ssize(m_Slots); ++i) {
+    for (int i = 0; i < std::ssize(m_Btn_FishSkillArr); ++i) {
         ShowFish(static_cast<Position>(i), nullptr, false);
     }
 }
@@ -71,39 +77,52 @@ void FishActiveSkillView::InitView(const std::vector<Position>& fishBattlePositi
 }
 
 void FishActiveSkillView::ShowFish(Position position, const std::shared_ptr<Picture>& icon, bool hasFish) {
-    const Slot& slot = SlotAt(position);
-    for (Image* image : {&slot.descriptionButton->Object().Require<Image>(), slot.releaseIcon.Get()}) {
+    if (!HasSlot(position)) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(position);
+    m_IsUnLockFlagArr[slot] = hasFish;
+    for (Image* image : {&m_Btn_FishSkillArr[slot]->Object().Require<Image>(), m_Img_FishIconArr[slot].Get()}) {
         image->picture = icon;
         image->color = hasFish ? kWhite : kClear;
     }
-    slot.animator->Object().Child("Vacant").SetActive(!hasFish);
+    m_Anim_FishSkillArr[slot]->Object().Child("Vacant").SetActive(!hasFish);
     SetFishSkill(position, false);
     SetSkillEnergy(position, 0);
 }
 
 void FishActiveSkillView::SetSkillOnClickOfReleaseSkill(Position position, Action onClick) {
-    ReplaceClick(*SlotAt(position).releaseButton, std::move(onClick));
+    if (HasSlot(position)) {
+        ReplaceClick(*m_Btn_FishIconArr[static_cast<std::size_t>(position)], std::move(onClick));
+    }
 }
 
 void FishActiveSkillView::SetSkillOnClickOfShowDescr(Position position, Action onClick) {
-    ReplaceClick(*SlotAt(position).descriptionButton, std::move(onClick));
+    if (HasSlot(position)) {
+        ReplaceClick(*m_Btn_FishSkillArr[static_cast<std::size_t>(position)], std::move(onClick));
+    }
 }
 
 void FishActiveSkillView::SetReleaseButtonInFront(Position position, bool isInFront) {
-    SlotAt(position).releaseButton->Object().Require<Image>().touchable = isInFront;
+    if (HasSlot(position)) {
+        m_Btn_FishIconArr[static_cast<std::size_t>(position)]->Object().Require<Image>().touchable = isInFront;
+    }
 }
 
 void FishActiveSkillView::CancelAllSkillOnClick() {
-    for (const Slot& slot : m_Slots) {
-        slot.releaseButton->onClick.Clear();
-        slot.descriptionButton->onClick.Clear();
+    for (std::size_t slot = 0; slot < m_Btn_FishSkillArr.size(); ++slot) {
+        m_Btn_FishIconArr[slot]->onClick.Clear();
+        m_Btn_FishSkillArr[slot]->onClick.Clear();
     }
 }
 
 void FishActiveSkillView::SetSkillEnergy(Position position, int energyRate) {
-    const Slot& slot = SlotAt(position);
+    if (!HasSlot(position)) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(position);
     const float height = std::min(energyRate, 100) * kWaterPerPercent;
-    for (const Ref<SceneObject>& water : slot.waterLayers) {
+    for (const Ref<SceneObject>& water : {SkillProcessBackArr[slot], SkillProcessFrontArr[slot]}) {
         Tween::KillAllOf(*water);
         if (energyRate == 0) {
             water->SetAnchoredPosition(Vec2(0));
@@ -112,25 +131,31 @@ void FishActiveSkillView::SetSkillEnergy(Position position, int energyRate) {
         }
     }
     if (energyRate != 0) {
-        slot.animator->SetTrigger("PlayWaterAnim");
+        m_Anim_FishSkillArr[slot]->SetTrigger("PlayWaterAnim");
     }
-    for (const Wave& wave : kWaves) {
-        slot.waves->Child(wave.name).SetActive(height >= wave.height);
-    }
+    Img_RightWaterArr[slot]->Object().SetActive(height >= kRightWaveHeight);
+    Img_LeftWaterArr[slot]->Object().SetActive(height >= kLeftWaveHeight);
+    Img_TopWarterArr[slot]->Object().SetActive(height >= kTopWaveHeight);
 }
 
 void FishActiveSkillView::SetFishSkill(Position position, bool isSkillOk) {
-    const Slot& slot = SlotAt(position);
-    slot.readyEffect->SetActive(isSkillOk);
+    if (!HasSlot(position)) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(position);
+    m_SkillCompleteEff[slot]->SetActive(isSkillOk);
     if (isSkillOk) {
-        slot.animator->SetTrigger("IsSkillOk");
+        m_Anim_FishSkillArr[slot]->SetTrigger("IsSkillOk");
     }
 }
 
 void FishActiveSkillView::ShowFishSkillDesc(Position position, const std::string& skillDesc) {
+    if (!HasSlot(position)) {
+        return;
+    }
     StopRoutine(kTooltipRoutine);
     SceneObject& tooltip = *m_RTf_FishSkillDesc;
-    tooltip.SetPosition(SlotAt(position).descriptionButton->Object().Position());
+    tooltip.SetPosition(m_Btn_FishSkillArr[static_cast<std::size_t>(position)]->Object().Position());
     m_Txt_SkillDesc->SetText(skillDesc);
 
     const int lines = CharacterCount(skillDesc) / kTooltipLineLength + 1;
@@ -152,18 +177,22 @@ Routine FishActiveSkillView::showSkillDesc() {
 // The banner is the same for every fish of a colour.
 void FishActiveSkillView::SkillAnimStart(Position position, std::shared_ptr<Picture>, const std::string&) {
     ShowOnlyChild(*m_SkillTypeBg, static_cast<int>(position));
-    SlotAt(position).animator->SetTrigger("IsSkillRelease");
+    if (HasSlot(position)) {
+        m_Anim_FishSkillArr[static_cast<std::size_t>(position)]->SetTrigger("IsSkillRelease");
+    }
     m_SKillActiveAnim->SetTrigger("IsPlay");
 }
 
 void FishActiveSkillView::SkillReleaseOver(Position position) {
-    SlotAt(position).animator->SetTrigger("IsSkillOver");
+    if (HasSlot(position)) {
+        m_Anim_FishSkillArr[static_cast<std::size_t>(position)]->SetTrigger("IsSkillOver");
+    }
 }
 
 std::vector<Vec3> FishActiveSkillView::GetFishSkilPosArr() {
     std::vector<Vec3> positions;
-    for (const Slot& slot : m_Slots) {
-        positions.push_back(slot.descriptionButton->Object().Position());
+    for (const Ref<Button>& button : m_Btn_FishSkillArr) {
+        positions.push_back(button->Object().Position());
     }
     return positions;
 }

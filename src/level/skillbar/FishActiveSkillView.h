@@ -7,6 +7,8 @@
 namespace marlune {
 
 class Animator;
+class Image;
+class Text;
 
 class FishActiveSkillView : public ViewBase<IFishActiveSkillView> {
 public:
@@ -26,32 +28,37 @@ public:
     std::vector<Vec3> GetFishSkilPosArr() override;
 
 private:
-    struct Slot {
-        explicit Slot(const SceneObject& item);
-
-        Ref<Animator> animator;
-        // It also shows the fish while the gauge fills.
-        Ref<Button> descriptionButton;
-        Ref<Button> releaseButton;
-        Ref<Image> releaseIcon;
-        std::vector<Ref<SceneObject>> waterLayers;
-        Ref<SceneObject> waves;
-        Ref<SceneObject> readyEffect;
-    };
-
     void onViewAwake() override;
     void onViewEnable() override;
 
-    const Slot& SlotAt(Position position) const { return m_Slots.at(static_cast<std::size_t>(position)); }
+    // A position that has no slot is left alone.
+    bool HasSlot(Position position) const;
     void ShowFish(Position position, const std::shared_ptr<Picture>& icon, bool hasFish);
     Routine showSkillDesc();
 
-    std::vector<Slot> m_Slots;
+    // By position: the slots are its children, in that order.
+    Ref<SceneObject> m_Tf_FishSkills;
+    // It also shows the fish while the gauge fills.
+    std::vector<Ref<Button>> m_Btn_FishSkillArr;
+    std::vector<Ref<SceneObject>> SkillProcessBackArr;
+    std::vector<Ref<SceneObject>> SkillProcessFrontArr;
+    std::vector<Ref<Image>> Img_TopWarterArr;
+    std::vector<Ref<Image>> Img_LeftWaterArr;
+    std::vector<Ref<Image>> Img_RightWaterArr;
+    std::vector<Ref<Animator>> m_Anim_FishSkillArr;
+    // The release button and its icon.
+    std::vector<Ref<Button>> m_Btn_FishIconArr;
+    std::vector<Ref<Image>> m_Img_FishIconArr;
+    std::vector<Ref<SceneObject>> m_SkillCompleteEff;
+    std::vector<bool> m_IsUnLockFlagArr;
+
     Ref<Animator> m_SKillActiveAnim;
     Ref<SceneObject> m_SkillTypeBg;
+    Ref<Image> m_Img_SkillTxt;
     Ref<SceneObject> m_RTf_FishSkillDesc;
     Ref<Text> m_Txt_SkillDesc;
     Ref<SceneObject> m_SkillMask;
+    Ref<Text> m_DebugText;
 };
 
 }  // namespace marlune

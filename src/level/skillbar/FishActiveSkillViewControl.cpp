@@ -68,6 +68,7 @@ struct FishActiveSkillViewControl::BindProcesser : Receiver<FishActiveSkillViewC
 // The last level may have been left in the middle of a release.
 void FishActiveSkillViewControl::onViewControlEnable() {
     m_IsUseSkill = false;
+    m_UsingActiveSkill = nullptr;
     InitBattleInfo();
     SetAllSkillOnClick();
     QuorlRelay::dlgOnPieceDestory.Add(this, &FishActiveSkillViewControl::SkillEnergyGet);
@@ -76,11 +77,12 @@ void FishActiveSkillViewControl::onViewControlEnable() {
 
 // Skills fly their effects from the slots, so they are made once those have stopped moving.
 void FishActiveSkillViewControl::onViewShowComplete() {
-    const std::vector<Vec3> slotPositions = View().GetFishSkilPosArr();
+    m_FishSkillPosArr = View().GetFishSkilPosArr();
     const auto lineUp = lookup::LineUp();
     for (std::size_t i = 0; i < m_FishActiveSkillArr.size(); ++i) {
         const UserBattleFishInfo& entry = *lineUp->BattleFishInfoList.at(i);
-        m_FishActiveSkillArr[i] = GetActiveSkillByType(entry, slotPositions.at(static_cast<int>(entry.BattlePosType)));
+        m_FishActiveSkillArr[i] =
+            GetActiveSkillByType(entry, m_FishSkillPosArr.at(static_cast<int>(entry.BattlePosType)));
     }
 }
 
@@ -105,6 +107,7 @@ void FishActiveSkillViewControl::InitBattleInfo() {
     const double reduction = TankBonus(FishPassiveSkillType::FPST_Reduce_EnergyUpper);
 
     m_FishBattlePositionTypeArr.resize(entries);
+    m_FishBattleIdArr.assign(entries, 0);
     m_BattleFishSpriteArr.assign(entries, nullptr);
     m_UnLockFlagArr.assign(entries, false);
     m_ActiveSkillTypeArr.assign(entries, AllEnum::FishActiveSkillType::FAST_None);
@@ -118,6 +121,7 @@ void FishActiveSkillViewControl::InitBattleInfo() {
         m_FishBattlePositionTypeArr[i] = entry.BattlePosType;
         if (Fights(entry)) {
             m_UnLockFlagArr[i] = true;
+            m_FishBattleIdArr[i] = entry.FishID;
             m_BattleFishSpriteArr[i] =
                 ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_FishIcon, entry.FishID);
             m_ActiveSkillTypeArr[i] = entry.ActiveSkillType;
@@ -209,7 +213,10 @@ std::string FishActiveSkillViewControl::GetSkillDesc(AllEnum::FishActiveSkillTyp
 Routine FishActiveSkillViewControl::skillRelease(Position battlePositionType) {
     m_UsingSkillIndex = FighterAt(battlePositionType).value();
     m_UsingBattlePos = battlePositionType;
-    const std::shared_ptr<FishActiveSkillBase> skill = m_FishActiveSkillArr[m_UsingSkillIndex];
+    m_UsingSkillType = m_ActiveSkillTypeArr[m_UsingSkillIndex];
+    m_UsingActiveSkill = m_FishActiveSkillArr[m_UsingSkillIndex];
+    // Held here as well, so that nothing which clears the member can pull the skill from under the release.
+    const std::shared_ptr<FishActiveSkillBase> skill = m_UsingActiveSkill;
     SkillReleaseStart();
     co_await WaitSeconds(kWindUpSeconds);
     while (!skill->SkillRelease(battlePositionType)) {
@@ -223,13 +230,13 @@ Routine FishActiveSkillViewControl::skillRelease(Position battlePositionType) {
 void FishActiveSkillViewControl::SkillReleaseStart() {
     m_IsUseSkill = true;
     CurrentBoard().SetBoardMoveAble(false);
-    View().SkillAnimStart(m_UsingBattlePos, m_BattleFishSpriteArr[m_UsingSkillIndex],
-                          GetSkillDesc(m_ActiveSkillTypeArr[m_UsingSkillIndex]));
+    View().SkillAnimStart(m_UsingBattlePos, m_BattleFishSpriteArr[m_UsingSkillIndex], GetSkillDesc(m_UsingSkillType));
 }
 
 void FishActiveSkillViewControl::SkillReleaseOver() {
     m_CurFishEnergyNum[m_UsingSkillIndex] = 0;
     m_IsUseSkill = false;
+    m_UsingActiveSkill = nullptr;
     View().SkillReleaseOver(m_UsingBattlePos);
     View().SetSkillEnergy(m_UsingBattlePos, 0);
     View().SetFishSkill(m_UsingBattlePos, false);

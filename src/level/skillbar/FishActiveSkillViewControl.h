@@ -47,6 +47,8 @@ private:
 
     // One element for each entry of the line-up, in its order.
     std::vector<Position> m_FishBattlePositionTypeArr;
+    // The fighting fish's kind, 0 where none fights.
+    std::vector<int> m_FishBattleIdArr;
     Pictures m_BattleFishSpriteArr;
     // Whether a fish fights there.
     std::vector<bool> m_UnLockFlagArr;
@@ -56,10 +58,14 @@ private:
     std::vector<double> m_CurFishEnergyNum;
     std::vector<double> m_FishEnergyMaxArr;
     std::vector<double> m_FishEnergyGetRate;
+    // Where each position's slot is, by position.
+    std::vector<Vec3> m_FishSkillPosArr;
 
     bool m_IsUseSkill = false;
     int m_UsingSkillIndex = 0;
     Position m_UsingBattlePos{};
+    AllEnum::FishActiveSkillType m_UsingSkillType{};
+    std::shared_ptr<FishActiveSkillBase> m_UsingActiveSkill;
 };
 
 }  // namespace marlune

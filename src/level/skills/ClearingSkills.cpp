@@ -76,8 +76,15 @@ BoardList CellsHolding(Element element) {
 
 bool FASTBrizzPieceColor::SkillRelease(Position fishBattlePositionType) {
     const int colour = static_cast<int>(fishBattlePositionType);
-    Clear(DrawCells(NormalPiecesOf(colour), ByLevel({5, 10, kEveryPiece})));
-    Clear(DrawCells(NormalPiecesNotOf(colour), ByLevel({0, 0, 0, 5})));
+    SkillPieceCount = ByLevel({5, 10, kEveryPiece});
+    PieceCountMax = ByLevel({0, 0, 0, 5});
+    randomBoard = NormalPiecesOf(colour);
+    Clear(DrawCells(randomBoard, SkillPieceCount));
+    if (PieceCountMax > 0) {
+        randomBoard = NormalPiecesNotOf(colour);
+        PieceCountMax = std::min(PieceCountMax, static_cast<int>(randomBoard.size()));
+        Clear(DrawCells(randomBoard, PieceCountMax));
+    }
     return true;
 }
 
@@ -93,7 +100,12 @@ bool FASTChangePieceColor::SkillRelease(Position fishBattlePositionType) {
     const int colour = static_cast<int>(fishBattlePositionType);
     const int scarcest = ScarcestColourBesides(colour);
     Recolour(NormalPiecesOf(scarcest), colour);
-    Recolour(DrawCells(NormalPiecesNotOf(scarcest), ByLevel({0, 3, 6, 9})), colour);
+    PieceCountMax = ByLevel({0, 3, 6, 9});
+    if (PieceCountMax > 0) {
+        randomBoard = NormalPiecesNotOf(scarcest);
+        PieceCountMax = std::min(PieceCountMax, static_cast<int>(randomBoard.size()));
+        Recolour(DrawCells(randomBoard, PieceCountMax), colour);
+    }
     CurrentBoard().notifyBoardHasChanged();
     return true;
 }
@@ -107,8 +119,9 @@ void FASTChangePieceColor::Recolour(const BoardList& cells, int colour) const {
 }
 
 bool FASTRandomCrossBrizz::SkillRelease(Position fishBattlePositionType) {
+    changePieceNum = OnceOrTwice();
     const BoardList candidates = ReachablePiecesOfColour(static_cast<int>(fishBattlePositionType));
-    for (Board* centre : DrawCells(candidates, OnceOrTwice())) {
+    for (Board* centre : DrawCells(candidates, changePieceNum)) {
         Strike(*centre);
         CrossBrizzPower(*centre);
     }

@@ -28,7 +28,8 @@ PieceDefinition& StrongerForm(SpecialKind kind, const PieceDefinition* present) 
 bool ChangePieceSkill::SkillRelease(Position fishBattlePositionType) {
     BoardList candidates = ReachablePiecesOfColour(static_cast<int>(fishBattlePositionType));
     std::erase_if(candidates, [](const Board* cell) { return !cell->pnd()->isSpecialChange; });
-    for (Board* cell : DrawCells(candidates, OnceOrTwice())) {
+    changePieceNum = OnceOrTwice();
+    for (Board* cell : DrawCells(candidates, changePieceNum)) {
         Convert(*cell, SpecialType(m_Kind));
     }
     return true;
@@ -38,11 +39,14 @@ bool RandomIntensifySkill::SkillRelease(Position) {
     using enum Fallback;
     const BoardList own = DrawCells(CellsWhere([this](const Board& cell) { return IsOfOwnKind(cell.pd()); }), 1);
     const Fallback fallback = ByLevel({Nothing, AnyPlain, AnyWithOwnStrengthened, OwnStrengthened});
+    isIntensifyChange = false;
     if (!own.empty()) {
-        SetPecialPiece(m_Kind, own.front(), true);
+        isIntensifyChange = true;
+        SetPecialPiece(m_Kind, own.front(), isIntensifyChange);
     } else if (fallback != Nothing) {
         const SpecialKind kind = fallback == OwnStrengthened ? m_Kind : RandomSpecialKind();
-        SetPecialPiece(kind, CurrentBoard().getRandomBoard(), kind == m_Kind && fallback != AnyPlain);
+        isIntensifyChange = kind == m_Kind && fallback != AnyPlain;
+        SetPecialPiece(kind, CurrentBoard().getRandomBoard(), isIntensifyChange);
     }
     return true;
 }

@@ -26,6 +26,10 @@ class ChangePieceSkill : public SpecialPieceSkill {
 public:
     using SpecialPieceSkill::SpecialPieceSkill;
     bool SkillRelease(Position fishBattlePositionType) override;
+
+private:
+    // Pieces to convert in this release.
+    int changePieceNum = 1;
 };
 
 // Strengthens a piece of its kind. When there is none, a fish of level 10 or more places a special piece instead.
@@ -37,6 +41,9 @@ public:
 private:
     bool IsOfOwnKind(const PieceDefinition* type) const;
     void SetPecialPiece(SpecialKind spIndex, Board* selected, bool isIntensify) const;
+
+    // Whether this release makes a strengthened piece.
+    bool isIntensifyChange = false;
 };
 
 using FASTChangePieceHV = SkillOfKind<ChangePieceSkill, SpecialKind::Line>;

@@ -37,26 +37,30 @@ bool IsSwappable(const Board& cell) {
 
 }  // namespace
 
+// With several pieces under the finger, the last one is taken.
 bool AppointSkill::SkillRelease(Position) {
-    const BoardList tapped = TappedCells();
-    if (tapped.empty()) {
+    BrizzGameManager& board = CurrentBoard();
+    for (Board* cell : TappedCells()) {
+        m_Selected = cell;
+        board.ShowSelectBoard(cell->arrayRef);
+        RandomEnsureByFishLevel();
+    }
+    if (!m_Selected) {
         return false;
     }
-    BrizzGameManager& board = CurrentBoard();
-    board.ShowSelectBoard(tapped.back()->arrayRef);
-    RandomEnsureByFishLevel();
-    WorkOnTapped(*tapped.back());
-    if (Board* extra = isRandomExtra ? board.getRandomBoard() : nullptr) {
+    WorkOnTapped(*m_Selected);
+    if (Board* extra = ExtraFlag() ? board.getRandomBoard() : nullptr) {
         WorkOnExtra(*extra);
     }
     if (Board* bonus = isRandomPiece ? board.getRandomBoard() : nullptr) {
         RandomSpecialPiece(*bonus);
     }
+    m_Selected = nullptr;
     return true;
 }
 
 void AppointSkill::RandomEnsureByFishLevel() {
-    isRandomExtra = Random::Range(0, 100) < ByLevel({0, 30, 50, 70, 100});
+    ExtraFlag() = Random::Range(0, 100) < ByLevel({0, 30, 50, 70, 100});
     isRandomPiece = FishLevel >= kLevelOfBothExtras;
 }
 
@@ -76,13 +80,16 @@ bool FASTTranspositionPiece::SkillRelease(Position) {
         if (cell == selectFirstBoard.Get() || !IsSwappable(*cell)) {
             continue;
         }
-        if (selectFirstBoard && IsSwappable(*selectFirstBoard) && selectFirstBoard->IsNeighbour(*cell)) {
-            CurrentBoard().StartSwitchPositionNoCheck(*selectFirstBoard, *cell);
+        selectSecondBoard = cell;
+        if (selectFirstBoard && IsSwappable(*selectFirstBoard) && selectFirstBoard->IsNeighbour(*selectSecondBoard)) {
+            CurrentBoard().StartSwitchPositionNoCheck(*selectFirstBoard, *selectSecondBoard);
             selectFirstBoard = nullptr;
+            selectSecondBoard = nullptr;
             return true;
         }
-        selectFirstBoard = cell;
-        CurrentBoard().ShowSelectBoard(cell->arrayRef);
+        selectFirstBoard = selectSecondBoard;
+        selectSecondBoard = nullptr;
+        CurrentBoard().ShowSelectBoard(selectFirstBoard->arrayRef);
     }
     return false;
 }

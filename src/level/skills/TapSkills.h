@@ -16,12 +16,14 @@ public:
 protected:
     virtual void WorkOnTapped(Board& cell) = 0;
     virtual void WorkOnExtra(Board& cell) { WorkOnTapped(cell); }
+    // Whether this tap also works on a random cell; each skill names its own.
+    virtual bool& ExtraFlag() = 0;
 
 private:
     void RandomEnsureByFishLevel();
     void RandomSpecialPiece(Board& selected) const { Convert(selected, SpecialType(RandomSpecialKind())); }
 
-    bool isRandomExtra = false;
+    Ref<Board> m_Selected;
     bool isRandomPiece = false;
 };
 
@@ -34,17 +36,42 @@ private:
     void WorkOnTapped(Board& cell) override { Convert(cell, SpecialType(kKind)); }
 };
 
-using FASTAppointChangePieceHV = AppointChangePieceSkill<SpecialKind::Line>;
-using FASTAppointChangePieceTL = AppointChangePieceSkill<SpecialKind::Bomb>;
-using FASTAppointChangePieceFive = AppointChangePieceSkill<SpecialKind::Five>;
+class FASTAppointChangePieceHV final : public AppointChangePieceSkill<SpecialKind::Line> {
+public:
+    using AppointChangePieceSkill::AppointChangePieceSkill;
 
-class FASTAppointCrossBrizz : public AppointSkill {
+private:
+    bool& ExtraFlag() override { return isRandomHV; }
+    bool isRandomHV = false;
+};
+
+class FASTAppointChangePieceTL final : public AppointChangePieceSkill<SpecialKind::Bomb> {
+public:
+    using AppointChangePieceSkill::AppointChangePieceSkill;
+
+private:
+    bool& ExtraFlag() override { return isRandomTL; }
+    bool isRandomTL = false;
+};
+
+class FASTAppointChangePieceFive final : public AppointChangePieceSkill<SpecialKind::Five> {
+public:
+    using AppointChangePieceSkill::AppointChangePieceSkill;
+
+private:
+    bool& ExtraFlag() override { return isRandomFive; }
+    bool isRandomFive = false;
+};
+
+class FASTAppointCrossBrizz final : public AppointSkill {
 public:
     using AppointSkill::AppointSkill;
 
 private:
     void WorkOnTapped(Board& cell) override;
     void WorkOnExtra(Board& cell) override;
+    bool& ExtraFlag() override { return isRandomTL; }
+    bool isRandomTL = false;
 };
 
 // Swaps two neighbours that are tapped one after the other, whether or not that makes a match.
@@ -55,6 +82,7 @@ public:
 
 private:
     Ref<Board> selectFirstBoard;
+    Ref<Board> selectSecondBoard;
 };
 
 }  // namespace marlune

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/device/Display.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -42,13 +43,19 @@ void GameInfoView::onViewUpdate() {
     if (!m_IsMoveTipFlag || HasPlayEnded()) {
         return;
     }
+    m_FontSizeSpeed += Time::DeltaTime();
     float& size = Txt_Moves->style.size;
     size += m_DeltaDir ? 1 : -1;
+    const bool wasGrowing = m_DeltaDir;
     m_DeltaDir = m_DeltaDir ? size < kLargestPulse : size <= kSmallestPulse;
+    if (m_DeltaDir != wasGrowing) {
+        m_FontSizeSpeed = 0;
+    }
 }
 
 void GameInfoView::StopPulse() {
     m_IsMoveTipFlag = false;
+    m_FontSizeSpeed = 0;
     Txt_Moves->style.size = kMovesFontSize;
 }
 
@@ -72,18 +79,21 @@ void GameInfoView::UpdateTimeText(int seconds) {
 
 void GameInfoView::UpdateSorcesText(int score) {
     Txt_Scores->SetText(FormatThousands(score));
-    const StarProgress progress = StarProgressOf(score, m_StarScores);
+    const StarProgress progress = StarProgressOf(score, {m_FisrstStarScore, m_SecondStarScore, m_ThirdStarScore});
     Img_StarProcess->SetFillAmount(progress.fill);
     ShowStars(progress.stars);
 }
 
 void GameInfoView::InitStarDisplay(int first, int second, int third) {
-    m_StarScores = {first, second, third};
+    m_FisrstStarScore = first;
+    m_SecondStarScore = second;
+    m_ThirdStarScore = third;
     ShowStars(0);
 }
 
 void GameInfoView::ShowStars(int stars) const {
-    for (int i = 0; i < std::ssize(m_StarScores); ++i) {
+    constexpr int kStarMarks = 3;
+    for (int i = 0; i < kStarMarks; ++i) {
         m_StarMarks->ChildAt(i).Child("Img_Star_full").SetActive(i < stars);
     }
 }
@@ -94,9 +104,10 @@ void GameInfoView::UpdateConditionItem(int index, int count) {
     if (slot == nullptr) {
         return;
     }
-    PopWidget(slot->icon->Object(), m_ImageNewSize, kCollectPopSeconds, [text = slot->count, count] {
-        text->SetNumber(std::min(count, ParseInt(text->GetText()).value_or(count)));
-    });
+    PopWidget(
+        slot->icon->Object(), m_ImageNewSize, kCollectPopSeconds,
+        [text = slot->count, count] { text->SetNumber(std::min(count, ParseInt(text->GetText()).value_or(count))); },
+        m_ImageBeginSize);
 }
 
 Vec3 GameInfoView::GetConditionItemPos(int index) {

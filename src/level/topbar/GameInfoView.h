@@ -25,6 +25,7 @@ public:
 private:
     // With this many moves or fewer, their number pulses.
     static constexpr int m_MinMoveTip = 3;
+    static constexpr Vec3 m_ImageBeginSize{1, 1, 1};
     static constexpr float m_ImageNewSize = 1.3f;
 
     void onViewAwake() override;
@@ -40,11 +41,15 @@ private:
     Ref<Image> Img_StarProcess;
     Ref<SceneObject> m_StarMarks;
     TargetSlots Tf_GameCondition;
-    std::array<int, 3> m_StarScores{};
+    int m_FisrstStarScore = 0;
+    int m_SecondStarScore = 0;
+    int m_ThirdStarScore = 0;
 
     bool m_IsMoveTipFlag = false;
     // True while the number grows.
     bool m_DeltaDir = true;
+    // Seconds since the pulse last turned.
+    float m_FontSizeSpeed = 0;
 };
 
 }  // namespace marlune

@@ -11,12 +11,15 @@ namespace marlune {
 
 void GameInfoViewControl::onViewControlEnable() {
     const GameWinCondition& goals = CurrentGoals();
-    appEntityIdNumArr = goals.GetCollectElemArr();
-    appEntityNumArr = goals.GetCollectNumArr();
-    View().InitConditionItemDisplay(CollectTargetPictures(), appEntityNumArr);
+    m_GameConditionType = goals.GetGameConditionType();
+    m_IsAppointEntity = goals.GetGameTargetType() == AllEnum::GameTargetType::GTT_CollectObject;
+    appEntitySpriteArr = CollectTargetPictures();
+    appEntityIdNumArr = m_IsAppointEntity ? goals.GetCollectElemArr() : std::vector<AllEnum::GameCollectElement>();
+    appEntityNumArr = m_IsAppointEntity ? goals.GetCollectNumArr() : std::vector<int>();
+    View().InitConditionItemDisplay(appEntitySpriteArr, appEntityNumArr);
     View().InitStarDisplay(goals.FisrstStarScore, goals.SecondStarScore, goals.ThirdStarScore);
     ShowScore(goals.GetScores());
-    ShowCondition(goals.GetGameConditionType(), goals.GetGameCondition());
+    ShowCondition(m_GameConditionType, goals.GetGameCondition());
     View().OpenConditionHimt();
     View().SetExitBtnOnClick([this] { AskToExit(); });
 

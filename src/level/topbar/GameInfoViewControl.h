@@ -24,8 +24,12 @@ private:
     void AskToExit();
 
     // The targets, and how many of each are missing.
+    Pictures appEntitySpriteArr;
     std::vector<AllEnum::GameCollectElement> appEntityIdNumArr;
     std::vector<int> appEntityNumArr;
+    AllEnum::GameConditionType m_GameConditionType{};
+    // The level is about collecting.
+    bool m_IsAppointEntity = false;
     ScreenSlot m_ExitDialog{ScreenFolder::kGame, UIViewName::UIVN_GAME_EXIT_CURRENT_LEVEL};
 };
 

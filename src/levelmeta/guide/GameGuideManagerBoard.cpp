@@ -19,9 +19,9 @@ constexpr float kSwingSeconds = 1;
 constexpr float kSecondsBeforeSwing = 0.1f;
 constexpr float kSecondsBeforeSwipe = 1;
 
-// For a cell in the board's left half; they are mirrored for the right half.
-constexpr Vec3 kArrowImgOffset{1, 1.5f, 0};
-constexpr Vec3 kArrowSwing{0.5f, 0.5f, 0};
+// The arrow swings toward a cell from its far side, by this much of a cell.
+constexpr float kArrowSide = 0.5f;
+constexpr float kArrowHeight = 1.5f;
 
 constexpr Vec3 kDoubleTapFrom{2, -2, 0};
 constexpr Vec3 kDoubleTapTo{0.5f, -0.3f, 0};
@@ -168,10 +168,11 @@ Routine GameGuideManager::pieceIntroGuide() {
     LiftCells({cell});
 
     const bool isInRightHalf = cell.x >= QuorlUtils::cgm->boardWidth / 2;
-    const Vec3 mirror(isInRightHalf ? -1 : 1, 1, 1);
-    const Vec3 nearest = PlaceOf(cell) + kArrowImgOffset * mirror;
+    const float a = isInRightHalf ? -kArrowSide : kArrowSide;
+    const Vec3 arrowImgOffset(2 * a, kArrowHeight, 0);
+    const Vec3 nearest = PlaceOf(cell) + arrowImgOffset;
     const GuidePicture arrow = isInRightHalf ? GuidePicture::PointFromLeft : GuidePicture::PointFromRight;
-    co_await Swing(m_SpArrows, arrow, nearest + kArrowSwing * mirror, nearest);
+    co_await Swing(m_SpArrows, arrow, nearest + Vec3(a, kArrowSide, 0), nearest);
 }
 
 Routine GameGuideManager::pieceDoubleClickGuide() {

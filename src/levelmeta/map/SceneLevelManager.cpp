@@ -42,21 +42,21 @@ void SceneLevelManager::SetIsEnable(bool value) {
 }
 
 void SceneLevelManager::LoadLevel(int levelId) {
-    Next = false;
-    Top = false;
+    next = false;
+    top = false;
     PlayerprefsMg::Set(PlayerprefsStr::START_LEVEL_INFO, {.LevelId = levelId});
     PostToClient(GameMessageDefine::Open_Select_Level_View_Msg);
 }
 
-void SceneLevelManager::LoadMap(bool next) {
-    const std::string& sceneName = next ? NextScene : TopScene;
-    if (m_IsLeaving || !(LoadNextMap || LoadTopMap) || sceneName.empty()) {
+void SceneLevelManager::LoadMap(bool toNext) {
+    const std::string& sceneName = toNext ? nextScene : topScene;
+    if (m_IsLeaving || !(loadNextMap || loadTopMap) || sceneName.empty()) {
         return;
     }
     m_IsLeaving = true;
-    seaArea += next ? 1 : -1;
+    seaArea += toNext ? 1 : -1;
     // Only the level's place on the map is used: the first going on, the last coming back.
-    const int levelId = LastLevelOfSeaArea(seaArea) + (next ? 1 : 0);
+    const int levelId = LastLevelOfSeaArea(seaArea) + (toNext ? 1 : 0);
     PlayerprefsMg::Set(PlayerprefsStr::INTO_MAIN_SCENE_INFO, {.MapId = seaArea});
     PlayerprefsMg::Set(PlayerprefsStr::GAME_START_LOAD, {.Load = false, .LevelId = levelId, .CameraMove = true});
     FSceneManager::Instance().LoadNextScene(sceneName, AllEnum::LoadingViewType::LVT_V);
@@ -142,7 +142,7 @@ void SceneLevelManager::LevelClick() {
 void SceneLevelManager::SetScale(SceneObject& item) const {
     const float dis = glm::distance(item.Position(), camera_Transform->Position());
     if (dis < X2) {
-        item.SetLocalScale(Vec3(Canvas_scale));
+        item.SetLocalScale(Vec3(canvas_scale));
     } else {
         item.SetLocalScale(Vec3(dis <= X1 ? ScaleAt(dis) : 0));
     }
@@ -156,16 +156,16 @@ void SceneLevelManager::MapDrag() {
     if (Input::PointerReleased()) {
         isMove = false;
     } else if (isMove) {
-        camera_Rigidbody->AddForce(kForward * CameraForce * (startPoint - pointer.y));
+        camera_Rigidbody->AddForce(kForward * cameraForce * (startPoint - pointer.y));
         startPoint = pointer.y;
     }
 
     Vec3 position = camera_Transform->Position();
     LoadWhenArmed(position.z);
     Arm(position.z);
-    if (position.z <= Camera_z_min || position.z >= Camera_z_max) {
+    if (position.z <= camera_z_min || position.z >= camera_z_max) {
         camera_Rigidbody->velocity = Vec3(0);
-        position.z = std::clamp(position.z, Camera_z_min, Camera_z_max);
+        position.z = std::clamp(position.z, camera_z_min, camera_z_max);
         camera_Transform->SetPosition(position);
     }
 }
@@ -179,32 +179,32 @@ void SceneLevelManager::TakePress(Vec2 point) {
     startPoint = point.y;
     isMove = true;
     if (widgets.empty() && IsGateAt(point) && HasReachedNextSeaArea()) {
-        LoadNextMap = true;
+        loadNextMap = true;
         LoadMap(true);
     }
 }
 
 void SceneLevelManager::LoadWhenArmed(float depth) {
-    if (depth > Camera_z_max && Next) {
-        LoadNextMap = true;
-        Next = false;
+    if (depth > camera_z_max && next) {
+        loadNextMap = true;
+        next = false;
         LoadMap(true);
-    } else if (depth < Camera_z_min && Top) {
-        LoadTopMap = true;
-        Top = false;
+    } else if (depth < camera_z_min && top) {
+        loadTopMap = true;
+        top = false;
         LoadMap(false);
     }
 }
 
 void SceneLevelManager::Arm(float depth) {
-    if (depth > Camera_z_min && depth < Camera_z_max) {
-        Next = false;
-        Top = false;
-    } else if (depth > Camera_z_max && !LoadNextMap && HasReachedNextSeaArea()) {
-        Next = true;
+    if (depth > camera_z_min && depth < camera_z_max) {
+        next = false;
+        top = false;
+    } else if (depth > camera_z_max && !loadNextMap && HasReachedNextSeaArea()) {
+        next = true;
         QXDebug::Log("准备进入下一个海区");
-    } else if (depth < Camera_z_min && !LoadTopMap && seaArea > 1) {
-        Top = true;
+    } else if (depth < camera_z_min && !loadTopMap && seaArea > 1) {
+        top = true;
         QXDebug::Log("准备返回上一个海区");
     }
 }

@@ -26,24 +26,36 @@ public:
     // Opens the start popup.
     void LoadLevel(int levelId);
     // Goes to the next or the previous sea area, once LoadNextMap or LoadTopMap has asked for it.
-    void LoadMap(bool next);
+    void LoadMap(bool toNext);
     void TopMap();
 
     // The sea area's row of the map table. A scene name is empty where there is no such neighbour.
-    float Camera_z_min = 0;
-    float Camera_z_max = 0;
-    float CameraForce = 0;
-    float Canvas_scale = 0;
-    std::string NextScene;
-    std::string TopScene;
-    bool NextLoad = false;
-    bool TopLoad = false;
+    float Camera_z_min() const { return camera_z_min; }
+    void Camera_z_min(float value) { camera_z_min = value; }
+    float Camera_z_max() const { return camera_z_max; }
+    void Camera_z_max(float value) { camera_z_max = value; }
+    float CameraForce() const { return cameraForce; }
+    void CameraForce(float value) { cameraForce = value; }
+    float Canvas_scale() const { return canvas_scale; }
+    void Canvas_scale(float value) { canvas_scale = value; }
+    const std::string& NextScene() const { return nextScene; }
+    void NextScene(std::string value) { nextScene = std::move(value); }
+    const std::string& TopScene() const { return topScene; }
+    void TopScene(std::string value) { topScene = std::move(value); }
+    bool NextLoad() const { return nextLoad; }
+    void NextLoad(bool value) { nextLoad = value; }
+    bool TopLoad() const { return topLoad; }
+    void TopLoad(bool value) { topLoad = value; }
 
     // A first push past the far or the near end arms the way out, and a further one asks for it.
-    bool Next = false;
-    bool Top = false;
-    bool LoadNextMap = false;
-    bool LoadTopMap = false;
+    bool Next() const { return next; }
+    void Next(bool value) { next = value; }
+    bool Top() const { return top; }
+    void Top(bool value) { top = value; }
+    bool LoadNextMap() const { return loadNextMap; }
+    void LoadNextMap(bool value) { loadNextMap = value; }
+    bool LoadTopMap() const { return loadTopMap; }
+    void LoadTopMap(bool value) { loadTopMap = value; }
 
 protected:
     void OnCreated() override;
@@ -75,6 +87,19 @@ private:
     float startPoint = 0;
     bool isMove = false;
     bool isEnable = true;
+    bool next = false;
+    bool top = false;
+    bool loadNextMap = false;
+    bool loadTopMap = false;
+    float camera_z_min = 0;
+    float camera_z_max = 0;
+    float cameraForce = 0;
+    float canvas_scale = 0;
+    std::string nextScene;
+    std::string topScene;
+    // Kept from the table; the map does not use them.
+    bool nextLoad = false;
+    bool topLoad = false;
     // The map goes on reading the pointer while the next scene loads.
     bool m_IsLeaving = false;
 };

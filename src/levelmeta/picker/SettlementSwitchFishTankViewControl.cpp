@@ -103,10 +103,12 @@ void SettlementSwitchFishTankViewControl::onViewControlDisable() {
 
 // Tanks are bought in order, so the owned ones are the first.
 void SettlementSwitchFishTankViewControl::ShowTanks(const std::vector<TankFill>& tanks) {
-    m_Tanks.clear();
+    numDic.clear();
+    maxNumDic.clear();
     QXDebug::Log(fmt::format("鱼缸{}", tanks.size()));
     for (const TankFill& tank : tanks) {
-        m_Tanks[tank.tankType] = tank;
+        numDic[tank.tankType] = tank.fishCount;
+        maxNumDic[tank.tankType] = tank.capacity;
         SetFishTankInfo(tank.tankType);
     }
     SetLockFishTankInfo(static_cast<int>(tanks.size()));
@@ -114,7 +116,7 @@ void SettlementSwitchFishTankViewControl::ShowTanks(const std::vector<TankFill>&
 }
 
 void SettlementSwitchFishTankViewControl::SetFishTankInfo(int tankType) {
-    const TankFill& fill = m_Tanks.at(tankType);
+    const TankFill fill{.tankType = tankType, .fishCount = numDic.at(tankType), .capacity = maxNumDic.at(tankType)};
     const auto kind = lookup::TankKind(tankType);
     const bool isFullForGood = fill.IsFull() && fill.capacity == kind->ContainMaxFish;
     const Action expand = [tankType] { ExpansionFishTank(tankType); };
@@ -167,8 +169,8 @@ void SettlementSwitchFishTankViewControl::MakeDefault(int tankType) {
 
 // Trying a full tank would only make the victory screen open the picker again.
 void SettlementSwitchFishTankViewControl::OnDefaultTankSet() {
-    const auto tank = m_Tanks.find(m_NewDefaultTank);
-    if (!m_IsFishPlaced && tank != m_Tanks.end() && !tank->second.IsFull()) {
+    const bool hasRoom = numDic.contains(m_NewDefaultTank) && numDic[m_NewDefaultTank] < maxNumDic[m_NewDefaultTank];
+    if (!m_IsFishPlaced && hasRoom) {
         PlaceRewardFish(m_NewDefaultTank);
     }
 }

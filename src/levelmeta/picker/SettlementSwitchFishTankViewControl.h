@@ -40,7 +40,9 @@ private:
     int select = 0;
     std::vector<ISettlementSwitchFishTankView::TankPictures> seaAreaIcons;
     // The owned tanks by type, as the server last listed them.
-    std::map<int, TankFill> m_Tanks;
+    // By tank type, from the last list of tanks: how many fish each holds, and how many it may hold now.
+    std::map<int, int> numDic;
+    std::map<int, int> maxNumDic;
     // The tank that was last asked to be the default. The player's record may not have caught up when the reply comes.
     int m_NewDefaultTank = 0;
     bool m_IsFishPlaced = false;

@@ -53,12 +53,21 @@ bool LevelVetoryInfoView::GetButtonActive() const {
 
 void LevelVetoryInfoView::OnShowComplete() {
     ViewBase::OnShowComplete();
+    // A star rests at the centre of its place, so a hop that the last showing cut short cannot shift it.
+    for (int index = 0; index < std::ssize(kStarNames); ++index) {
+        EarnedStar(index).SetAnchoredPosition(Vec2(0));
+    }
+    starPos1 = EarnedStar(0).Position();
+    starPos2 = EarnedStar(1).Position();
+    starPos3 = EarnedStar(2).Position();
     if (isHaveFish) {
         FishMove();
     }
     settlementFly = true;
     TweenAnimationManager::Instance().AddButton(*m_Go);
-    StarMove();
+    if (starMoveNum != 0) {
+        StarMove();
+    }
 }
 
 void LevelVetoryInfoView::DestroySettlementItem(SceneObject& item) {
@@ -115,13 +124,17 @@ void LevelVetoryInfoView::ShowScales(const PropBaseInfo* scales, int count) {
     }
 }
 
-// A star rests at the centre of its place, so a hop that the last showing cut short cannot shift it.
+SceneObject& LevelVetoryInfoView::EarnedStar(int index) const {
+    return m_InfoPanel->Child("StarPanel").Child(kStarNames.at(index)).Child("Star");
+}
+
 void LevelVetoryInfoView::StarMove() {
+    const std::array homes{starPos1, starPos2, starPos3};
     const Sequence hops = Sequence(*this).AppendInterval(kStarHopSeconds);
     for (int index = 0; index < starMoveNum; ++index) {
-        SceneObject& star = m_InfoPanel->Child("StarPanel").Child(kStarNames.at(index)).Child("Star");
-        star.SetAnchoredPosition(Vec2(0));
-        const Vec3 home = star.Position();
+        SceneObject& star = EarnedStar(index);
+        const Vec3 home = homes.at(index);
+        star.SetPosition(home);
         hops.Append(Tween::Move(star, home + starPos, kStarHopSeconds))
             .Append(Tween::Move(star, home, kStarHopSeconds));
     }

@@ -28,6 +28,7 @@ private:
     void onViewUpdate() override;
     void onViewDisable() override;
     void ShowScales(const PropBaseInfo* scales, int count);
+    SceneObject& EarnedStar(int index) const;
     void StarMove();
     void FishMove();
     void ThrowConfetti();
@@ -41,6 +42,10 @@ private:
     std::vector<Ref<SceneObject>> settlementList;
     bool settlementFly = false;
     int starMoveNum = 0;
+    // Where the three earned stars rest, in the world.
+    Vec3 starPos1{0};
+    Vec3 starPos2{0};
+    Vec3 starPos3{0};
     // Whether the reward icon bobs, and the place that it rests at.
     bool isHaveFish = false;
     Sequence fishMoveSequence;

@@ -27,14 +27,14 @@ const std::vector<int> kMapGuides{
 
 void TuneLevelMap(SceneLevelManager& map, const MapBaseInfo& row) {
     map.SalLinearequation(row.Canvas_x1, row.Canvas_y1, row.Canvas_x2, row.Canvas_y2);
-    map.Camera_z_min = row.Camera_z_min;
-    map.Camera_z_max = row.Camera_z_max;
-    map.CameraForce = row.CameraForce;
-    map.Canvas_scale = row.Canvas_scale;
-    map.NextScene = row.NextScene;
-    map.TopScene = row.TopScene;
-    map.NextLoad = row.NextLoad;
-    map.TopLoad = row.TopLoad;
+    map.Camera_z_min(row.Camera_z_min);
+    map.Camera_z_max(row.Camera_z_max);
+    map.CameraForce(row.CameraForce);
+    map.Canvas_scale(row.Canvas_scale);
+    map.NextScene(row.NextScene);
+    map.TopScene(row.TopScene);
+    map.NextLoad(row.NextLoad);
+    map.TopLoad(row.TopLoad);
 }
 
 void TuneBackground(BGMap& background, const MapBaseInfo& row) {

@@ -9,13 +9,15 @@ namespace marlune {
 namespace {
 
 // The step is counted from the top, since decoration levels raise the present and the highest capacity alike.
-void OfferExpansion(const UserFishTankInfo& tank, AllEnum::AssetsType type, int steps, int stepsLeft) {
-    if (stepsLeft == 0) {
+// Counts are wide so that a damaged record cannot overflow them; such a record names no step, and nothing is offered.
+void OfferExpansion(const UserFishTankInfo& tank, AllEnum::AssetsType type, std::int64_t steps,
+                    std::int64_t stepsLeft) {
+    if (stepsLeft <= 0 || stepsLeft > steps) {
         return;
     }
     PlayerprefsMg::Set(PlayerprefsStr::COMMON_SHOP_INFO, {.Expansion = true,
                                                           .FishTankId = tank.FishTankSoleID,
-                                                          .ExpansionNumber = steps - stepsLeft + 1,
+                                                          .ExpansionNumber = static_cast<int>(steps - stepsLeft + 1),
                                                           .ExpansionType = type});
     PostToClient(GameMessageDefine::Open_Common_Shop_Msg);
 }
@@ -35,14 +37,14 @@ void OfferProp(int propTypeId) {
 
 void OfferFishCapacity(const UserFishTankInfo& tank) {
     const auto kind = lookup::TankKind(tank.FishTankID);
-    OfferExpansion(tank, AllEnum::AssetsType::Fish, kind->ContainMaxFish - kind->DefaultContainFish,
-                   tank.ContainMaxFish - tank.CurrContainFish);
+    OfferExpansion(tank, AllEnum::AssetsType::Fish, std::int64_t{kind->ContainMaxFish} - kind->DefaultContainFish,
+                   std::int64_t{tank.ContainMaxFish} - tank.CurrContainFish);
 }
 
 void OfferAccessorySlot(const UserFishTankInfo& tank) {
     const auto kind = lookup::TankKind(tank.FishTankID);
-    OfferExpansion(tank, AllEnum::AssetsType::Accessory, kind->ContainMaxAcc - kind->DefaultContainAcc,
-                   tank.ContainMaxAcc - tank.CurrContainAcc);
+    OfferExpansion(tank, AllEnum::AssetsType::Accessory, std::int64_t{kind->ContainMaxAcc} - kind->DefaultContainAcc,
+                   std::int64_t{tank.ContainMaxAcc} - tank.CurrContainAcc);
 }
 
 }  // namespace marlune

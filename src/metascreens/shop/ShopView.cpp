@@ -31,7 +31,10 @@ void ShowPrice(const SceneObject& entry, const UserShopItemInfo& item) {
     entry.Child("ShopState").SetActive(isDiscounted);
     if (isDiscounted) {
         // A price of 0 or a wild discount from a damaged record must not make the share overflow.
-        const double share = item.Price != 0 ? 100.0 * item.Discount / item.Price : 100.0;
+        double share = 100.0 * item.Discount / item.Price;
+        if (!std::isfinite(share)) {
+            share = 100.0;
+        }
         const long percentOff = 100 - std::lround(std::clamp(share, -kMostPercent, kMostPercent));
         entry.Require<Text>("Price/Discount").SetText(FormatNumber(item.Price));
         entry.Require<Text>("ShopState/Text").SetText(fmt::format("-{0}%折扣", percentOff));

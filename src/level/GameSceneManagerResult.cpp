@@ -11,8 +11,8 @@
 #include "level/props/GamePropManager.h"
 #include "level/rules/GameWinCondition.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 
 namespace marlune {
 namespace {

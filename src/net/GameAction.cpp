@@ -5,36 +5,8 @@
 #include "core/Messaging.h"
 #include "engine/base/Log.h"
 #include "net/NetWriter.h"
-#include "net/wire/Catalogue.h"
-#include "net/wire/Codec.h"
 
 namespace marlune {
-namespace {
-
-class LayoutAction : public GameAction {
-public:
-    explicit LayoutAction(const wire::Layout& layout) : GameAction(layout.id), m_Layout(layout) {}
-
-    const ActionResult& GetResponseData() const override { return actionResult; }
-
-protected:
-    void SendParameter(NetWriter& writer, const ActionParam& actionParam) override {
-        wire::WriteRequest(m_Layout.request, actionParam, writer);
-    }
-
-    void DecodePackage(NetReader* reader) override {
-        if (reader == nullptr && !m_Layout.reply.empty()) {
-            throw std::runtime_error("No reply arrived");
-        }
-        actionResult = reader ? wire::ReadReply(m_Layout.reply, *reader) : ActionResult();
-    }
-
-private:
-    const wire::Layout& m_Layout;
-    ActionResult actionResult;
-};
-
-}  // namespace
 
 int GameAction::AddCallback(ReplyCallback callback) {
     Callback.push_back(std::move(callback));
@@ -79,20 +51,6 @@ void GameAction::OnCallback(const ActionResult& result) {
 
 void GameAction::SetActionHead(NetWriter& writer) {
     writer.writeInt32("actionId", ActionId());
-}
-
-std::shared_ptr<GameAction> ActionFactory::Create(int actionId) {
-    const wire::Layout* layout = wire::FindLayout(actionId);
-    return layout ? std::make_shared<LayoutAction>(*layout) : nullptr;
-}
-
-std::shared_ptr<GameAction> ActionFactory::Create(const ActionValue& actionType) {
-    try {
-        return Create(actionType.As<int>());
-    } catch (const std::exception& error) {
-        Console::Error(fmt::format("GameAction create error:{}", error.what()));
-        return nullptr;
-    }
 }
 
 }  // namespace marlune

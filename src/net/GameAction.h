@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "net/ActionParam.h"
 #include "net/PackageHead.h"
@@ -45,10 +48,23 @@ private:
 };
 
 struct ActionFactory {
-    // A new object for any message of net/wire/Catalogue.h; null for another number.
+    // The name of a number's message class.
+    static constexpr char ActionFormat[] = "Action{0}";
+
+    // A new object of the number's message class (net/messages/Actions.h); null for a number without one, the
+    // heartbeat's among them. A failure is logged and gives null.
     static std::shared_ptr<GameAction> Create(int actionId);
     // The same for a number in a record's value. Any other value is logged and gives null.
     static std::shared_ptr<GameAction> Create(const ActionValue& actionType);
+
+private:
+    using Constructor = std::shared_ptr<GameAction> (*)();
+    // Every message class under its name, filled on first use. Every lookup holds the lock.
+    struct ClassTable {
+        std::mutex lock;
+        std::map<std::string, Constructor, std::less<>> classes;
+    };
+    static ClassTable lookupType;
 };
 
 }  // namespace marlune

@@ -1,5 +1,5 @@
 // The numbers of the server messages. MS_ goes to the master server and BS_ to the branch server. What each one
-// carries is in net/wire/Catalogue.h.
+// carries is in net/messages/Layouts.cpp.
 #pragma once
 
 namespace marlune::ProtocolMessageDefine {

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "engine/base/Log.h"
-#include "net/wire/Catalogue.h"
+#include "net/messages/Catalogue.h"
 #include "server/model/NewAccounts.h"
 #include "server/requests/Login.h"
 

@@ -7,9 +7,9 @@
 #include "data/sync/UserDataManager.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/JsonFields.h"
-#include "net/JsonRequests.h"
 #include "net/NetReader.h"
-#include "net/wire/Catalogue.h"
+#include "net/messages/Actions.h"
+#include "net/messages/Catalogue.h"
 #include "net/wire/Codec.h"
 #include "support/EngineTest.h"
 

@@ -5,10 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "net/GameAction.h"
-#include "net/JsonRequests.h"
 #include "net/NetReader.h"
 #include "net/NetWriter.h"
-#include "net/wire/Catalogue.h"
+#include "net/messages/Actions.h"
+#include "net/messages/Catalogue.h"
 #include "net/wire/Codec.h"
 #include "support/ErrorWatch.h"
 

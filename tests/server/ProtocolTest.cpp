@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/resource/Files.h"
-#include "net/wire/Catalogue.h"
+#include "net/messages/Catalogue.h"
 #include "server/ServerFixture.h"
 #include "server/requests/Call.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Strings.h"
 #include "net/NetReader.h"
+#include "net/messages/Catalogue.h"
 #include "net/transport/HttpRequest.h"
-#include "net/wire/Catalogue.h"
 
 namespace marlune::server {
 namespace {

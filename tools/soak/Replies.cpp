@@ -5,7 +5,7 @@
 #include "net/Net.h"
 #include "net/NetReader.h"
 #include "net/NetWriter.h"
-#include "net/wire/Catalogue.h"
+#include "net/messages/Catalogue.h"
 #include "net/wire/Codec.h"
 #include "soak/Explorer.h"
 #include "soak/Mutations.h"
@@ -55,7 +55,7 @@ private:
         if (layout == nullptr || layout->reply.empty()) {
             return;
         }
-        m_RealBodies[layout->id] = reader->Buffer();
+        m_RealBodies[reader->ActionId()] = reader->Buffer();
         if (damagesRealReplies && Roll(m_Dice, 2) == 0) {
             reader->SetBuffer(MutateBody(layout->reply, reader->Buffer()));
             ++m_Damaged;

@@ -5,8 +5,8 @@
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonFields.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 
 namespace marlune {
 namespace {

@@ -10,8 +10,8 @@
 #include "fishworld/tanks/TankEvents.h"
 #include "fishworld/tanks/TankModels.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 
 namespace marlune {
 namespace {

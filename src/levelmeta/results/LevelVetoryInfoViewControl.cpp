@@ -18,8 +18,8 @@
 #include "levelmeta/results/ReturnToMap.h"
 #include "levelmeta/tankslots/TankRequests.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 
 namespace marlune {
 namespace {

@@ -16,8 +16,8 @@
 #include "levelmeta/map/SceneLevelManager.h"
 #include "levelmeta/map/SeaAreas.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 
 namespace marlune {
 namespace {

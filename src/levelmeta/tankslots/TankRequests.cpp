@@ -6,8 +6,8 @@
 #include "core/overlays/ResultToasts.h"
 #include "data/player/PlayerLookup.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 
 namespace marlune {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/reflect/JsonFields.h"
 #include "levelmeta/map/SceneLevelManager.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 
 namespace marlune {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/device/Device.h"
 #include "net/NetReader.h"
 #include "net/NetWriter.h"
+#include "net/messages/Catalogue.h"
 #include "net/transport/TcpStream.h"
-#include "net/wire/Catalogue.h"
 
 namespace marlune {
 namespace {

@@ -19,7 +19,6 @@ struct Field {
 using Fields = std::vector<Field>;
 
 struct Layout {
-    int id = 0;
     // Only Int32 and Text.
     Fields request;
     Fields reply;

@@ -1,5 +1,5 @@
 // Feeding, advancing, moving and releasing fish, and their scales.
-#include "net/JsonRequests.h"
+#include "net/messages/Actions.h"
 #include "server/requests/Call.h"
 
 namespace marlune::server {

@@ -1,5 +1,5 @@
 // Finding friends, their gifts of energy, and visits to their tanks.
-#include "net/JsonRequests.h"
+#include "net/messages/Actions.h"
 #include "server/model/NewAccounts.h"
 #include "server/requests/Call.h"
 

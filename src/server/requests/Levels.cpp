@@ -1,7 +1,7 @@
 // Starting a level, buying moves, its result, and where the fish that was won goes.
 #include <fmt/format.h>
 
-#include "net/JsonRequests.h"
+#include "net/messages/Actions.h"
 #include "server/requests/Call.h"
 
 namespace marlune::server {

@@ -1,5 +1,5 @@
 // The mailbox. A mail id of 0 stands for all of them.
-#include "net/JsonRequests.h"
+#include "net/messages/Actions.h"
 #include "server/requests/Call.h"
 
 namespace marlune::server {

@@ -1,5 +1,5 @@
 // The sync after a login: whatever the device's stamps show that it lacks.
-#include "net/JsonRequests.h"
+#include "net/messages/Actions.h"
 #include "server/model/Tutorial.h"
 #include "server/requests/Call.h"
 

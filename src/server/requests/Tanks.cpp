@@ -1,5 +1,5 @@
 // Buying, choosing and enlarging tanks, and their ornaments.
-#include "net/JsonRequests.h"
+#include "net/messages/Actions.h"
 #include "server/requests/Call.h"
 
 namespace marlune::server {

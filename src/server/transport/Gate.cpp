@@ -1,7 +1,7 @@
 #include "server/transport/Gate.h"
 
 #include "engine/base/Log.h"
-#include "net/wire/Catalogue.h"
+#include "net/messages/Catalogue.h"
 
 namespace marlune::server {
 namespace {

@@ -6,8 +6,8 @@
 #include "core/overlays/ToastManager.h"
 #include "data/player/UserAllFriendsData.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 
 namespace marlune::friend_requests {
 namespace {

@@ -13,8 +13,8 @@
 #include "data/player/PlayerLookup.h"
 #include "fishworld/tanks/TankEvents.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 #include "tankscreens/book/FishTankFishIllustrationViewControl.h"
 
 namespace marlune {

@@ -9,8 +9,8 @@
 #include "data/player/PlayerLookup.h"
 #include "levelmeta/tankslots/TankRequests.h"
 #include "net/ActionParam.h"
-#include "net/JsonRequests.h"
 #include "net/ProtocolMessageDefine.h"
+#include "net/messages/Actions.h"
 
 namespace marlune {
 namespace {

@@ -1,4 +1,4 @@
-// The layout of every server message, by its number. Safe on any thread.
+// The layout of every message class, by its number. Safe on any thread.
 #pragma once
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "net/JsonRequests.h"
+#include "net/messages/Actions.h"
 
 namespace marlune {
 

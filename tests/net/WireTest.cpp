@@ -2,6 +2,9 @@
 // that share it.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <typeinfo>
+
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "net/GameAction.h"
@@ -155,6 +158,28 @@ TEST_F(RequestTest, TheJsonAndByteForms) {
 TEST(CatalogueTest, HasEveryMessageAndNoOther) {
     EXPECT_EQ(wire::AllLayouts().size(), 105u);
     EXPECT_EQ(ActionFactory::Create(wire::kHeartbeatId), nullptr);
+}
+
+TEST(CatalogueTest, EachNumberMakesAFreshObjectOfItsOwnClass) {
+    const std::shared_ptr<GameAction> sync = ActionFactory::Create(24049);
+    EXPECT_NE(dynamic_cast<Action24049*>(sync.get()), nullptr);
+    EXPECT_NE(ActionFactory::Create(24049), sync);
+    EXPECT_NE(dynamic_cast<Action21004*>(ActionFactory::Create(21004).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Action210006*>(ActionFactory::Create(210006).get()), nullptr);
+    EXPECT_EQ(ActionFactory::Create(0), nullptr);
+    EXPECT_EQ(ActionFactory::Create(12345), nullptr);
+
+    // The factory finds a class by the name that it forms from the number, so a class declared with another class's
+    // number would be made for the wrong one.
+    for (const auto& [id, layout] : wire::AllLayouts()) {
+        const std::shared_ptr<GameAction> action = ActionFactory::Create(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_EQ(action->ActionId(), id);
+        const std::string className = typeid(*action).name();
+        const std::string expected = fmt::format("Action{}", id);
+        const std::size_t at = className.find(expected);
+        EXPECT_TRUE(at != std::string::npos && !std::isdigit(className[at + expected.size()])) << className;
+    }
 }
 
 TEST(ReplyTest, TheSyncReply) {

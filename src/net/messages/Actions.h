@@ -17,6 +17,7 @@
 
 namespace marlune {
 
+// One line a message, so that the list reads as a table; those that own records follow it.
 // clang-format off
 // Account, login, version check, ads and analytics.
 struct Action17002 final : CatalogueAction<Action17002, 17002> { static const wire::Layout layout; };

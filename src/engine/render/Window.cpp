@@ -61,6 +61,8 @@ Window::Window(const WindowOptions& options) : m_Options(options), m_ScreenSize(
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Our GL calls are linked against the ES library, so the context has to come from EGL as well.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A tap that brings the window to the front is a tap on the game, as on a phone, and not only a change of focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
     }

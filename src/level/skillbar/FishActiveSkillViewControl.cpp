@@ -219,8 +219,11 @@ Routine FishActiveSkillViewControl::skillRelease(Position battlePositionType) {
     const std::shared_ptr<FishActiveSkillBase> skill = m_UsingActiveSkill;
     SkillReleaseStart();
     co_await WaitSeconds(kWindUpSeconds);
-    while (!skill->SkillRelease(battlePositionType)) {
+    // A skill that is not done is asked again at once and then once a frame; the wind-down begins a frame after it is.
+    bool isDone = skill->SkillRelease(battlePositionType);
+    while (!isDone) {
         View().SetSkillMask(true);
+        isDone = skill->SkillRelease(battlePositionType);
         co_await NextFrame();
     }
     co_await WaitSeconds(kWindDownSeconds);

@@ -34,9 +34,9 @@ struct FishTankViewControl::BindProcesser : Receiver<FishTankViewControl> {
             BIND_TO_MESSAGE(Update_Fish_Tank_Scene_Message_Msg, ReceiveMessageUpdateMainSceneMessageMsg),
             BIND_TO_MESSAGE(Call_Timer_Msg, ReceiveMessageCallTimerMsg),
             BIND_TO_MESSAGE(Update_User_Fish_Tank_Info_Over_Msg, ReceiveMessageUpdateUserFishTankInfoOverMsg),
-            BIND_TO_MESSAGE(Update_User_One_Fish_Info_Over_Msg, ReceiveMessageTankContentsChanged),
-            BIND_TO_MESSAGE(Update_User_One_Accessory_Info_Over_Msg, ReceiveMessageTankContentsChanged),
-            BIND_TO_MESSAGE(Remove_User_One_Fish_Info_Over_Msg, ReceiveMessageTankContentsChanged),
+            BIND_TO_MESSAGE(Update_User_One_Fish_Info_Over_Msg, ReceiveMessageUpdateUserOneFishInfoOverMsg),
+            BIND_TO_MESSAGE(Update_User_One_Accessory_Info_Over_Msg, ReceiveMessageUpdateUserOneAccessoryInfoOverMsg),
+            BIND_TO_MESSAGE(Remove_User_One_Fish_Info_Over_Msg, ReceiveMessageRemoveUserOneFishInfoOverMsg),
             BIND_TO_MESSAGE(Update_User_Prop_Info_Over_Msg, ReceiveMessageUpdateUserPropInfoOverMsg),
             BIND_TO_MESSAGE(BS_FeedingFish, ReceiveMessageFeedingFish),
             BIND_TO_MESSAGE(BS_ExpansionFishTank, ReceiveMessageExpansionFishTank),
@@ -59,7 +59,11 @@ struct FishTankViewControl::BindProcesser : Receiver<FishTankViewControl> {
             owner->SetFishTankInfo();
         }
     }
-    void ReceiveMessageTankContentsChanged(const Message& msg) {
+    void ReceiveMessageUpdateUserOneFishInfoOverMsg(const Message& msg) { RefreshIfThisTank(msg); }
+    void ReceiveMessageUpdateUserOneAccessoryInfoOverMsg(const Message& msg) { RefreshIfThisTank(msg); }
+    void ReceiveMessageRemoveUserOneFishInfoOverMsg(const Message& msg) { RefreshIfThisTank(msg); }
+    // A change of fish or accessories names its tank.
+    void RefreshIfThisTank(const Message& msg) {
         if (msg.arg1 == owner->fishTankId) {
             owner->SetFishTankInfo();
         }

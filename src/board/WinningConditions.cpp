@@ -19,6 +19,7 @@ constexpr float kEndingStep = 0.5f;
 constexpr float kUpdatesAfterPop = 1.5f;
 
 constexpr float kIconSize = 2.5f;
+constexpr float kSmallestExtent = 0.0000001f;
 constexpr float kIconColumn = 1;
 constexpr float kTextColumn = 5;
 constexpr float kRowHeight = 3;
@@ -195,7 +196,10 @@ void WinningConditions::setUpTypes() {
     for (const int slot : WantedColours()) {
         height -= kRowHeight;
         SceneObject& icon = gm->pieceTypes[0]->getSkin(slot).Clone(placeholderPanel);
-        QuorlUtils::autoScaleRatio(icon, kIconSize / gm->size);
+        // An icon is no cell's content: the board's spacing does not shrink it, and its collider stays as it is.
+        icon.SetLocalScale(Vec3(1));
+        const Vec3 measured = QuorlUtils::findObjectBounds(icon).size;
+        icon.SetLocalScale(Vec3(kIconSize / std::max({measured.x, measured.y, kSmallestExtent})));
         icon.SetLocalPosition({kIconColumn, height, 0});
         if (textHolder) {
             desc[slot] = textHolder->Clone(placeholderPanel).Require<TextMesh>();

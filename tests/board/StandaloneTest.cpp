@@ -54,6 +54,20 @@ TEST_F(StandaloneTest, AGameEndsByItsGoalSpendsItsLeftoversAndShowsTheResult) {
     EXPECT_TRUE(WaitForResult().starts_with("~GAME OVER~"));
 }
 
+TEST_F(StandaloneTest, ColourGoalIconsAreOfOneSizeWhateverTheBoardsSpacing) {
+    WinningConditions& conditions = PlayFor(R"("numToGet": [2, 0, 3])", Rows(6));
+    conditions.placeholderPanel = Build(R"({"name": "Goals"})");
+    gm->spacingPercentage = 50;
+    conditions.setUpTypes();
+    const std::vector<Ref<SceneObject>> icons = conditions.placeholderPanel->Children();
+    ASSERT_EQ(icons.size(), 2u);
+    for (const auto& [icon, row] : {std::pair{icons[0], -3.0f}, {icons[1], -6.0f}}) {
+        const Vec3 size = QuorlUtils::findObjectBounds(*icon).size;
+        EXPECT_NEAR(std::max(size.x, size.y), 2.5f, 0.001f);
+        EXPECT_EQ(icon->LocalPosition(), Vec3(1, row, 0));
+    }
+}
+
 TEST_F(StandaloneTest, ATreasureIsListedOnceAndCollectedAtItsGoal) {
     WinningConditions& conditions = PlayFor(R"("isTreasureGame": true, "numOfTreasures": 1, "treasureGoal": [[0, 0]])",
                                             Rows(6, {{{0, 1}, "CHEST"}}));

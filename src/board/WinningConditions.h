@@ -112,6 +112,9 @@ public:
     int maxHermibCrabOnScreen = 2;
     int chanceToHermibCrabSpawn = 10;
     Pieces hermibCrabList;
+    // The last roll for a new crab, and the chance that it was measured against.
+    int HermibCrabResult = 0;
+    int curChanceToHermibCrabSpawn = 0;
 
     float timeKeeper = 0;
     bool isGameOver = false;

@@ -38,8 +38,8 @@ bool WinningConditions::canSpawnHermibCrab() {
     if (std::ssize(hermibCrabList) >= maxHermibCrabOnScreen) {
         return false;
     }
-    const int curChanceToHermibCrabSpawn = hermibCrabList.empty() ? kChanceOfFirstCrab : chanceToHermibCrabSpawn;
-    const int HermibCrabResult = Random::Range(0, kPercent);
+    curChanceToHermibCrabSpawn = hermibCrabList.empty() ? kChanceOfFirstCrab : chanceToHermibCrabSpawn;
+    HermibCrabResult = Random::Range(0, kPercent);
     if (HermibCrabResult > curChanceToHermibCrabSpawn) {
         return false;
     }

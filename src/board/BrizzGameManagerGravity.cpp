@@ -272,7 +272,8 @@ int BrizzGameManager::countBlockedUnfilled(int x, int y, bool ignoreTotalCount) 
         if (!cell->panel.allowsGravity() || !LetsPiecesOut(*cell, fall)) {
             break;
         }
-        if (!cell->pnd()->hasStartingPiece) {
+        // A hole is passed, not filled, even while the ice or bubble of a piece going through covers it.
+        if (!cell->panel.pi.front()->pnd->hasStartingPiece) {
             --count;
         }
     }

@@ -104,7 +104,7 @@ TEST_F(ObstaclesTest, PiecesSlideRoundBlockersAndDropThroughHolesWithTheirIce) {
     const Case cases[] = {
         {"1 r 2\n. . .", {1, 0}},           {"r r 1\n. . .", {1, 0}},
         {"1 _rail 2\n. . .", {1, 0}},       {". 1 .\n. # .\n. # .\n. . .", {1, 0}},
-        {". 1+i2 .\n. # .\n. . .", {1, 0}},
+        {". 1+i2 .\n. # .\n. . .", {1, 0}}, {". . .\n. 1+i2 .\n. # .\n. # .\n. . .\n. . .", {1, 1}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.rows);
@@ -118,6 +118,8 @@ TEST_F(ObstaclesTest, PiecesSlideRoundBlockersAndDropThroughHolesWithTheirIce) {
         ASSERT_TRUE(RunUntilQuiet());
         EXPECT_EQ(piece->master->arrayRef, each.emptied);
         EXPECT_EQ(piece->master->pnd(), layer);
+        EXPECT_FALSE(
+            std::ranges::any_of(gm->board, [](const Board* cell) { return cell->isFilled() && cell->IsEmptyType(); }));
     }
 }
 

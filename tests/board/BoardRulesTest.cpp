@@ -211,6 +211,15 @@ protected:
             SCOPED_TRACE(testing::Message() << "move " << move);
             ASSERT_NO_FATAL_FAILURE(RunUntilPlayable());
             CheckQuietBoard();
+            if (move == 2) {
+                // Left alone, the board shows a hint that nudges its piece, and is no less quiet for it.
+                RunSeconds(gm->suggestionTimer + 0.5);
+                const Board& hinted = *gm->pickedSuggestion;
+                const bool isNudged =
+                    glm::distance(Vec2(hinted.PieceSkin()->Position()), Vec2(hinted.position)) > 0.01f;
+                EXPECT_TRUE(isNudged || gm->IsHexagon());
+                CheckQuietBoard();
+            }
             if (move % 4 == 1) {
                 ASSERT_NO_FATAL_FAILURE(CheckUselessSwap());
                 ASSERT_NO_FATAL_FAILURE(RunUntilPlayable());

@@ -125,13 +125,27 @@ private:
         }
     }
 
+    // A hint that shows on a quiet board nudges its piece to and fro, up to a third of a cell toward the move.
+    bool IsNudgedByHint(const Board& cell) const {
+        const Board* toward = &cell == m_Manager.pickedSuggestion && m_Manager.suggestionDir != Null
+                                  ? cell.boardEnumToReference(m_Manager.suggestionDir)
+                                  : nullptr;
+        if (toward == nullptr) {
+            return false;
+        }
+        const Vec2 way = glm::normalize(Vec2(toward->position) - Vec2(cell.position));
+        const Vec2 offset = Vec2(cell.PieceSkin()->Position()) - Vec2(cell.position);
+        const float along = glm::dot(offset, way);
+        return along >= 0 && along <= m_Manager.size / 3 + 0.01f && glm::distance(offset, along * way) < 0.01f;
+    }
+
     void CheckPiece(const Board& cell) {
         const GamePiece& piece = *cell.piece();
         Expect(!piece.markedForDestroy && !piece.justCreated && piece.IsTouchable(), "its piece is still held");
         Expect(piece.master.Get() == &cell && Approximately(piece.position, cell.position) &&
                    piece.thisPiece->Require<PieceTracker>().arrayRef == cell.arrayRef,
                "its piece belongs elsewhere");
-        Expect(StandsOn(*piece.thisPiece, cell), "its piece is drawn elsewhere");
+        Expect(StandsOn(*piece.thisPiece, cell) || IsNudgedByHint(cell), "its piece is drawn elsewhere");
         Expect(piece.slotNum < m_Manager.NumOfActiveType, "its colour is not in play");
         Expect(cell.pnd()->hasStartingPiece && !cell.panel.pi.front()->pnd.As<EmptyPanel>(), "it can hold no piece");
         Expect(!IsExactly<FodderPiece>(cell.pd()) || !IsExactly<FodderExitSubPanel>(cell.subPanelBottom()->spnd()),

@@ -205,6 +205,9 @@ void RenderSystem::DrawCamera(const Camera& camera, const RenderTarget& target, 
     m_Painter.Flush();
     Guarded("OnPostRender", [&] { PostRender::Run(camera, target); });
     target.Bind();
+    // A software renderer starts filling pixels only once it is handed the commands, so the next camera is prepared
+    // while this one is being filled.
+    glFlush();
 }
 
 }  // namespace marlune

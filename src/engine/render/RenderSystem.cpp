@@ -23,6 +23,8 @@ namespace marlune {
 namespace {
 
 constexpr int kSmoothSamples = 4;
+// A crowd of meshes is handed to a software renderer in parts, so that it fills the first while the rest are meshed.
+constexpr int kSolidsForEachHandOver = 24;
 
 bool isOverlayVisible = false;
 
@@ -190,10 +192,15 @@ void RenderSystem::DrawCamera(const Camera& camera, const RenderTarget& target, 
     RenderContext context{camera,        m_Painter,  camera.WorldToClip(), mount.Position(),
                           mount.Right(), mount.Up(), mount.Forward()};
     m_Painter.Begin(context.worldToClip);
+    int solidsDrawn = 0;
     for (const QueuedRenderer& queued : SortForCamera(scenery.renderers, context)) {
         m_Painter.SetDepthTest(context.hasDepth && queued.renderer->depthTest);
         DisablingOnError(*queued.renderer, [&] { queued.renderer->Draw(context); });
         m_Painter.Reset();
+        if (!queued.isBlended && ++solidsDrawn % kSolidsForEachHandOver == 0) {
+            m_Painter.Flush();
+            glFlush();
+        }
     }
     m_Painter.SetDepthTest(false);
     Overlay overlay(context);

@@ -97,7 +97,10 @@ void TouchWhatGuideAsks(Player& player) {
             player.TapAt(*point);
         }
     } else if (points && (step->GuideType == GGT_PieceSliding || step->GuideType == GGT_PieceDoubleClick)) {
-        TryBoardMove(player);
+        // What the finger shows, as a player would, even where a skill or a prop has changed the board under the
+        // guide and the move now matches nothing: the step ends on the gesture itself.
+        const CellPos first = GuidedCell(step->GuideObj_1).value();
+        PlayBoardMove(player, {first, GuidedCell(step->GuideObj_2).value_or(first)});
     } else {
         TapAnywhere(player);
     }

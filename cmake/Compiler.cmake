@@ -22,6 +22,10 @@ add_compile_options(-ffp-contract=off)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
 
+if(MARLUNE_SANITIZE OR MARLUNE_SANITIZE_THREADS)
+    # The libraries are shared there; every object is compiled alike so that all can use the same precompiled headers.
+    add_compile_options(-fPIC)
+endif()
 if(MARLUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

@@ -17,16 +17,28 @@ marlune_headers(game_headers)
 marlune_headers(engine_headers)
 target_compile_options(engine_headers PRIVATE ${MARLUNE_ENGINE_OPTIMISATION})
 
-# Takes every source below the folders but the programs' entry points.
+# Under the sanitizers every program that holds the whole game is some 400 MB, so there the libraries are shared and
+# each program holds only its own code.
+if(MARLUNE_SANITIZE OR MARLUNE_SANITIZE_THREADS)
+    set(MARLUNE_LIBRARY_KIND SHARED)
+else()
+    set(MARLUNE_LIBRARY_KIND STATIC)
+endif()
+
+# Takes every source below the folders but the programs' entry points. STATIC keeps a library static everywhere.
 function(marlune_library name)
-    cmake_parse_arguments(ARG "" "HEADERS" "FOLDERS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "STATIC" "HEADERS" "FOLDERS;LINKS" ${ARGN})
+    set(kind ${MARLUNE_LIBRARY_KIND})
+    if(ARG_STATIC)
+        set(kind STATIC)
+    endif()
     if(NOT ARG_HEADERS)
         set(ARG_HEADERS game_headers)
     endif()
     list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/(Server)?Main\\.cpp$")
-    add_library(${name} STATIC ${PROJECT_BINARY_DIR}/Empty.cpp ${sources})
+    add_library(${name} ${kind} ${PROJECT_BINARY_DIR}/Empty.cpp ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     target_precompile_headers(${name} REUSE_FROM ${ARG_HEADERS})
 endfunction()

@@ -96,6 +96,26 @@ TEST_F(RenderTest, PicturesStandUprightAndShowWrittenPixelsOnceApplied) {
     EXPECT_EQ(Seen({{-1, 1}, {1, 1}, {-1, 3}}), ".RG");
 }
 
+TEST_F(RenderTest, PicturesThatTakeTurnsStillCoverWhatCameBeforeThem) {
+    const auto redGreen = TwoTone();
+    const auto blueWhite = Picture::FromSvg("BlueWhite",
+                                            "<svg width='40' height='40'><rect width='40' height='20' "
+                                            "fill='#fff'/><rect y='20' width='40' height='20' fill='#00f'/></svg>");
+    Paint([&](Painter& painter) {
+        // Two cells, each a red and green picture with a blue and white one on its right half, and then the first
+        // picture once more across the first cell's second: the cells may share draw calls, but that last one must
+        // lie on top.
+        for (const float left : {-4.0f, 1.0f}) {
+            painter.DrawRect(redGreen.get(), {{left, -1}, {left + 2, 1}}, kWhite);
+            painter.DrawRect(blueWhite.get(), {{left + 1, -1}, {left + 2, 1}}, kWhite);
+        }
+        painter.DrawRect(redGreen.get(), {{-2.8f, -0.6f}, {-2.2f, 0.6f}}, kWhite);
+    });
+    EXPECT_EQ(
+        Seen({{-3.5f, -0.5f}, {-2.5f, -0.3f}, {-2.5f, -0.8f}, {1.5f, -0.5f}, {2.5f, -0.5f}, {2.5f, 0.5f}, {0, 0}}),
+        "RRBRBW.");
+}
+
 TEST_F(RenderTest, SlicingKeepsBordersAndFillsRevealTheRightPart) {
     const auto sliced = TwoTone("data-slice='0 22 0 2'");
     Paint([&](Painter& painter) {

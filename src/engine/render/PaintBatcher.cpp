@@ -11,6 +11,8 @@ namespace marlune {
 namespace {
 
 constexpr float kThinnestPatch = 1e-4f;  // in uv
+// How far back a triangle looks for a run to join; beyond that the search would cost more than the draw call.
+constexpr std::size_t kRunsLookedBack = 24;
 
 constexpr const char* kPaintShader = R"(
 varying vec2 uv;
@@ -62,12 +64,33 @@ Painter::Batcher::Batcher() {
     }
 }
 
-void Painter::Batcher::Batch::Add(const State& state, const Vertex* triangle) {
-    if (runs.empty() || runs.back().state != state) {
-        runs.push_back({state, 0});
+bool Painter::Batcher::Area::Meets(const Area& other) const {
+    return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+}
+
+void Painter::Batcher::Area::Take(const Area& other) {
+    *this = {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+             std::max(top, other.top)};
+}
+
+void Painter::Batcher::Batch::Add(const State& state, const Vertex* triangle, const Area& area) {
+    Run* joined = nullptr;
+    const std::size_t oldest = runs.size() > kRunsLookedBack ? runs.size() - kRunsLookedBack : 0;
+    for (std::size_t index = runs.size(); index > oldest; --index) {
+        Run& run = runs[index - 1];
+        if (run.state == state) {
+            joined = &run;
+            break;
+        }
+        if (run.area.Meets(area)) {
+            break;
+        }
     }
-    runs.back().count += 3;
-    vertices.insert(vertices.end(), triangle, triangle + 3);
+    if (!joined) {
+        joined = &runs.emplace_back(Run{.state = state});
+    }
+    joined->vertices.insert(joined->vertices.end(), triangle, triangle + 3);
+    joined->area.Take(area);
 }
 
 std::array<PaintVertex, 4> Painter::Batcher::Corners(const Rect& rect, const Rect& uv, const Color& foot,
@@ -196,9 +219,9 @@ void Painter::Batcher::Emit(State state, std::size_t cornerCount) {
     }
     for (std::size_t last = 2; last < cornerCount; ++last) {
         const Vertex triangle[] = {m_Projected[0], m_Projected[last - 1], m_Projected[last]};
-        m_Batch.Add(state, triangle);
+        m_Batch.Add(state, triangle, m_ProjectedArea);
         if (openMask) {
-            openMask->shape.Add(state, triangle);
+            openMask->shape.Add(state, triangle, m_ProjectedArea);
         }
     }
 }
@@ -216,33 +239,36 @@ void Painter::Batcher::EndMask() {
 }
 
 void Painter::Batcher::PopMask() {
-    const Batch& shape = m_Masks.at(m_Masks.size() - 1).shape;
-    for (Run run : shape.runs) {
+    Batch shape = std::move(m_Masks.at(m_Masks.size() - 1).shape);
+    m_Masks.pop_back();
+    for (Run& run : shape.runs) {
         run.state.stencil = Stencil::Lower;
         ++run.state.maskDepth;
-        m_Batch.runs.push_back(run);
+        m_Batch.runs.push_back(std::move(run));
     }
-    m_Batch.vertices.insert(m_Batch.vertices.end(), shape.vertices.begin(), shape.vertices.end());
-    m_Masks.pop_back();
 }
 
 void Painter::Batcher::Flush() {
     if (m_Batch.runs.empty()) {
         return;
     }
+    m_Sent.clear();
+    for (const Run& run : m_Batch.runs) {
+        m_Sent.insert(m_Sent.end(), run.vertices.begin(), run.vertices.end());
+    }
     PrepareBuffer();
-    glBufferData(GL_ARRAY_BUFFER, m_Batch.vertices.size() * sizeof(Vertex), m_Batch.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, m_Sent.size() * sizeof(Vertex), m_Sent.data(), GL_STREAM_DRAW);
     glDepthMask(GL_FALSE);
     int first = 0;
     const State* previous = nullptr;
     for (const Run& run : m_Batch.runs) {
+        const auto count = static_cast<int>(run.vertices.size());
         Apply(run.state, previous);
-        glDrawArrays(GL_TRIANGLES, first, run.count);
-        first += run.count;
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
         previous = &run.state;
     }
     m_Batch.runs.clear();
-    m_Batch.vertices.clear();
     ResetGlState();
 }
 

@@ -2,6 +2,7 @@
 // their order allows. Vertices are projected here, so a change of transform never breaks a batch.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -58,24 +59,32 @@ private:
         bool operator==(const State&) const = default;
     };
 
-    struct Run {
-        State state;
-        int count = 0;
-    };
-
-    struct Batch {
-        void Add(const State& state, const Vertex* triangle);
-
-        std::vector<Vertex> vertices;
-        std::vector<Run> runs;
-    };
-
     // A part of the screen, from -1 to 1 each way.
     struct Area {
         float left = -1;
         float bottom = -1;
         float right = 1;
         float top = 1;
+
+        static Area Nothing() { return {INFINITY, INFINITY, -INFINITY, -INFINITY}; }
+        // Edges that only touch count as meeting.
+        bool Meets(const Area& other) const;
+        void Take(const Area& other);
+    };
+
+    struct Run {
+        State state;
+        Area area = Area::Nothing();
+        std::vector<Vertex> vertices;
+    };
+
+    struct Batch {
+        // A triangle joins an earlier run of its state when nothing that came after that run reaches into its area,
+        // since then the order makes no difference to any pixel. Pictures that take turns without overlapping, such
+        // as the cells of a grid with their icons and labels, so share draw calls.
+        void Add(const State& state, const Vertex* triangle, const Area& area);
+
+        std::vector<Run> runs;
     };
 
     struct Mask {
@@ -93,6 +102,7 @@ private:
     void Apply(const State& state, const State* previous);
 
     Batch m_Batch;
+    std::vector<Vertex> m_Sent;  // the runs' vertices, one after another
     std::vector<Mask> m_Masks;
     std::array<Vertex, 4> m_Projected{};
     Area m_ProjectedArea;

@@ -156,7 +156,7 @@ void Painter::Batcher::AddGlyph(unsigned texture, std::span<const PaintVertex> c
 // False when nothing of the polygon can show. Spelt out in floats, as every corner of every frame passes through here.
 bool Painter::Batcher::Project(std::span<const PaintVertex> corners, float edge) {
     const float* m = &localToClip[0].x;
-    Area area{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    Area area = Area::Nothing();
     bool showsAtAll = IsMaskOpen();
     std::size_t cornersBehindCamera = 0;
     m_IsProjectedOpaque = true;
@@ -213,9 +213,7 @@ void Painter::Batcher::Emit(State state, std::size_t cornerCount) {
                  .texture = state.texture,
                  .stencil = Stencil::Raise,
                  .maskDepth = state.maskDepth - 1};
-        Area& area = openMask->area;
-        area = {std::min(area.left, m_ProjectedArea.left), std::min(area.bottom, m_ProjectedArea.bottom),
-                std::max(area.right, m_ProjectedArea.right), std::max(area.top, m_ProjectedArea.top)};
+        openMask->area.Take(m_ProjectedArea);
     }
     for (std::size_t last = 2; last < cornerCount; ++last) {
         const Vertex triangle[] = {m_Projected[0], m_Projected[last - 1], m_Projected[last]};
@@ -227,7 +225,7 @@ void Painter::Batcher::Emit(State state, std::size_t cornerCount) {
 }
 
 void Painter::Batcher::BeginMask() {
-    m_Masks.push_back({.shape = {}, .area = {INFINITY, INFINITY, -INFINITY, -INFINITY}});
+    m_Masks.push_back({.shape = {}, .area = Area::Nothing()});
 }
 
 void Painter::Batcher::EndMask() {

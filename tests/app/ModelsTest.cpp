@@ -46,6 +46,20 @@ TEST_F(ModelsTest, EveryModelIsMeshedWithinTheSoftwareRenderersBudget) {
     }
 }
 
+TEST_F(ModelsTest, EveryFishHasACoarserMeshOfTheSameSizeForWhenItIsSmall) {
+    for (int id = 1; id <= kFishKinds; ++id) {
+        const std::string key = "Models/Fish/" + std::to_string(id);
+        const std::shared_ptr<Model> model = Model::Load(key);
+        const Mesh* distant = model->DistantMesh();
+        ASSERT_TRUE(distant) << key;
+        EXPECT_LE(distant->indices.size(), model->GetMesh().indices.size() / 2) << key;
+        const Bounds near = model->LocalBounds();
+        EXPECT_LT(glm::distance(distant->LocalBounds().size, near.size), 0.05f * glm::length(near.size)) << key;
+        EXPECT_LT(glm::distance(distant->LocalBounds().center, near.center), 0.02f * glm::length(near.size)) << key;
+    }
+    EXPECT_FALSE(Model::Load("Models/Accessory/1")->DistantMesh());
+}
+
 TEST_F(ModelsTest, EveryFishFitsItsColliderAndPlaysItsClips) {
     for (int id = 1; id <= kFishKinds; ++id) {
         SCOPED_TRACE(id);

@@ -46,6 +46,18 @@ TEST_F(SpaceTest, ScreenPointsRaysAndTheProjectionAgree) {
     }
 }
 
+TEST_F(SpaceTest, AShareOfTheViewHalvesAtTwiceTheDistanceAndIsWholeBehindTheEye) {
+    const Mat4 worldToClip = Build(R"({"Camera": {"fieldOfView": 60}})").Require<Camera>().WorldToClip();
+    const auto shareOf = [&](float size, float distance) {
+        return ShareOfView({Vec3(0, 0, distance), Vec3(size, size, 0.01f)}, worldToClip);
+    };
+    EXPECT_GT(shareOf(1, 10), 0.01f);
+    EXPECT_NEAR(shareOf(1, 20), shareOf(1, 10) / 2, 1e-3f);
+    EXPECT_NEAR(shareOf(2, 10), shareOf(1, 10) * 2, 1e-3f);
+    EXPECT_GT(shareOf(5, 1), 1);
+    EXPECT_EQ(ShareOfView({Vec3(0), Vec3(1)}, worldToClip), 1);
+}
+
 TEST_F(SpaceTest, AHiddenSpriteKnowsItsBoundsWithoutBeingDrawn) {
     SpriteRenderer& sprite =
         Build(R"({"active": false, "position": [10, 0, 0], "scale": [2, 2, 1e7], "SpriteRenderer": {}})")

@@ -13,6 +13,8 @@ namespace {
 
 // A model's parts lie one after another in its mesh, so a short run of triangles covers a small place.
 constexpr std::size_t kIndicesPerRun = 3 * 128;
+// Below this share of the view a coarser mesh looks the same, and a software renderer pays for every triangle.
+constexpr float kDistantShare = 0.25f;
 
 std::vector<Bounds> MeasureRuns(const Mesh& mesh) {
     std::vector<Bounds> runs;
@@ -45,6 +47,22 @@ bool IsOutOfView(const Bounds& bounds, float reach, const Mat4& localToClip) {
     return false;
 }
 
+float ShareOfView(const Bounds& bounds, const Mat4& localToClip) {
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec4 clip = localToClip * Vec4(bounds.center + side * bounds.size / 2.0f, 1);
+        if (clip.w <= 0) {
+            return 1;
+        }
+        min = glm::min(min, Vec2(clip) / clip.w);
+        max = glm::max(max, Vec2(clip) / clip.w);
+    }
+    // The view runs from -1 to 1 either way.
+    return std::max(max.x - min.x, max.y - min.y) / 2;
+}
+
 std::shared_ptr<Model> Model::Load(const std::string& key) {
     return LoadJsonAsset<Model>(key, [](Model& model, const JsonSource& source) {
         Json json = ParseJson(source.text, source.where);
@@ -74,10 +92,29 @@ void Model::RegisterShape(std::string_view kind, MeshShape::Factory factory) {
 const Mesh& Model::GetMesh() {
     const std::lock_guard guard(m_MeshLock);
     if (!m_Mesh) {
+        const float distantDetail = m_Root ? m_Root->DistantDetail() : 0;
+        if (distantDetail > 0) {
+            m_DistantMesh = m_Root->Build(distantDetail);
+            m_DistantMesh->DropEmptyTriangles();
+        }
         m_Mesh = m_Root ? m_Root->Build(1) : Mesh();
         m_Mesh->DropEmptyTriangles();
     }
     return *m_Mesh;
+}
+
+Mesh Model::BuildMesh(float detail) {
+    if (detail == 1 || !m_Root) {
+        return GetMesh();
+    }
+    Mesh mesh = m_Root->Build(detail);
+    mesh.DropEmptyTriangles();
+    return mesh;
+}
+
+const Mesh* Model::DistantMesh() {
+    GetMesh();
+    return m_DistantMesh ? &*m_DistantMesh : nullptr;
 }
 
 const Bounds& Model::LocalBounds() {
@@ -115,34 +152,25 @@ bool Model::PrepareMesh() {
 }
 
 void Model::DrawTriangles(const Mat4& localToClip, float reach) {
-    if (!m_Layout) {
-        Upload();
+    const Mesh* distant = DistantMesh();
+    const bool isSmall = distant && ShareOfView(LocalBounds(), localToClip) < kDistantShare;
+    Uploaded& uploaded = isSmall ? m_Distant : m_Near;
+    if (!uploaded.layout) {
+        uploaded.Upload(isSmall ? *distant : GetMesh());
     }
-    glBindVertexArray(m_Layout.Id());
-    const auto isHidden = [&](const Bounds& run) { return IsOutOfView(run, reach, localToClip); };
-    const auto firstIndexOf = [&](auto run) {
-        return std::min((run - m_RunBounds.begin()) * kIndicesPerRun, m_Mesh->indices.size());
-    };
-    const auto end = m_RunBounds.end();
-    for (auto run = m_RunBounds.begin(); (run = std::find_if_not(run, end, isHidden)) != end;) {
-        const std::size_t first = firstIndexOf(run);
-        run = std::find_if(run, end, isHidden);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(firstIndexOf(run) - first), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
-    }
-    glBindVertexArray(0);
+    uploaded.Draw(localToClip, reach);
 }
 
-void Model::Upload() {
-    const Mesh& mesh = GetMesh();
-    m_RunBounds = MeasureRuns(mesh);
-    m_Layout = GpuObject(GpuObject::Kind::VertexArray);
-    m_Vertices = GpuObject(GpuObject::Kind::Buffer);
-    m_Indices = GpuObject(GpuObject::Kind::Buffer);
-    glBindVertexArray(m_Layout.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices.Id());
+void Model::Uploaded::Upload(const Mesh& mesh) {
+    runBounds = MeasureRuns(mesh);
+    indexCount = mesh.indices.size();
+    layout = GpuObject(GpuObject::Kind::VertexArray);
+    vertices = GpuObject(GpuObject::Kind::Buffer);
+    indices = GpuObject(GpuObject::Kind::Buffer);
+    glBindVertexArray(layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(std::uint32_t), mesh.indices.data(),
                  GL_STATIC_DRAW);
     DescribeAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
@@ -150,6 +178,22 @@ void Model::Upload() {
     DescribeAttribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, color));
     // The uv, the glow and the sway travel as one attribute.
     DescribeAttribute(3, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+}
+
+void Model::Uploaded::Draw(const Mat4& localToClip, float reach) const {
+    glBindVertexArray(layout.Id());
+    const auto isHidden = [&](const Bounds& run) { return IsOutOfView(run, reach, localToClip); };
+    const auto firstIndexOf = [&](auto run) {
+        return std::min(static_cast<std::size_t>(run - runBounds.begin()) * kIndicesPerRun, indexCount);
+    };
+    const auto end = runBounds.end();
+    for (auto run = runBounds.begin(); (run = std::find_if_not(run, end, isHidden)) != end;) {
+        const std::size_t first = firstIndexOf(run);
+        run = std::find_if(run, end, isHidden);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(firstIndexOf(run) - first), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    }
+    glBindVertexArray(0);
 }
 
 }  // namespace marlune

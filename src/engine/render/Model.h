@@ -34,15 +34,22 @@ public:
 
     virtual ~MeshShape() = default;
     virtual void ListFields(FieldList& fields) = 0;
-    // In the part's own space. `detail` is 1 unless the part asks for more or fewer triangles. The part's paint
+    // In the part's own space. `detail` is 1 unless the part asks for more or fewer triangles, or the model is being
+    // meshed coarsely for the distance. The part's paint
     // multiplies the colours given here. Throws std::invalid_argument for values that make no shape.
     virtual Mesh Build(float detail) const = 0;
     // For a shape that is a whole model: the material to use when the file gives none. Throws as Build does.
     virtual std::shared_ptr<Material> OwnMaterial() const { return nullptr; }
+    // For a shape that is a whole model: the detail of a coarser mesh to draw while the model is small in the view,
+    // or 0 to have none.
+    virtual float DistantDetail() const { return 0; }
 };
 
 // True when all of the box, grown by `reach` on every side, lies beyond one side of the view.
 bool IsOutOfView(const Bounds& bounds, float reach, const Mat4& localToClip);
+// The larger of the box's width and height on the screen, as shares of the view's; 1 or more once it reaches behind
+// the eye.
+float ShareOfView(const Bounds& bounds, const Mat4& localToClip);
 
 class Model : public std::enable_shared_from_this<Model> {
 public:
@@ -59,6 +66,10 @@ public:
 
     // Safe on any thread.
     const Mesh& GetMesh();
+    // The mesh at another detail, made anew; for a model that was given its mesh, that mesh.
+    Mesh BuildMesh(float detail);
+    // The coarser mesh drawn while the model is small in the view, or null for a model that has none.
+    const Mesh* DistantMesh();
     const Bounds& LocalBounds();
     // Of any vertex.
     float GreatestSway();
@@ -71,20 +82,29 @@ public:
     void DrawTriangles(const Mat4& localToClip, float reach);
 
 private:
-    void Upload();
+    // A mesh as the graphics card holds it.
+    struct Uploaded {
+        void Upload(const Mesh& mesh);
+        void Draw(const Mat4& localToClip, float reach) const;
+
+        // Of each run of triangles, in their order.
+        std::vector<Bounds> runBounds;
+        std::size_t indexCount = 0;
+        GpuObject vertices;
+        GpuObject indices;
+        GpuObject layout;
+    };
 
     std::shared_ptr<const ModelPart> m_Root;
     std::shared_ptr<Material> m_Material;
     std::mutex m_MeshLock;
     std::optional<BackgroundJob> m_Meshing;
     std::optional<Mesh> m_Mesh;
+    std::optional<Mesh> m_DistantMesh;
     std::optional<Bounds> m_Bounds;
     std::optional<float> m_GreatestSway;
-    // Of each run of triangles, in their order.
-    std::vector<Bounds> m_RunBounds;
-    GpuObject m_Vertices;
-    GpuObject m_Indices;
-    GpuObject m_Layout;
+    Uploaded m_Near;
+    Uploaded m_Distant;
 };
 
 }  // namespace marlune

@@ -67,6 +67,8 @@ public:
     Mesh Build(float detail) const;
     // Null unless its shape brings one.
     std::shared_ptr<Material> OwnMaterial() const;
+    // 0 unless its shape asks for a coarser mesh at a distance.
+    float DistantDetail() const { return m_Shape ? m_Shape->DistantDetail() : 0; }
 
 private:
     void ListFields(FieldList& fields);

@@ -15,6 +15,8 @@ constexpr float kFinThickness = 2.6f;
 constexpr float kEyeDepth = 0.5f;  // as a share of its width
 constexpr float kEyeGlow = 0.65f;
 constexpr float kFinGlow = 0.2f;  // light shines through them
+// A fish that swims a little way off is as smooth with a quarter of its triangles.
+constexpr float kDistantDetail = 0.5f;
 
 Mesh WithMirrorImage(Mesh mesh) {
     Mesh twin = mesh;
@@ -141,8 +143,8 @@ Mesh BuildEyes(const Hull& hull, const FishEye& eye, float detail) {
     return WithMirrorImage(std::move(mesh));
 }
 
-Mesh BuildExtras(Model& extras) {
-    Mesh mesh = extras.GetMesh();
+Mesh BuildExtras(Model& extras, float detail) {
+    Mesh mesh = extras.BuildMesh(detail);
     for (MeshVertex& vertex : mesh.vertices) {
         vertex.uv = FishSkin::TileUv(FishSkin::kWhiteTile, Vec2(0.5f));
     }
@@ -191,12 +193,16 @@ Mesh FishShape::Build(float detail) const {
         mesh.Append(BuildFin(hull, m_Sketch.fins[index], FishSkin::kFirstFinTile + index, detail));
     }
     if (m_Sketch.extras) {
-        mesh.Append(BuildExtras(*m_Sketch.extras));
+        mesh.Append(BuildExtras(*m_Sketch.extras, detail));
     }
     const Bounds bounds = mesh.LocalBounds();
     const Mat4 noseForward = glm::mat4_cast(AngleAxis(90, kUp));
     mesh.Transform(glm::translate(glm::scale(noseForward, Vec3(1 / bounds.size.x)), -bounds.center));
     return mesh;
+}
+
+float FishShape::DistantDetail() const {
+    return kDistantDetail;
 }
 
 std::shared_ptr<Material> FishShape::OwnMaterial() const {

@@ -14,6 +14,7 @@ public:
     void ListFields(FieldList& fields) override;
     Mesh Build(float detail) const override;
     std::shared_ptr<Material> OwnMaterial() const override;
+    float DistantDetail() const override;
 
 private:
     void Check() const;

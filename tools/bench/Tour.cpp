@@ -53,7 +53,13 @@ void CrowdFirstTank(server::Account& account) {
 class Tourist {
 public:
     Tourist(Clock clock, const std::filesystem::path& shotFolder)
-        : m_Clock(clock), m_TakesShots(!shotFolder.empty()), m_Player({.outFolder = shotFolder}) {}
+        : m_Clock(clock), m_TakesShots(!shotFolder.empty()), m_Player({.outFolder = shotFolder}) {
+        // Every frame is drawn, as a player sees it, so that a scene is measured with what it showed before.
+        m_Player.runFrame = [](Engine& engine) {
+            engine.Step();
+            Desktop::Get().DrawFrame();
+        };
+    }
 
     Tour Go() {
         Start();

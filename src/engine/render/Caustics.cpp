@@ -1,6 +1,7 @@
 #include "engine/render/Caustics.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Time.h"
@@ -46,24 +47,44 @@ Bitmap LayTogether(double seconds) {
     return tile;
 }
 
+struct Tile {
+    GpuObject texture;
+    double shownTime = 0;
+    bool isInUse = false;
+};
+
+Tile& TheTile() {
+    static Tile tile;
+    return tile;
+}
+
+void ShowNow(Tile& tile) {
+    tile.shownTime = Time::Now();
+    glBindTexture(GL_TEXTURE_2D, tile.texture.Id());
+    UploadLevels(LayTogether(tile.shownTime), MipmapLevels(kSize, kSize));
+}
+
 }  // namespace
 
 unsigned CausticTexture() {
-    static GpuObject texture;
-    static double shownTime = 0;
-    const int levels = MipmapLevels(kSize, kSize);
-    const bool isNew = !texture;
-    if (isNew) {
-        texture = MakeTexture(kSize, kSize, GL_RGBA8, GL_LINEAR, levels);
+    Tile& tile = TheTile();
+    if (!tile.texture) {
+        tile.texture = MakeTexture(kSize, kSize, GL_RGBA8, GL_LINEAR, MipmapLevels(kSize, kSize));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        ShowNow(tile);
+    } else if (tile.shownTime != Time::Now()) {
+        ShowNow(tile);
     }
-    if (isNew || shownTime != Time::Now()) {
-        shownTime = Time::Now();
-        glBindTexture(GL_TEXTURE_2D, texture.Id());
-        UploadLevels(LayTogether(shownTime), levels);
+    tile.isInUse = true;
+    return tile.texture.Id();
+}
+
+void AdvanceCaustics() {
+    Tile& tile = TheTile();
+    if (tile.texture && std::exchange(tile.isInUse, false) && tile.shownTime != Time::Now()) {
+        ShowNow(tile);
     }
-    return texture.Id();
 }
 
 }  // namespace marlune

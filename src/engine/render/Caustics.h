@@ -9,5 +9,8 @@ inline constexpr float kCausticPeak = 1.5f;
 
 // The tile as it is at this moment. It repeats, and needs a graphics context.
 unsigned CausticTexture();
+// Brings the tile of the last frame to this moment, before anything of this frame is drawn: a software renderer waits
+// for every drawing in hand before it changes a texture that it may still be reading.
+void AdvanceCaustics();
 
 }  // namespace marlune

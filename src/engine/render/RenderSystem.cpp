@@ -8,6 +8,7 @@
 #include "engine/device/Display.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Caustics.h"
 #include "engine/render/Gl.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -154,6 +155,7 @@ void RenderSystem::Draw(std::unique_ptr<RenderTarget>& frame, int samples) {
         frame = std::make_unique<RenderTarget>(viewport.width, viewport.height, samples);
     }
     Picture::BeginFrame(viewport.width / screen.x);
+    AdvanceCaustics();
     ResetGlState();
 
     Scenery scenery;

@@ -13,6 +13,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace marlune {
@@ -214,6 +215,28 @@ TEST_F(RenderTest, MeshesHideWhatIsBehindThemAndTakeAnOutline) {
     EXPECT_EQ(own.name, "Ball (Instance)");
     EXPECT_EQ(ball.Require<MeshRenderer>().material->GetFloat("_OutLineWidth"), 0);
     EXPECT_EQ(Seen({{0, 2}, {0, 3.4f}}), "RG");
+}
+
+TEST_F(RenderTest, AMeshPartlyUnderAnOpaquePanelOfALaterCameraStillShowsTheRest) {
+    SceneObject& interface = Build(R"({"children": [
+        {"name": "Camera", "layer": "UI", "position": [0, 0, -100], "Camera": {"orthographic": true,
+         "pixelsPerUnit": 100, "order": 1, "clear": false, "layers": ["UI"]}},
+        {"name": "Canvas", "layer": "UI", "Canvas": {"camera": "../Camera", "distance": 100}, "children": [
+          {"name": "Panel", "layer": "UI", "size": [540, 1920], "at": [-270, 0], "Image": {}}]}]})");
+    const auto panel = Picture::FromSvg("Panel",
+                                        "<svg width='40' height='40' data-slice='10 10 10 10'>"
+                                        "<rect x='2' y='2' width='36' height='36' rx='8' fill='#00f'/></svg>");
+    interface.Find("Canvas/Panel")->Require<Image>().picture = panel;
+    Build(R"({"position": [-2.7, 0, 0], "MeshRenderer": {"material": {"glow": 1},
+        "model": {"parts": [{"kind": "ellipsoid", "size": 2, "color": "#FF0000"}]}}})");
+    Build(R"({"position": [-0.2, 3, 0], "MeshRenderer": {"material": {"glow": 1},
+        "model": {"parts": [{"kind": "ellipsoid", "size": 2, "color": "#FF0000"}]}}})");
+    // The panel is known to be opaque once it has been drawn.
+    renderSystem.Capture();
+    EXPECT_EQ(Seen({{-2.7f, 0}, {-0.5f, 3}, {0.5f, 3}}), "BBR");
+    ASSERT_TRUE(panel->OpaqueArea());
+    EXPECT_LT(glm::distance(panel->OpaqueArea()->min, Vec2(0.25f)), 1e-4f);
+    EXPECT_LT(glm::distance(panel->OpaqueArea()->max, Vec2(0.75f)), 1e-4f);
 }
 
 TEST_F(RenderTest, ACameraFilmsIntoAPictureAndAModelIntoAnIcon) {

@@ -46,7 +46,7 @@ TEST_F(SpaceTest, ScreenPointsRaysAndTheProjectionAgree) {
     }
 }
 
-TEST_F(SpaceTest, AShareOfTheViewHalvesAtTwiceTheDistanceAndIsWholeBehindTheEye) {
+TEST_F(SpaceTest, AShareOfTheViewHalvesAtTwiceTheDistanceAndWhatFitsUnderACoverIsPaintedOver) {
     const Mat4 worldToClip = Build(R"({"Camera": {"fieldOfView": 60}})").Require<Camera>().WorldToClip();
     const auto shareOf = [&](float size, float distance) {
         return ShareOfView({Vec3(0, 0, distance), Vec3(size, size, 0.01f)}, worldToClip);
@@ -56,6 +56,18 @@ TEST_F(SpaceTest, AShareOfTheViewHalvesAtTwiceTheDistanceAndIsWholeBehindTheEye)
     EXPECT_NEAR(shareOf(2, 10), shareOf(1, 10) * 2, 1e-3f);
     EXPECT_GT(shareOf(5, 1), 1);
     EXPECT_EQ(ShareOfView({Vec3(0), Vec3(1)}, worldToClip), 1);
+
+    // Clip space itself, and a cover over the middle of it.
+    const Rect cover{Vec2(-0.5f), Vec2(0.5f)};
+    const auto isPaintedOver = [&](Vec2 centre, float reach) {
+        return IsPaintedOver({Vec3(centre, 0), Vec3(0.2f)}, reach, Mat4(1), std::span(&cover, 1));
+    };
+    EXPECT_TRUE(isPaintedOver({0.35f, -0.35f}, 0));
+    EXPECT_FALSE(isPaintedOver({0.45f, 0}, 0));
+    EXPECT_FALSE(isPaintedOver({-0.45f, 0}, 0));
+    EXPECT_FALSE(isPaintedOver({0.35f, 0}, 0.1f));
+    EXPECT_FALSE(IsPaintedOver({Vec3(0, 0, 10), Vec3(0.2f)}, 0, Mat4(1), {}));
+    EXPECT_FALSE(IsPaintedOver({Vec3(0), Vec3(1)}, 0, worldToClip, std::span(&cover, 1)));
 }
 
 TEST_F(SpaceTest, AHiddenSpriteKnowsItsBoundsWithoutBeingDrawn) {

@@ -53,6 +53,23 @@ TEST_F(WidgetTest, TheCanvasFillsTheScreenInBothOrientations) {
     EXPECT_LT(glm::distance(corner.Position(), Vec3(9.6, 5.4, 0)), 1e-3);
 }
 
+TEST_F(WidgetTest, OnlyUprightUnmaskedOpaquePaintCoversWhatIsBehind) {
+    Add(R"({"size": [540, 960], "Image": {}})");
+    for (const std::string widget : {R"("Image": {"color": "#FFFFFF80"})", R"("Image": {"blend": "Add"})",
+                                     R"("rotation": [0, 0, 10], "Image": {})", R"("Image": {"filled": true})",
+                                     R"("Mask": {}, "children": [{"size": [100, 100], "Image": {}}])"}) {
+        Add(R"({"size": [200, 200], "at": [300, 600], )" + widget + "}");
+    }
+    RunFrames(1);
+    std::vector<Rect> covers;
+    canvas.Require<Canvas>().CollectCover(covers);
+    ASSERT_EQ(covers.size(), 1);
+    // A few screen units inside the edge, which filtering blurs.
+    const Vec2 inset = 6.0f / Vec2(1080, 1920);
+    EXPECT_LT(glm::distance(covers[0].min, Vec2(-0.5f) + inset), 1e-4f);
+    EXPECT_LT(glm::distance(covers[0].max, Vec2(0.5f) - inset), 1e-4f);
+}
+
 TEST_F(WidgetTest, AClickGoesToTheInnermostButtonOnRelease) {
     SceneObject& outer = Add(R"({"size": [600, 600], "Image": {}, "Button": {}, "children": [
         {"name": "Inner", "size": [100, 100], "Button": {}, "children": [{"size": [100, 100], "Image": {}}]}]})");

@@ -50,8 +50,11 @@ void MeshRenderer::Draw(RenderContext& context) {
     const Material& current = CurrentMaterial();
     const Mat4& localToWorld = Object().WorldMatrix();
     AdvanceMotion(current);
+    const float reach = model ? MotionReach(*model, current, swimStrength) : 0;
+    const Mat4 localToClip = context.worldToClip * localToWorld;
     if (!model || tint.a <= 0 || glm::determinant(glm::mat3(localToWorld)) == 0 ||
-        IsOutOfView(LocalBounds(), MotionReach(*model, current, swimStrength), context.worldToClip * localToWorld)) {
+        IsOutOfView(LocalBounds(), reach, localToClip) ||
+        IsPaintedOver(LocalBounds(), reach, localToClip, context.paintedOver)) {
         return;
     }
     context.painter.Flush();
@@ -65,7 +68,8 @@ void MeshRenderer::Draw(RenderContext& context) {
     const Camera& camera = context.camera;
     const Vec4 eye = camera.orthographic ? Vec4(-context.forward, 0) : Vec4(context.eye, 1);
     DrawLitModel(*model, current, {localToWorld, tint, flash, swimStrength, m_SwimPhase, m_WaterOffset},
-                 {context.worldToClip, eye, camera.lighting, camera.ScreenSize().x / camera.ScreenSize().y});
+                 {context.worldToClip, eye, camera.lighting, camera.ScreenSize().x / camera.ScreenSize().y,
+                  context.paintedOver});
 }
 
 void MeshRenderer::ListFields(FieldList& fields) {

@@ -244,7 +244,7 @@ void DrawLitModel(Model& model, const Material& material, const MeshInstance& in
     SetBlending(material, instance.tint);
     const Mat4 localToClip = view.worldToClip * instance.localToWorld;
     const float reach = MotionReach(model, material, instance.swimStrength);
-    model.DrawTriangles(localToClip, reach);
+    model.DrawTriangles(localToClip, reach, view.paintedOver);
 
     // The outline is the far side of the mesh, pushed outward on the screen.
     if (material.outlineWidth > 0) {
@@ -253,7 +253,7 @@ void DrawLitModel(Model& model, const Material& material, const MeshInstance& in
         SetShape(outline, model, material, instance, view);
         outline.Set("tint", Channels(material.outlineColor.WithAlpha(1)));
         glCullFace(GL_FRONT);
-        model.DrawTriangles(localToClip, reach);
+        model.DrawTriangles(localToClip, reach, view.paintedOver);
     }
     ResetGlState();
 }

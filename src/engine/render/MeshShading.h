@@ -2,6 +2,8 @@
 // cheap enough for a software renderer.
 #pragma once
 
+#include <span>
+
 #include "engine/render/Bitmap.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Model.h"
@@ -14,6 +16,8 @@ struct MeshView {
     Vec4 eye{0, 0, -1, 0};
     Lighting lighting;
     float aspect = 1;
+    // Parts of the view, in clip space, that are painted over fully opaque later in the frame.
+    std::span<const Rect> paintedOver;
 };
 
 struct MeshInstance {

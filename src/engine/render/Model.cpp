@@ -47,20 +47,34 @@ bool IsOutOfView(const Bounds& bounds, float reach, const Mat4& localToClip) {
     return false;
 }
 
-float ShareOfView(const Bounds& bounds, const Mat4& localToClip) {
-    Vec2 min(INFINITY);
-    Vec2 max(-INFINITY);
+std::optional<Rect> AreaInView(const Bounds& bounds, float reach, const Mat4& localToClip) {
+    Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec4 clip = localToClip * Vec4(bounds.center + side * bounds.size / 2.0f, 1);
+        const Vec4 clip = localToClip * Vec4(bounds.center + side * (bounds.size / 2.0f + reach), 1);
         if (clip.w <= 0) {
-            return 1;
+            return std::nullopt;
         }
-        min = glm::min(min, Vec2(clip) / clip.w);
-        max = glm::max(max, Vec2(clip) / clip.w);
+        area.min = glm::min(area.min, Vec2(clip) / clip.w);
+        area.max = glm::max(area.max, Vec2(clip) / clip.w);
     }
+    return area;
+}
+
+float ShareOfView(const Bounds& bounds, const Mat4& localToClip) {
+    const std::optional<Rect> area = AreaInView(bounds, 0, localToClip);
     // The view runs from -1 to 1 either way.
-    return std::max(max.x - min.x, max.y - min.y) / 2;
+    return area ? std::max(area->Size().x, area->Size().y) / 2 : 1;
+}
+
+bool IsPaintedOver(const Bounds& bounds, float reach, const Mat4& localToClip, std::span<const Rect> paintedOver) {
+    if (paintedOver.empty()) {
+        return false;
+    }
+    const std::optional<Rect> area = AreaInView(bounds, reach, localToClip);
+    return area && std::ranges::any_of(paintedOver, [&](const Rect& cover) {
+               return cover.Contains(area->min) && cover.Contains(area->max);
+           });
 }
 
 std::shared_ptr<Model> Model::Load(const std::string& key) {
@@ -151,14 +165,14 @@ bool Model::PrepareMesh() {
     return Preparation::CanUse(*m_Meshing);
 }
 
-void Model::DrawTriangles(const Mat4& localToClip, float reach) {
+void Model::DrawTriangles(const Mat4& localToClip, float reach, std::span<const Rect> paintedOver) {
     const Mesh* distant = DistantMesh();
     const bool isSmall = distant && ShareOfView(LocalBounds(), localToClip) < kDistantShare;
     Uploaded& uploaded = isSmall ? m_Distant : m_Near;
     if (!uploaded.layout) {
         uploaded.Upload(isSmall ? *distant : GetMesh());
     }
-    uploaded.Draw(localToClip, reach);
+    uploaded.Draw(localToClip, reach, paintedOver);
 }
 
 void Model::Uploaded::Upload(const Mesh& mesh) {
@@ -180,9 +194,11 @@ void Model::Uploaded::Upload(const Mesh& mesh) {
     DescribeAttribute(3, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
 }
 
-void Model::Uploaded::Draw(const Mat4& localToClip, float reach) const {
+void Model::Uploaded::Draw(const Mat4& localToClip, float reach, std::span<const Rect> paintedOver) const {
     glBindVertexArray(layout.Id());
-    const auto isHidden = [&](const Bounds& run) { return IsOutOfView(run, reach, localToClip); };
+    const auto isHidden = [&](const Bounds& run) {
+        return IsOutOfView(run, reach, localToClip) || IsPaintedOver(run, reach, localToClip, paintedOver);
+    };
     const auto firstIndexOf = [&](auto run) {
         return std::min(static_cast<std::size_t>(run - runBounds.begin()) * kIndicesPerRun, indexCount);
     };

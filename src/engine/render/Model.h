@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +48,14 @@ public:
 
 // True when all of the box, grown by `reach` on every side, lies beyond one side of the view.
 bool IsOutOfView(const Bounds& bounds, float reach, const Mat4& localToClip);
+// Where the box, grown by `reach` on every side, falls on the view, in clip space from -1 to 1; none once it reaches
+// behind the eye.
+std::optional<Rect> AreaInView(const Bounds& bounds, float reach, const Mat4& localToClip);
 // The larger of the box's width and height on the screen, as shares of the view's; 1 or more once it reaches behind
 // the eye.
 float ShareOfView(const Bounds& bounds, const Mat4& localToClip);
+// True when the box, grown by `reach`, lies wholly inside one of the areas, which are in clip space.
+bool IsPaintedOver(const Bounds& bounds, float reach, const Mat4& localToClip, std::span<const Rect> paintedOver);
 
 class Model : public std::enable_shared_from_this<Model> {
 public:
@@ -78,14 +84,15 @@ public:
 
     // For the drawing code: has it meshed in the background, and tells whether it can be drawn in this frame.
     bool PrepareMesh();
-    // Draws, with the shader in use, the triangles that can be in view if it moves none further than `reach`.
-    void DrawTriangles(const Mat4& localToClip, float reach);
+    // Draws, with the shader in use, the triangles that can be in view if it moves none further than `reach`, and
+    // that lie not wholly within an area that is painted over later.
+    void DrawTriangles(const Mat4& localToClip, float reach, std::span<const Rect> paintedOver = {});
 
 private:
     // A mesh as the graphics card holds it.
     struct Uploaded {
         void Upload(const Mesh& mesh);
-        void Draw(const Mat4& localToClip, float reach) const;
+        void Draw(const Mat4& localToClip, float reach, std::span<const Rect> paintedOver) const;
 
         // Of each run of triangles, in their order.
         std::vector<Bounds> runBounds;

@@ -40,6 +40,16 @@ SliceLines Slice(float start, float length, float pixels, float lowBorder, float
             {0, lowBorder / pixels, 1 - highBorder / pixels, 1}};
 }
 
+// The columns and the rows.
+std::pair<SliceLines, SliceLines> SlicesOf(const Picture& picture, const Rect& rect, float borderScale) {
+    // One scale for both axes, so that round corners stay round.
+    const Vec4 border = picture.Border();
+    const Vec2 size = rect.Size();
+    const float scale = std::min({borderScale, size.x / (border.x + border.z), size.y / (border.y + border.w)});
+    return {Slice(rect.min.x, size.x, picture.Size().x, border.x, border.z, scale),
+            Slice(rect.min.y, size.y, picture.Size().y, border.y, border.w, scale)};
+}
+
 }  // namespace
 
 Painter::Painter() : m_Batcher(std::make_unique<Batcher>()) {}
@@ -66,17 +76,24 @@ void Painter::DrawSliced(Picture* picture, const Rect& rect, const Color& color,
     }
 }
 
+std::optional<Rect> Painter::OpaqueAreaOfSliced(const Picture* picture, const Rect& rect, float borderScale) {
+    if (!picture) {
+        return rect;
+    }
+    const std::optional<Rect> uv = picture->OpaqueArea();
+    if (!uv || (uv->min == Vec2(0) && uv->max == Vec2(1))) {
+        return uv ? std::optional(rect) : std::nullopt;
+    }
+    const auto [columns, rows] = SlicesOf(*picture, rect, borderScale);
+    return Rect{{columns.place[1], rows.place[1]}, {columns.place[2], rows.place[2]}};
+}
+
 void Painter::DrawSlicedWithin(Picture& picture, const Rect& rect, const Color& color, float borderScale,
                                const Rect& cut) {
     if (cut.max.x <= cut.min.x || cut.max.y <= cut.min.y) {
         return;
     }
-    // One scale for both axes, so that round corners stay round.
-    const Vec4 border = picture.Border();
-    const Vec2 size = rect.Size();
-    const float scale = std::min({borderScale, size.x / (border.x + border.z), size.y / (border.y + border.w)});
-    SliceLines columns = Slice(rect.min.x, size.x, picture.Size().x, border.x, border.z, scale);
-    SliceLines rows = Slice(rect.min.y, size.y, picture.Size().y, border.y, border.w, scale);
+    auto [columns, rows] = SlicesOf(picture, rect, borderScale);
     columns.CutTo(cut.min.x, cut.max.x);
     rows.CutTo(cut.min.y, cut.max.y);
     for (int y = 0; y < 3; ++y) {

@@ -214,6 +214,18 @@ const PicturePatch* Picture::PatchAround(const Rect& uv) const {
     return found == m_Patches.end() || !m_Pixels.IsEmpty() || m_Target ? nullptr : &*found;
 }
 
+std::optional<Rect> Picture::OpaqueArea() const {
+    constexpr std::size_t kMiddleSlice = 4;
+    if (!m_Texture || m_IsStale || m_Target) {
+        return std::nullopt;
+    }
+    if (m_IsOpaque) {
+        return Rect{Vec2(0), Vec2(1)};
+    }
+    const PicturePatch* middle = HasBorder() && m_Patches.size() > kMiddleSlice ? &m_Patches[kMiddleSlice] : nullptr;
+    return middle && middle->isOpaque && m_Pixels.IsEmpty() ? std::optional(middle->area) : std::nullopt;
+}
+
 void Picture::Upload(const Bitmap& premultiplied, bool withMipmaps) {
     const int width = premultiplied.Width();
     const int height = premultiplied.Height();

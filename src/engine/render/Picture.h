@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Math.h"
@@ -55,6 +56,9 @@ public:
     bool IsOpaque() const { return m_IsOpaque; }
     // The smallest known patch that holds this part of the texture. Null for a picture that can change.
     const PicturePatch* PatchAround(const Rect& uv) const;
+    // The part, in uv, that its texture draws fully opaque: all of it, the middle of a sliced picture, or none. None
+    // until it has a texture.
+    std::optional<Rect> OpaqueArea() const;
     RenderTarget& Target(int samples);
     // Large pictures are rasterised no finer than the window shows them, and let go of when long unused.
     static void BeginFrame(float pixelsPerScreenUnit);

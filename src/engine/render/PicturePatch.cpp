@@ -67,6 +67,16 @@ std::optional<EvenShade> FitShade(const Bitmap& bitmap, const Texels& texels) {
     return shade;
 }
 
+bool IsOpaque(const Bitmap& bitmap, const Texels& texels) {
+    for (int y = texels.min.y; y < texels.max.y; ++y) {
+        const Pixel* row = &bitmap.At(0, y);
+        if (!std::all_of(row + texels.min.x, row + texels.max.x, [](Pixel pixel) { return pixel.a == UINT8_MAX; })) {
+            return false;
+        }
+    }
+    return texels.min.x < texels.max.x && texels.min.y < texels.max.y;
+}
+
 PicturePatch Survey(const Bitmap& bitmap, const Rect& area) {
     const Vec2 size = SizeOf(bitmap);
     const Texels texels{glm::max(glm::floor(area.min * size), Vec2(0)), glm::min(glm::ceil(area.max * size), size)};
@@ -76,7 +86,10 @@ PicturePatch Survey(const Bitmap& bitmap, const Rect& area) {
     }
     const std::optional<EvenShade> shade = FitShade(bitmap, *painted);
     const int margin = shade ? 0 : kFilterReach;
-    return {area, {Vec2(painted->min - margin) / size, Vec2(painted->max + margin) / size}, shade};
+    return {area,
+            {Vec2(painted->min - margin) / size, Vec2(painted->max + margin) / size},
+            shade,
+            IsOpaque(bitmap, texels)};
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ struct PicturePatch {
     Rect painted;
     // Set when this shade can stand in for the painted texels.
     std::optional<EvenShade> shade;
+    // Every texel of the area is fully opaque.
+    bool isOpaque = false;
 };
 
 // A patch for each of the nine slices, if there is a border, and last one for the whole picture. The border is in uv:

@@ -106,6 +106,13 @@ std::shared_ptr<RenderTarget> PostRender::TemporaryTarget(int width, int height)
     return pool.emplace_back(std::make_shared<RenderTarget>(width, height));
 }
 
+bool PostRender::IsWanted(const Camera& camera) {
+    return std::ranges::any_of(camera.Object().Components(), [](const auto& component) {
+        const auto* handler = dynamic_cast<const PostRenderHandler*>(component.get());
+        return handler && component->IsActiveAndEnabled() && handler->WantsPostRender();
+    });
+}
+
 void PostRender::Run(const Camera& camera, const RenderTarget& image) {
     std::shared_ptr<RenderTarget> latest;
     for (const auto& component : camera.Object().Components()) {

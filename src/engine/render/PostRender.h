@@ -58,6 +58,8 @@ public:
 
     // For the render system: runs the handlers of a camera that has just drawn into `image`.
     static void Run(const class Camera& camera, const RenderTarget& image);
+    // Whether the camera has a handler that will pass over its image.
+    static bool IsWanted(const class Camera& camera);
 };
 
 }  // namespace marlune

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <tuple>
 
 #include "engine/base/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 namespace marlune {
 namespace {
@@ -71,6 +73,24 @@ std::vector<QueuedRenderer> SortForCamera(const std::vector<Renderer*>& renderer
     }
     std::stable_sort(queue.begin(), queue.end());
     return queue;
+}
+
+// For each camera that draws on the screen, what the interface of the cameras after it paints over fully opaque.
+std::map<const Camera*, std::vector<Rect>> PaintedOver(const std::vector<Ref<Camera>>& cameras) {
+    std::map<const Camera*, std::vector<Rect>> painted;
+    for (const Ref<Canvas>& canvas : Canvas::InDrawOrder()) {
+        canvas->CollectCover(painted[canvas->ViewingCamera().Get()]);
+    }
+    std::map<const Camera*, std::vector<Rect>> paintedOver;
+    std::vector<Rect> later;
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if (!(*camera)->target) {
+            paintedOver[camera->Get()] = later;
+            const std::vector<Rect>& own = painted[camera->Get()];
+            later.insert(later.end(), own.begin(), own.end());
+        }
+    }
+    return paintedOver;
 }
 
 void ClearTo(Color color) {
@@ -172,9 +192,10 @@ void RenderSystem::Draw(std::unique_ptr<RenderTarget>& frame, int samples) {
     }
     frame->Bind();
     ClearTo(kBlack);
+    const std::map<const Camera*, std::vector<Rect>> paintedOver = PaintedOver(cameras);
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->target) {
-            DrawCamera(*camera, *frame, scenery);
+            DrawCamera(*camera, *frame, scenery, paintedOver.at(camera.Get()));
         }
     }
     if (drawOnTop) {
@@ -185,7 +206,8 @@ void RenderSystem::Draw(std::unique_ptr<RenderTarget>& frame, int samples) {
     }
 }
 
-void RenderSystem::DrawCamera(const Camera& camera, const RenderTarget& target, const Scenery& scenery) {
+void RenderSystem::DrawCamera(const Camera& camera, const RenderTarget& target, const Scenery& scenery,
+                              std::span<const Rect> paintedOver) {
     target.Bind();
     if (camera.clear) {
         ClearTo(camera.background);
@@ -193,6 +215,10 @@ void RenderSystem::DrawCamera(const Camera& camera, const RenderTarget& target, 
     const SceneObject& mount = camera.Object();
     RenderContext context{camera,        m_Painter,  camera.WorldToClip(), mount.Position(),
                           mount.Right(), mount.Up(), mount.Forward()};
+    // A camera whose image is passed over afterwards may spread what is hidden into what is not.
+    if (!PostRender::IsWanted(camera)) {
+        context.paintedOver = paintedOver;
+    }
     m_Painter.Begin(context.worldToClip);
     int solidsDrawn = 0;
     for (const QueuedRenderer& queued : SortForCamera(scenery.renderers, context)) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Painter.h"
@@ -40,7 +41,8 @@ private:
     struct Scenery;
 
     void Draw(std::unique_ptr<RenderTarget>& frame, int samples);
-    void DrawCamera(const Camera& camera, const RenderTarget& target, const Scenery& scenery);
+    void DrawCamera(const Camera& camera, const RenderTarget& target, const Scenery& scenery,
+                    std::span<const Rect> paintedOver = {});
 
     Window& m_Window;
     Painter m_Painter;

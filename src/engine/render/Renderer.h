@@ -5,6 +5,7 @@
 // The sorting layers are listed, from back to front, in "SortingLayers.json" in the resource folder.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/base/Math.h"
@@ -28,6 +29,9 @@ struct RenderContext {
     Vec3 forward = kForward;
     // Whether a mesh has been drawn yet. Until then nothing can be hidden, and depth is neither cleared nor tested.
     bool hasDepth = false;
+    // Parts of the view, in clip space, that later cameras paint over fully opaque: what lies wholly inside one need
+    // not be drawn.
+    std::span<const Rect> paintedOver;
 };
 
 class Renderer : public Component {

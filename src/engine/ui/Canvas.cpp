@@ -143,6 +143,46 @@ void CollectTreeHits(const SceneObject& object, const Ray& ray, std::vector<Ref<
     ForEachOwnChild(object, [&](const SceneObject& child) { CollectTreeHits(child, ray, hits); });
 }
 
+// A picture's edge is blurred by filtering and by coarser mipmaps, so a cover ends this many screen units inside it.
+constexpr float kCoverInset = 3;
+
+// Where a rectangle of the widget falls in clip space, if it stays upright and in front of the eye.
+std::optional<Rect> UprightInClip(const Rect& rect, const Mat4& localToClip) {
+    constexpr float kSlant = 1e-4f;
+    std::array<Vec2, 4> corners;
+    for (int index = 0; index < 4; ++index) {
+        const Vec2 corner(index == 1 || index == 2 ? rect.max.x : rect.min.x, index < 2 ? rect.min.y : rect.max.y);
+        const Vec4 clip = localToClip * Vec4(corner, 0, 1);
+        if (clip.w <= 0) {
+            return std::nullopt;
+        }
+        corners[index] = Vec2(clip) / clip.w;
+    }
+    const bool isUpright =
+        std::abs(corners[0].y - corners[1].y) < kSlant && std::abs(corners[1].x - corners[2].x) < kSlant &&
+        std::abs(corners[2].y - corners[3].y) < kSlant && std::abs(corners[3].x - corners[0].x) < kSlant;
+    return isUpright ? std::optional(Rect{glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])})
+                     : std::nullopt;
+}
+
+void CollectTreeCover(const SceneObject& object, Look look, const Mat4& worldToClip, Vec2 inset,
+                      std::vector<Rect>& covers) {
+    look.TakeEffectsOf(object);
+    if (look.tint.a <= 0 || Running<Mask>(object)) {
+        return;
+    }
+    const Mat4 localToClip = worldToClip * look.squash * object.WorldMatrix();
+    ForEachRunning<Image>(object, [&](const Image& image) {
+        const std::optional<Rect> area = image.OpaqueArea(look.tint);
+        const std::optional<Rect> inClip = area ? UprightInClip(*area, localToClip) : std::nullopt;
+        if (inClip && glm::all(glm::greaterThan(inClip->Size(), 2.0f * inset))) {
+            covers.push_back({inClip->min + inset, inClip->max - inset});
+        }
+    });
+    ForEachOwnChild(object,
+                    [&](const SceneObject& child) { CollectTreeCover(child, look, worldToClip, inset, covers); });
+}
+
 Ref<Camera> CameraOf(const SceneObject& widget) {
     const Ref<Canvas> canvas = widget.GetComponentInParents<Canvas>();
     return canvas ? canvas->ViewingCamera() : nullptr;
@@ -181,6 +221,23 @@ void Canvas::CollectHits(Vec2 screenPoint, std::vector<Ref<SceneObject>>& hits) 
     if (const Ref<Camera> viewer = ViewingCamera(); viewer && takesTouches) {
         CollectTreeHits(Object(), viewer->ScreenToRay(screenPoint), hits);
     }
+}
+
+void Canvas::CollectCover(std::vector<Rect>& covers) const {
+    const Ref<Camera> viewer = ViewingCamera();
+    if (!viewer || !viewer->layers.Contains(Object().Layer())) {
+        return;
+    }
+    Look look;
+    for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
+        look.TakeEffectsOf(*above);
+        if (Running<Mask>(*above)) {
+            return;
+        }
+    }
+    // Clip space spans 2 across the screen either way.
+    const Vec2 inset = 2.0f * kCoverInset / viewer->ScreenSize();
+    CollectTreeCover(Object(), look, viewer->WorldToClip(), inset, covers);
 }
 
 void Canvas::Draw(RenderContext& context) {

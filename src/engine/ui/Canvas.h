@@ -22,6 +22,9 @@ public:
     Ref<Camera> ViewingCamera() const;
     // Adds the widgets at a screen point that take touches, bottom first.
     void CollectHits(Vec2 screenPoint, std::vector<Ref<SceneObject>>& hits) const;
+    // Adds the parts of the viewing camera's view, in clip space, that its pictures paint over fully opaque. Those
+    // inside a mask are left out.
+    void CollectCover(std::vector<Rect>& covers) const;
 
     void Draw(RenderContext& context) override;
     bool IsDrawnByCamera() const override { return overrideSorting; }

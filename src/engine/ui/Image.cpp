@@ -25,15 +25,21 @@ void Image::SetNativeSize() {
     }
 }
 
+Picture* Image::Face() const {
+    return overridePicture ? overridePicture.get() : picture.get();
+}
+
+Rect Image::Area() const {
+    const Rect area = Object().LocalRect();
+    return keepAspect && Face() ? FitInside(area, Face()->Size()) : area;
+}
+
 void Image::Draw(Painter& painter, Color tint) {
     const Color shown = color * tint;
-    Picture* face = overridePicture ? overridePicture.get() : picture.get();
-    Rect area = Object().LocalRect();
+    Picture* face = Face();
+    const Rect area = Area();
     if (shown.a <= 0 || area.Size().x <= 0 || area.Size().y <= 0) {
         return;
-    }
-    if (keepAspect && face) {
-        area = FitInside(area, face->Size());
     }
     painter.SetBlend(blend);
     if (filled) {
@@ -44,6 +50,14 @@ void Image::Draw(Painter& painter, Color tint) {
         painter.DrawRect(face, area, shown);
     }
     painter.SetBlend(BlendMode::Alpha);
+}
+
+std::optional<Rect> Image::OpaqueArea(Color tint) const {
+    const Rect area = Area();
+    if ((color * tint).a < 1 || blend != BlendMode::Alpha || filled || area.Size().x <= 0 || area.Size().y <= 0) {
+        return std::nullopt;
+    }
+    return Painter::OpaqueAreaOfSliced(Face(), area, borderScale);
 }
 
 void Image::ListFields(FieldList& fields) {

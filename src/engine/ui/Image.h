@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Painter.h"
@@ -26,6 +27,8 @@ public:
     Tween TweenFill(float to, float seconds) { return Tween::Float(*this, m_Fill.amount, Clamp01(to), seconds); }
 
     void Draw(Painter& painter, Color tint) override;
+    // The part of its rectangle that Draw paints fully opaque with this tint, in its own space, if any.
+    std::optional<Rect> OpaqueArea(Color tint) const;
     void ListFields(FieldList& fields) override;
 
     std::shared_ptr<Picture> picture;
@@ -41,6 +44,9 @@ protected:
     void OnCreated() override;
 
 private:
+    Picture* Face() const;
+    Rect Area() const;
+
     Fill m_Fill;
 };
 

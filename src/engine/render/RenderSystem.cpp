@@ -76,10 +76,15 @@ std::vector<QueuedRenderer> SortForCamera(const std::vector<Renderer*>& renderer
 }
 
 // For each camera that draws on the screen, what the interface of the cameras after it paints over fully opaque.
-std::map<const Camera*, std::vector<Rect>> PaintedOver(const std::vector<Ref<Camera>>& cameras) {
+std::map<const Camera*, std::vector<Rect>> PaintedOver(const std::vector<Ref<Camera>>& cameras,
+                                                       const std::vector<Renderer*>& renderers) {
     std::map<const Camera*, std::vector<Rect>> painted;
-    for (const Ref<Canvas>& canvas : Canvas::InDrawOrder()) {
-        canvas->CollectCover(painted[canvas->ViewingCamera().Get()]);
+    for (Renderer* renderer : renderers) {
+        if (const auto* canvas = dynamic_cast<const Canvas*>(renderer)) {
+            if (const Ref<Camera> viewer = canvas->ViewingCamera()) {
+                canvas->CollectCover(painted[viewer.Get()]);
+            }
+        }
     }
     std::map<const Camera*, std::vector<Rect>> paintedOver;
     std::vector<Rect> later;
@@ -192,7 +197,7 @@ void RenderSystem::Draw(std::unique_ptr<RenderTarget>& frame, int samples) {
     }
     frame->Bind();
     ClearTo(kBlack);
-    const std::map<const Camera*, std::vector<Rect>> paintedOver = PaintedOver(cameras);
+    const std::map<const Camera*, std::vector<Rect>> paintedOver = PaintedOver(cameras, scenery.renderers);
     for (const Ref<Camera>& camera : cameras) {
         if (!camera->target) {
             DrawCamera(*camera, *frame, scenery, paintedOver.at(camera.Get()));

@@ -63,14 +63,16 @@ struct Look {
     std::optional<Rect> visibleArea;
 
     void TakeEffectsOf(const SceneObject& object) {
-        ForEachRunning<TreeEffect>(object, [&](const TreeEffect& effect) {
-            tint = tint * effect.Tint();
-            if (const float scale = effect.Scale(); scale != 1) {
-                Mat4 aboutCentre(scale);
-                aboutCentre[3] = Vec4(object.ToWorld(Vec3(object.LocalRect().Center(), 0)) * (1 - scale), 1);
-                squash *= aboutCentre;
-            }
-        });
+        ForEachRunning<TreeEffect>(object, [&](const TreeEffect& effect) { TakeEffect(object, effect); });
+    }
+
+    void TakeEffect(const SceneObject& object, const TreeEffect& effect) {
+        tint = tint * effect.Tint();
+        if (const float scale = effect.Scale(); scale != 1) {
+            Mat4 aboutCentre(scale);
+            aboutCentre[3] = Vec4(object.ToWorld(Vec3(object.LocalRect().Center(), 0)) * (1 - scale), 1);
+            squash *= aboutCentre;
+        }
     }
 };
 
@@ -165,22 +167,38 @@ std::optional<Rect> UprightInClip(const Rect& rect, const Mat4& localToClip) {
                      : std::nullopt;
 }
 
-void CollectTreeCover(const SceneObject& object, Look look, const Mat4& worldToClip, Vec2 inset,
+// Runs every frame over the whole interface, so each object's components are looked through once.
+void CollectTreeCover(const SceneObject& object, Look look, const Mat4& worldToClip, Vec2 inset, bool isRoot,
                       std::vector<Rect>& covers) {
-    look.TakeEffectsOf(object);
-    if (look.tint.a <= 0 || Running<Mask>(object)) {
+    const Image* image = nullptr;
+    for (const auto& component : object.Components()) {
+        const Component* running = component->IsActiveAndEnabled() ? component.get() : nullptr;
+        if (const auto* effect = dynamic_cast<const TreeEffect*>(running)) {
+            look.TakeEffect(object, *effect);
+        } else if (const auto* canvas = dynamic_cast<const Canvas*>(running); canvas && !isRoot) {
+            if (canvas->overrideSorting) {
+                return;
+            }
+        } else if (dynamic_cast<const Mask*>(running)) {
+            return;
+        } else if (const auto* found = dynamic_cast<const Image*>(running); found && !image) {
+            image = found;
+        }
+    }
+    if (look.tint.a <= 0) {
         return;
     }
-    const Mat4 localToClip = worldToClip * look.squash * object.WorldMatrix();
-    ForEachRunning<Image>(object, [&](const Image& image) {
-        const std::optional<Rect> area = image.OpaqueArea(look.tint);
-        const std::optional<Rect> inClip = area ? UprightInClip(*area, localToClip) : std::nullopt;
+    if (const std::optional<Rect> area = image ? image->OpaqueArea(look.tint) : std::nullopt) {
+        const std::optional<Rect> inClip = UprightInClip(*area, worldToClip * look.squash * object.WorldMatrix());
         if (inClip && glm::all(glm::greaterThan(inClip->Size(), 2.0f * inset))) {
             covers.push_back({inClip->min + inset, inClip->max - inset});
         }
-    });
-    ForEachOwnChild(object,
-                    [&](const SceneObject& child) { CollectTreeCover(child, look, worldToClip, inset, covers); });
+    }
+    for (int index = 0; index < object.ChildCount(); ++index) {
+        if (const SceneObject& child = object.ChildAt(index); child.IsActive()) {
+            CollectTreeCover(child, look, worldToClip, inset, false, covers);
+        }
+    }
 }
 
 Ref<Camera> CameraOf(const SceneObject& widget) {
@@ -237,7 +255,7 @@ void Canvas::CollectCover(std::vector<Rect>& covers) const {
     }
     // Clip space spans 2 across the screen either way.
     const Vec2 inset = 2.0f * kCoverInset / viewer->ScreenSize();
-    CollectTreeCover(Object(), look, viewer->WorldToClip(), inset, covers);
+    CollectTreeCover(Object(), look, viewer->WorldToClip(), inset, true, covers);
 }
 
 void Canvas::Draw(RenderContext& context) {

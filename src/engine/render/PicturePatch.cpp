@@ -77,7 +77,7 @@ bool IsOpaque(const Bitmap& bitmap, const Texels& texels) {
     return texels.min.x < texels.max.x && texels.min.y < texels.max.y;
 }
 
-PicturePatch Survey(const Bitmap& bitmap, const Rect& area) {
+PicturePatch Survey(const Bitmap& bitmap, const Rect& area, bool asksIfOpaque) {
     const Vec2 size = SizeOf(bitmap);
     const Texels texels{glm::max(glm::floor(area.min * size), Vec2(0)), glm::min(glm::ceil(area.max * size), size)};
     const std::optional<Texels> painted = PaintedTexels(bitmap, texels);
@@ -89,7 +89,7 @@ PicturePatch Survey(const Bitmap& bitmap, const Rect& area) {
     return {area,
             {Vec2(painted->min - margin) / size, Vec2(painted->max + margin) / size},
             shade,
-            IsOpaque(bitmap, texels)};
+            asksIfOpaque && IsOpaque(bitmap, texels)};
 }
 
 }  // namespace
@@ -107,11 +107,12 @@ std::vector<PicturePatch> SurveyPatches(const Bitmap& premultiplied, Vec4 border
         const float rows[] = {0, border.y, 1 - border.w, 1};
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
-                patches.push_back(Survey(premultiplied, {{columns[x], rows[y]}, {columns[x + 1], rows[y + 1]}}));
+                const Rect area{{columns[x], rows[y]}, {columns[x + 1], rows[y + 1]}};
+                patches.push_back(Survey(premultiplied, area, x == 1 && y == 1));
             }
         }
     }
-    patches.push_back(Survey(premultiplied, {Vec2(0), Vec2(1)}));
+    patches.push_back(Survey(premultiplied, {Vec2(0), Vec2(1)}, false));
     return patches;
 }
 

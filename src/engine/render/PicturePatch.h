@@ -28,7 +28,7 @@ struct PicturePatch {
     Rect painted;
     // Set when this shade can stand in for the painted texels.
     std::optional<EvenShade> shade;
-    // Every texel of the area is fully opaque.
+    // Every texel of the area is fully opaque. Only the middle of a sliced picture is asked.
     bool isOpaque = false;
 };
 

@@ -36,8 +36,8 @@ public:
     virtual ~MeshShape() = default;
     virtual void ListFields(FieldList& fields) = 0;
     // In the part's own space. `detail` is 1 unless the part asks for more or fewer triangles, or the model is being
-    // meshed coarsely for the distance. The part's paint
-    // multiplies the colours given here. Throws std::invalid_argument for values that make no shape.
+    // meshed coarsely for the distance. The part's paint multiplies the colours given here. Throws
+    // std::invalid_argument for values that make no shape.
     virtual Mesh Build(float detail) const = 0;
     // For a shape that is a whole model: the material to use when the file gives none. Throws as Build does.
     virtual std::shared_ptr<Material> OwnMaterial() const { return nullptr; }

@@ -73,6 +73,25 @@ void Painter::Batcher::Area::Take(const Area& other) {
              std::max(top, other.top)};
 }
 
+bool Painter::Batcher::Area::Overlaps(const Area& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+}
+
+bool Painter::Batcher::Footprint::Overlaps(const Area& other) const {
+    return whole.Overlaps(other) && std::ranges::any_of(parts, [&](const Area& part) { return part.Overlaps(other); });
+}
+
+// The triangles of a picture, a sliced panel or a line of text touch one another and share a box; a grid's cells stay
+// apart, so that what is drawn between two of them can still join a later run.
+void Painter::Batcher::Footprint::Take(const Area& other) {
+    whole.Take(other);
+    if (!parts.empty() && parts.back().Meets(other)) {
+        parts.back().Take(other);
+    } else {
+        parts.push_back(other);
+    }
+}
+
 void Painter::Batcher::Batch::Add(const State& state, const Vertex* triangle, const Area& area) {
     Run* joined = nullptr;
     const std::size_t oldest = runs.size() > kRunsLookedBack ? runs.size() - kRunsLookedBack : 0;
@@ -82,7 +101,7 @@ void Painter::Batcher::Batch::Add(const State& state, const Vertex* triangle, co
             joined = &run;
             break;
         }
-        if (run.area.Meets(area)) {
+        if (run.footprint.Overlaps(area)) {
             break;
         }
     }
@@ -90,7 +109,7 @@ void Painter::Batcher::Batch::Add(const State& state, const Vertex* triangle, co
         joined = &runs.emplace_back(Run{.state = state});
     }
     joined->vertices.insert(joined->vertices.end(), triangle, triangle + 3);
-    joined->area.Take(area);
+    joined->footprint.Take(area);
 }
 
 std::array<PaintVertex, 4> Painter::Batcher::Corners(const Rect& rect, const Rect& uv, const Color& foot,

@@ -69,12 +69,24 @@ private:
         static Area Nothing() { return {INFINITY, INFINITY, -INFINITY, -INFINITY}; }
         // Edges that only touch count as meeting.
         bool Meets(const Area& other) const;
+        // Both hold some of the same inside. Polygons whose boxes only touch, such as the slices of a panel, share
+        // no pixel: one on the edge between them belongs to only one.
+        bool Overlaps(const Area& other) const;
         void Take(const Area& other);
+    };
+
+    // Where a run's triangles lie: the box round them all, and the boxes round each group of them that meet.
+    struct Footprint {
+        bool Overlaps(const Area& other) const;
+        void Take(const Area& other);
+
+        Area whole = Area::Nothing();
+        std::vector<Area> parts;
     };
 
     struct Run {
         State state;
-        Area area = Area::Nothing();
+        Footprint footprint;
         std::vector<Vertex> vertices;
     };
 

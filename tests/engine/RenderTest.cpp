@@ -6,6 +6,8 @@
 #include "engine/device/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShading.h"
+#include "engine/render/Model.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/PostRender.h"
 #include "engine/render/RenderSystem.h"
@@ -248,6 +250,27 @@ TEST_F(RenderTest, ACameraFilmsIntoAPictureAndAModelIntoAnIcon) {
         data-model='{"parts": [{"kind": "box", "size": [4, 1, 1], "color": "#00FF00", "glow": 1}]}'/>)");
     Paint([&](Painter& painter) { painter.DrawRect(icon.get(), {Vec2(-2), Vec2(2)}, kWhite); });
     EXPECT_EQ(Seen({{0, 6}, {0, 4}, {0, 1.5f}, {1.5f, 0}}), "RBG.");
+}
+
+TEST_F(RenderTest, APortraitHasADarkLineRoundItsModelAndIsClearBeyond) {
+    const auto model = Model::Load(R"({"parts": [{"kind": "box", "size": [4, 1, 1], "color": "#00FF00", "glow": 1}]})");
+    // Fitted to the picture, the box fills rows 34 to 93 and columns 10 to 245, and the line is
+    // a pixel and a half wide.
+    const Bitmap portrait = DrawPortrait(*model, Vec3(0), 256, 128);
+    const auto at = [&](int row) { return portrait.At(128, row); };
+    EXPECT_EQ(at(64), (Pixel{0, 255, 0, 255}));
+    for (const int row : {33, 94}) {
+        const Pixel line = at(row);
+        EXPECT_GT(line.a, 160) << row;
+        EXPECT_LT(line.g, 60) << row;
+        EXPECT_GT(line.b, 2 * line.r) << row;
+    }
+    for (const int row : {0, 30, 97, 127}) {
+        EXPECT_EQ(at(row).a, 0) << row;
+    }
+    EXPECT_EQ(portrait.At(5, 64).a, 0);
+    EXPECT_GT(portrait.At(8, 64).a, 160);
+    EXPECT_EQ(portrait.At(10, 64), (Pixel{0, 255, 0, 255}));
 }
 
 class FocusPass : public Component, public PostRenderHandler {

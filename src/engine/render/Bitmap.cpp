@@ -56,6 +56,20 @@ Bitmap Bitmap::Premultiplied() const {
     return result;
 }
 
+void Bitmap::LayOver(const Bitmap& cover) {
+    if (cover.m_Width != m_Width || cover.m_Height != m_Height) {
+        throw std::invalid_argument("only a bitmap of the same size can be laid over another");
+    }
+    for (std::size_t index = 0; index < m_Pixels.size(); ++index) {
+        Pixel& under = m_Pixels[index];
+        const Pixel over = cover.m_Pixels[index];
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+            under.*channel =
+                std::min<int>(UINT8_MAX, over.*channel + under.*channel * (UINT8_MAX - over.a) / UINT8_MAX);
+        }
+    }
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, m_Width, m_Height, 32, SDL_PIXELFORMAT_XBGR8888),
                           SDL_FreeSurface);

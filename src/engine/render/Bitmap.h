@@ -46,6 +46,8 @@ public:
     bool IsOpaque() const;
     // A copy with each colour multiplied by its alpha, which is how textures are kept.
     Bitmap Premultiplied() const;
+    // Puts `cover` in front. Both have their colours multiplied by their alpha. Throws when the sizes differ.
+    void LayOver(const Bitmap& cover);
     // Writes the colours without their alpha. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

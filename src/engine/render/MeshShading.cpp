@@ -196,18 +196,56 @@ Mat4 FrameModel(const Mesh& mesh, Quat turn, float aspect) {
     return glm::translate(glm::scale(Mat4(1), 1.0f / half), -bounds.center);
 }
 
-// Flat copies, moved a little each way, which outline thin fins and leaves as well as solid bodies.
-void DrawPortraitLine(Model& model, const Material& material, const Mat4& turn, const MeshView& view) {
-    Material flat = material;
-    flat.picture = nullptr;
+// How much of a pixel's square the silhouette covers at a point between pixel centres.
+float CoverAt(const Bitmap& silhouette, float x, float y) {
+    const int left = static_cast<int>(std::floor(x));
+    const int bottom = static_cast<int>(std::floor(y));
+    const auto at = [&](int column, int row) {
+        return silhouette.Contains(column, row) ? silhouette.Data()[row * silhouette.Width() + column].a : 0;
+    };
+    const float across = x - static_cast<float>(left);
+    const float up = y - static_cast<float>(bottom);
+    const float below = glm::mix<float>(at(left, bottom), at(left + 1, bottom), across);
+    const float above = glm::mix<float>(at(left, bottom + 1), at(left + 1, bottom + 1), across);
+    return glm::mix(below, above, up) / UINT8_MAX;
+}
+
+// Where copies of the silhouette moved a little each way would lie, which outlines thin fins and leaves as well as
+// solid bodies.
+Bitmap DrawPortraitLine(const Bitmap& silhouette) {
+    const float reach = kPortraitLineWidth * static_cast<float>(silhouette.Height()) / 2;
+    std::array<Vec2, kPortraitLineCopies> offsets{};
     for (int copy = 0; copy < kPortraitLineCopies; ++copy) {
-        const float angle = 2 * kPi * copy / kPortraitLineCopies;
-        MeshView moved = view;
-        const Vec3 offset = Vec3(std::cos(angle) / view.aspect, std::sin(angle), 0) * kPortraitLineWidth;
-        moved.worldToClip = glm::translate(Mat4(1), offset) * view.worldToClip;
-        DrawLitModel(model, flat, {.localToWorld = turn, .flash = kPortraitLineColor}, moved);
+        const float angle = 2 * kPi * static_cast<float>(copy) / kPortraitLineCopies;
+        offsets[copy] = reach * Vec2(std::cos(angle), std::sin(angle));
     }
-    glClear(GL_DEPTH_BUFFER_BIT);
+    Bitmap line(silhouette.Width(), silhouette.Height());
+    for (int y = 0; y < line.Height(); ++y) {
+        for (int x = 0; x < line.Width(); ++x) {
+            float cover = 0;
+            for (const Vec2 offset : offsets) {
+                cover = std::max(
+                    cover, CoverAt(silhouette, static_cast<float>(x) - offset.x, static_cast<float>(y) - offset.y));
+            }
+            line.Data()[y * line.Width() + x] = Pixel::From(kPortraitLineColor * Color{cover, cover, cover, cover});
+        }
+    }
+    return line;
+}
+
+// One surface serves every portrait of its size, as making one takes longer than drawing on it.
+const RenderTarget& PortraitTarget(int width, int height) {
+    static std::unique_ptr<RenderTarget> target;
+    if (!target || !target->IsAlive() || target->Width() != width || target->Height() != height) {
+        target = std::make_unique<RenderTarget>(width, height, kPortraitSamples);
+    }
+    return *target;
+}
+
+void BeginPortrait(const RenderTarget& target) {
+    target.Bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace
@@ -272,13 +310,16 @@ Bitmap DrawPortrait(Model& model, Vec3 angles, int width, int height) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outerFramebuffer);
     glGetIntegerv(GL_VIEWPORT, outerViewport.data());
 
-    const RenderTarget target(width, height, kPortraitSamples);
-    target.Bind();
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawPortraitLine(model, material, glm::mat4_cast(turn), view);
-    DrawLitModel(model, material, {.localToWorld = glm::mat4_cast(turn)}, view);
-    Bitmap portrait = target.Read();
+    const RenderTarget& target = PortraitTarget(width, height);
+    const Mat4 turned = glm::mat4_cast(turn);
+    Material flat = material;
+    flat.picture = nullptr;
+    BeginPortrait(target);
+    DrawLitModel(model, flat, {.localToWorld = turned}, view);
+    Bitmap portrait = DrawPortraitLine(target.Read());
+    BeginPortrait(target);
+    DrawLitModel(model, material, {.localToWorld = turned}, view);
+    portrait.LayOver(target.Read());
 
     glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer);
     glViewport(outerViewport[0], outerViewport[1], outerViewport[2], outerViewport[3]);

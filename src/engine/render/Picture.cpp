@@ -49,18 +49,6 @@ std::shared_ptr<Picture> CameraPicture(const std::string& key) {
     return Picture::Blank(width, height);
 }
 
-// Both have their colours multiplied by their alpha.
-void LayOver(Bitmap& ground, const Bitmap& cover) {
-    for (int index = 0; index < ground.Width() * ground.Height(); ++index) {
-        Pixel& under = ground.Data()[index];
-        const Pixel over = cover.Data()[index];
-        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-            under.*channel =
-                std::min<int>(UINT8_MAX, over.*channel + under.*channel * (UINT8_MAX - over.a) / UINT8_MAX);
-        }
-    }
-}
-
 // Safe on any thread.
 Bitmap Rasterise(const SvgDocument& svg, float density, const std::string& name) {
     const glm::ivec2 size(glm::max(glm::round(svg.size * density), 1.0f));
@@ -196,8 +184,7 @@ void Picture::UploadDrawing(float density, const std::function<Bitmap()>& draw) 
     Guarded(m_Name + ".svg", [&] {
         bitmap = draw();
         if (!m_Svg.model.empty()) {
-            LayOver(bitmap,
-                    DrawPortrait(*Model::Load(m_Svg.model), m_Svg.modelAngles, bitmap.Width(), bitmap.Height()));
+            bitmap.LayOver(DrawPortrait(*Model::Load(m_Svg.model), m_Svg.modelAngles, bitmap.Width(), bitmap.Height()));
         }
     });
     Upload(bitmap, true);

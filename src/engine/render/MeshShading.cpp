@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <string>
 
 #include "engine/base/Time.h"
 #include "engine/render/Caustics.h"
@@ -107,6 +108,30 @@ void main() {
 #endif
 )";
 
+// With one triangle over the whole portrait, the line where copies of a silhouette moved each way would lie.
+constexpr const char* kPortraitLineShader = R"(
+#ifdef VERTEX
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+#else
+uniform sampler2D silhouette;
+uniform vec4 reach;  // in x and y, from 0 to 1 across the picture
+uniform vec4 lineColor;
+out vec4 result;
+void main() {
+    vec2 uv = gl_FragCoord.xy / vec2(textureSize(silhouette, 0));
+    float cover = 0.0;
+    for (int copy = 0; copy < COPIES; ++copy) {
+        float angle = 6.2831853 * float(copy) / float(COPIES);
+        cover = max(cover, texture(silhouette, uv - reach.xy * vec2(cos(angle), sin(angle))).a);
+    }
+    result = lineColor * cover;
+}
+#endif
+)";
+
 // A shader is compiled for each mixture in use, so that no mesh pays for what it does not have.
 enum Feature : unsigned { kSwim = 1, kSway = 2, kPicture = 4, kCaustics = 8, kOutline = 16 };
 constexpr std::array kFeatureNames{"SWIM", "SWAY", "PICTURE", "CAUSTICS", "OUTLINE"};
@@ -196,41 +221,19 @@ Mat4 FrameModel(const Mesh& mesh, Quat turn, float aspect) {
     return glm::translate(glm::scale(Mat4(1), 1.0f / half), -bounds.center);
 }
 
-// How much of a pixel's square the silhouette covers at a point between pixel centres.
-float CoverAt(const Bitmap& silhouette, float x, float y) {
-    const int left = static_cast<int>(std::floor(x));
-    const int bottom = static_cast<int>(std::floor(y));
-    const auto at = [&](int column, int row) {
-        return silhouette.Contains(column, row) ? silhouette.Data()[row * silhouette.Width() + column].a : 0;
-    };
-    const float across = x - static_cast<float>(left);
-    const float up = y - static_cast<float>(bottom);
-    const float below = glm::mix<float>(at(left, bottom), at(left + 1, bottom), across);
-    const float above = glm::mix<float>(at(left, bottom + 1), at(left + 1, bottom + 1), across);
-    return glm::mix(below, above, up) / UINT8_MAX;
-}
-
-// Where copies of the silhouette moved a little each way would lie, which outlines thin fins and leaves as well as
-// solid bodies.
-Bitmap DrawPortraitLine(const Bitmap& silhouette) {
+// Copies of the silhouette in the line's colour, moved a little each way, which outline thin fins and leaves as well
+// as solid bodies.
+void DrawPortraitLine(const RenderTarget& silhouette) {
+    static Shader shader("portrait line", kPortraitLineShader,
+                         "#define COPIES " + std::to_string(kPortraitLineCopies) + "\n");
+    shader.Use();
+    shader.SetTexture("silhouette", 0, silhouette.ColorTexture());
     const float reach = kPortraitLineWidth * static_cast<float>(silhouette.Height()) / 2;
-    std::array<Vec2, kPortraitLineCopies> offsets{};
-    for (int copy = 0; copy < kPortraitLineCopies; ++copy) {
-        const float angle = 2 * kPi * static_cast<float>(copy) / kPortraitLineCopies;
-        offsets[copy] = reach * Vec2(std::cos(angle), std::sin(angle));
-    }
-    Bitmap line(silhouette.Width(), silhouette.Height());
-    for (int y = 0; y < line.Height(); ++y) {
-        for (int x = 0; x < line.Width(); ++x) {
-            float cover = 0;
-            for (const Vec2 offset : offsets) {
-                cover = std::max(
-                    cover, CoverAt(silhouette, static_cast<float>(x) - offset.x, static_cast<float>(y) - offset.y));
-            }
-            line.Data()[y * line.Width() + x] = Pixel::From(kPortraitLineColor * Color{cover, cover, cover, cover});
-        }
-    }
-    return line;
+    shader.Set("reach", Vec4(reach / static_cast<float>(silhouette.Width()),
+                             reach / static_cast<float>(silhouette.Height()), 0, 0));
+    shader.Set("lineColor", Channels(kPortraitLineColor));
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 // One surface serves every portrait of its size, as making one takes longer than drawing on it.
@@ -316,10 +319,11 @@ Bitmap DrawPortrait(Model& model, Vec3 angles, int width, int height) {
     flat.picture = nullptr;
     BeginPortrait(target);
     DrawLitModel(model, flat, {.localToWorld = turned}, view);
-    Bitmap portrait = DrawPortraitLine(target.Read());
+    target.Resolve();
     BeginPortrait(target);
+    DrawPortraitLine(target);
     DrawLitModel(model, material, {.localToWorld = turned}, view);
-    portrait.LayOver(target.Read());
+    Bitmap portrait = target.Read();
 
     glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer);
     glViewport(outerViewport[0], outerViewport[1], outerViewport[2], outerViewport[3]);

@@ -177,6 +177,22 @@ TEST_F(RenderTest, PromptFramesCatchUpWithWhatIsPreparedInTheBackground) {
     EXPECT_TRUE(RunUntil(hasCaughtUp, 3000));
 }
 
+TEST_F(RenderTest, AForeseenPictureIsMadeWithoutBeingDrawnAndFramesWaitForIt) {
+    const auto large = Picture::FromSvg("Large",
+                                        "<svg width='300' height='300' data-density='6'><rect width='300' "
+                                        "height='300'/></svg>");
+    Picture::Foresee(large);
+    const std::int64_t start = Time::FrameCount();
+    renderSystem.DrawFrame();
+    EXPECT_TRUE(Preparation::IsBehindSince(start));
+    const auto hasCaughtUp = [&] {
+        renderSystem.DrawFrame();
+        return !Preparation::IsBehindSince(start);
+    };
+    EXPECT_TRUE(RunUntil(hasCaughtUp, 3000));
+    EXPECT_TRUE(large->OpaqueArea());
+}
+
 TEST_F(RenderTest, MasksNestRotateAndEnd) {
     const Rect everywhere{Vec2(-20), Vec2(20)};
     Paint([&](Painter& painter) {

@@ -40,6 +40,11 @@ std::unordered_map<std::string, std::shared_ptr<Picture>>& LoadedPictures() {
     return pictures;
 }
 
+std::vector<std::shared_ptr<Picture>>& ForeseenPictures() {
+    static std::vector<std::shared_ptr<Picture>> pictures;
+    return pictures;
+}
+
 std::shared_ptr<Picture> CameraPicture(const std::string& key) {
     int width = 0;
     int height = 0;
@@ -246,6 +251,17 @@ void Picture::BeginFrame(float pixelsPerScreenUnit) {
     if (texels > kLargeTexelBudget && oldest->m_LastDrawnFrame < frameNumber - 1) {
         oldest->m_Texture = {};
     }
+}
+
+void Picture::Foresee(std::shared_ptr<Picture> picture) {
+    ForeseenPictures().push_back(std::move(picture));
+}
+
+void Picture::PrepareForeseen() {
+    // A large picture shows a sketch while it is being rasterised; only the finished texture will do.
+    std::erase_if(ForeseenPictures(), [](const std::shared_ptr<Picture>& picture) {
+        return picture->Texture() != 0 && !picture->m_Coming;
+    });
 }
 
 }  // namespace marlune

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Picture.h"
 #include "engine/render/PostRender.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -203,6 +204,7 @@ void RenderSystem::Draw(std::unique_ptr<RenderTarget>& frame, int samples) {
             DrawCamera(*camera, *frame, scenery, paintedOver.at(camera.Get()));
         }
     }
+    Picture::PrepareForeseen();
     if (drawOnTop) {
         m_Painter.Begin(glm::ortho(0.0f, screen.x, 0.0f, screen.y));
         Guarded("drawing on top", [this] { drawOnTop(m_Painter); });

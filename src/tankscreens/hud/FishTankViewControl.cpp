@@ -10,6 +10,7 @@
 #include "core/ui/ScreenSlot.h"
 #include "data/player/PlayerLookup.h"
 #include "data/player/UserDataRoot.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "levelmeta/guide/GameGuideManager.h"
 #include "net/ActionParam.h"
@@ -114,6 +115,10 @@ void FishTankViewControl::SetFishTankInfo() {
     userFishTankInfo = lookup::Tank(fishTankId);
     const UserFishTankInfo& tank = *userFishTankInfo;
     View().SetFishTankName(tank.Name, tank.FishTankID);
+    // The fish book is one tap away: its icons are drawn while the tank is still loading, so that it opens at once.
+    for (const auto& fish : tank.UserFishInfoList) {
+        Picture::Foresee(FishIcon(fish->FishID));
+    }
     UpdateNum(static_cast<int>(tank.UserFishInfoList.size()), tank.CurrContainFish, "Fish");
     UpdateNum(static_cast<int>(tank.UserAccInfoList.size()), tank.CurrContainAcc, "Accessory");
     SetMessage();

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/JsonFields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,6 +69,23 @@ TEST_F(SpaceTest, AShareOfTheViewHalvesAtTwiceTheDistanceAndWhatFitsUnderACoverI
     EXPECT_FALSE(isPaintedOver({0.35f, 0}, 0.1f));
     EXPECT_FALSE(IsPaintedOver({Vec3(0, 0, 10), Vec3(0.2f)}, 0, Mat4(1), {}));
     EXPECT_FALSE(IsPaintedOver({Vec3(0), Vec3(1)}, 0, worldToClip, std::span(&cover, 1)));
+}
+
+TEST_F(SpaceTest, HalvingABitmapAveragesWhatEachTexelStandsFor) {
+    Bitmap even(4, 2, {0, 100, 0, 100});
+    even.At(0, 0) = even.At(1, 0) = {255, 0, 0, 255};
+    even.At(0, 1) = even.At(1, 1) = {0, 0, 0, 0};
+    const Bitmap half = Halved(even);
+    ASSERT_EQ(half.Width(), 2);
+    ASSERT_EQ(half.Height(), 1);
+    EXPECT_EQ(half.At(0, 0), (Pixel{128, 0, 0, 128}));
+    EXPECT_EQ(half.At(1, 0), (Pixel{0, 100, 0, 100}));
+
+    Bitmap odd(3, 3, {90, 90, 90, 90});
+    odd.At(2, 2) = {255, 255, 255, 255};
+    const Bitmap small = Halved(odd);
+    ASSERT_EQ(small.Width(), 1);
+    EXPECT_EQ(small.At(0, 0), (Pixel{90, 90, 90, 90}));
 }
 
 TEST_F(SpaceTest, AHiddenSpriteKnowsItsBoundsWithoutBeingDrawn) {

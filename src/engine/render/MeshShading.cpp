@@ -9,6 +9,7 @@
 #include "engine/base/Time.h"
 #include "engine/render/Caustics.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 
@@ -146,7 +147,9 @@ constexpr Color kPortraitLineColor{0.13f, 0.14f, 0.33f, 1};
 // Icons are seen against cream panels, where the water's blue would dull them.
 constexpr Lighting kPortraitLighting{
     .sun{0.5f, 0.48f, 0.42f, 1}, .sky{0.74f, 0.74f, 0.76f, 1}, .ground{0.6f, 0.54f, 0.6f, 1}};
-constexpr int kPortraitSamples = 4;
+// Portraits are drawn twice as fine each way and then halved, which smooths their edges at a cost that a software
+// renderer bears better than multisampling's.
+constexpr int kPortraitFineness = 2;
 
 Shader& ShaderFor(unsigned features) {
     static std::map<unsigned, Shader> shaders;
@@ -236,13 +239,22 @@ void DrawPortraitLine(const RenderTarget& silhouette) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-// One surface serves every portrait of its size, as making one takes longer than drawing on it.
-const RenderTarget& PortraitTarget(int width, int height) {
-    static std::unique_ptr<RenderTarget> target;
-    if (!target || !target->IsAlive() || target->Width() != width || target->Height() != height) {
-        target = std::make_unique<RenderTarget>(width, height, kPortraitSamples);
+// Two surfaces serve every portrait of a size, as making them takes longer than drawing on them: the model's
+// silhouette goes on the first, and the portrait, with a line traced round that silhouette, on the second.
+struct PortraitSurfaces {
+    std::unique_ptr<RenderTarget> silhouette;
+    std::unique_ptr<RenderTarget> portrait;
+};
+
+PortraitSurfaces& PortraitSurfacesFor(int width, int height) {
+    static PortraitSurfaces surfaces;
+    for (std::unique_ptr<RenderTarget>* surface : {&surfaces.silhouette, &surfaces.portrait}) {
+        const RenderTarget* old = surface->get();
+        if (!old || !old->IsAlive() || old->Width() != width || old->Height() != height) {
+            *surface = std::make_unique<RenderTarget>(width, height);
+        }
     }
-    return *target;
+    return surfaces;
 }
 
 void BeginPortrait(const RenderTarget& target) {
@@ -313,17 +325,16 @@ Bitmap DrawPortrait(Model& model, Vec3 angles, int width, int height) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &outerFramebuffer);
     glGetIntegerv(GL_VIEWPORT, outerViewport.data());
 
-    const RenderTarget& target = PortraitTarget(width, height);
+    const PortraitSurfaces& surfaces = PortraitSurfacesFor(width * kPortraitFineness, height * kPortraitFineness);
     const Mat4 turned = glm::mat4_cast(turn);
     Material flat = material;
     flat.picture = nullptr;
-    BeginPortrait(target);
+    BeginPortrait(*surfaces.silhouette);
     DrawLitModel(model, flat, {.localToWorld = turned}, view);
-    target.Resolve();
-    BeginPortrait(target);
-    DrawPortraitLine(target);
+    BeginPortrait(*surfaces.portrait);
+    DrawPortraitLine(*surfaces.silhouette);
     DrawLitModel(model, material, {.localToWorld = turned}, view);
-    Bitmap portrait = target.Read();
+    const Bitmap portrait = Halved(surfaces.portrait->Read());
 
     glBindFramebuffer(GL_FRAMEBUFFER, outerFramebuffer);
     glViewport(outerViewport[0], outerViewport[1], outerViewport[2], outerViewport[3]);

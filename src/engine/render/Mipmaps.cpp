@@ -37,7 +37,36 @@ Pixel Mix(Pixel first, Pixel second, int share) {
     return {mix(first.r, second.r), mix(first.g, second.g), mix(first.b, second.b), mix(first.a, second.a)};
 }
 
+void UploadLevel(const Bitmap& bitmap, int level) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.Data());
+}
+
+// The common case, and the one a portrait is drawn for, quickly.
+static_assert(sizeof(Pixel) == 4, "a pixel is four bytes, one for each channel");
+Bitmap HalvedEvenly(const Bitmap& bitmap) {
+    Bitmap halved(bitmap.Width() / 2, bitmap.Height() / 2);
+    const auto* lower = reinterpret_cast<const std::uint8_t*>(bitmap.Data());
+    auto* next = reinterpret_cast<std::uint8_t*>(halved.Data());
+    const int rowBytes = bitmap.Width() * 4;
+    for (int row = 0; row < halved.Height(); ++row, lower += 2 * rowBytes) {
+        const std::uint8_t* upper = lower + rowBytes;
+        for (int byte = 0; byte < rowBytes; byte += 8) {
+            for (int channel = byte; channel < byte + 4; ++channel) {
+                *next++ = static_cast<std::uint8_t>(
+                    (lower[channel] + lower[channel + 4] + upper[channel] + upper[channel + 4] + 2) / 4);
+            }
+        }
+    }
+    return halved;
+}
+
+}  // namespace
+
 Bitmap Halved(const Bitmap& bitmap) {
+    if (bitmap.Width() % 2 == 0 && bitmap.Height() % 2 == 0) {
+        return HalvedEvenly(bitmap);
+    }
     const std::vector<Blend> columns = HalveLine(bitmap.Width());
     const std::vector<Blend> rows = HalveLine(bitmap.Height());
     Bitmap halved(static_cast<int>(columns.size()), static_cast<int>(rows.size()));
@@ -51,13 +80,6 @@ Bitmap Halved(const Bitmap& bitmap) {
     }
     return halved;
 }
-
-void UploadLevel(const Bitmap& bitmap, int level) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.Data());
-}
-
-}  // namespace
 
 int MipmapLevels(int width, int height) {
     return std::bit_width(static_cast<unsigned>(std::max(width, height)));

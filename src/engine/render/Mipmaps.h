@@ -6,6 +6,9 @@
 
 namespace marlune {
 
+// Half as wide and as high, each texel a mean of the ones it stands for. Its colours are multiplied by their alpha.
+Bitmap Halved(const Bitmap& premultiplied);
+
 // How many levels it takes to get down to one texel.
 int MipmapLevels(int width, int height);
 

@@ -258,6 +258,10 @@ void Picture::Foresee(std::shared_ptr<Picture> picture) {
 }
 
 void Picture::PrepareForeseen() {
+    // What is on the screen comes first, such as a new scene behind its loading screen.
+    if (Preparation::IsFrameShort()) {
+        return;
+    }
     // A large picture shows a sketch while it is being rasterised; only the finished texture will do.
     std::erase_if(ForeseenPictures(), [](const std::shared_ptr<Picture>& picture) {
         return picture->Texture() != 0 && !picture->m_Coming;

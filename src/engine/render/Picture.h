@@ -63,9 +63,9 @@ public:
     // Large pictures are rasterised no finer than the window shows them, and let go of when long unused.
     static void BeginFrame(float pixelsPerScreenUnit);
 
-    // Makes the texture over the next frames, with what their allowance has left, for a picture that is soon to be
-    // drawn: an icon of a screen that is one tap away, say. Until it is made, no frame counts as complete, so that a
-    // loading screen stays up for it.
+    // Makes the texture over the next frames, once they have all they show and with what their allowance has left,
+    // for a picture that is soon to be drawn: an icon of a screen that is one tap away, say. Until it is made, no
+    // frame counts as complete, so that a loading screen stays up for it.
     static void Foresee(std::shared_ptr<Picture> picture);
     // For the render system, once a frame has been drawn.
     static void PrepareForeseen();

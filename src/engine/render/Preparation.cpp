@@ -52,6 +52,10 @@ bool Preparation::IsBehindSince(std::int64_t step) {
     return lastPromptStep && Time::FrameCount() - *lastPromptStep <= kLongestDrawGap && lastWholeStep < step;
 }
 
+bool Preparation::IsFrameShort() {
+    return hasLeftOut;
+}
+
 void Preparation::BeginFrame(FrameKind kind) {
     const Clock::time_point now = Clock::now();
     const Clock::duration frameTime = now - std::exchange(frameStart, now);

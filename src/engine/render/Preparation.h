@@ -26,6 +26,8 @@ public:
 
     // True while a window shows frame after frame, but none since that logic step has had everything in it.
     static bool IsBehindSince(std::int64_t step);
+    // True once the frame being drawn has left something out.
+    static bool IsFrameShort();
 
     // For the render system.
     static void BeginFrame(FrameKind kind);

@@ -193,6 +193,23 @@ TEST_F(RenderTest, AForeseenPictureIsMadeWithoutBeingDrawnAndFramesWaitForIt) {
     EXPECT_TRUE(large->OpaqueArea());
 }
 
+TEST_F(RenderTest, AForeseenPictureWaitsForWhatIsShown) {
+    SceneObject::Create("Backdrop").AddComponent<SpriteRenderer>().picture =
+        Picture::FromSvg("Shown", "<svg width='300' height='300' data-density='6'><circle r='300'/></svg>");
+    const auto icon = Picture::FromSvg("Icon", "<svg width='20' height='20'><rect width='20' height='20'/></svg>");
+    Picture::Foresee(icon);
+    const std::int64_t start = Time::FrameCount();
+    renderSystem.DrawFrame();
+    EXPECT_TRUE(Preparation::IsBehindSince(start));
+    EXPECT_FALSE(icon->OpaqueArea()) << "made while the backdrop was still being rasterised";
+    const auto hasCaughtUp = [&] {
+        renderSystem.DrawFrame();
+        return !Preparation::IsBehindSince(start);
+    };
+    EXPECT_TRUE(RunUntil(hasCaughtUp, 3000));
+    EXPECT_TRUE(icon->OpaqueArea());
+}
+
 TEST_F(RenderTest, MasksNestRotateAndEnd) {
     const Rect everywhere{Vec2(-20), Vec2(20)};
     Paint([&](Painter& painter) {

@@ -53,6 +53,21 @@ protected:
         return letters;
     }
 
+    // Draws prompt frames until one has all that was asked for since the step.
+    bool CatchesUpSince(std::int64_t step) {
+        const auto hasCaughtUp = [&] {
+            renderSystem.DrawFrame();
+            return !Preparation::IsBehindSince(step);
+        };
+        return RunUntil(hasCaughtUp, 3000);
+    }
+
+    // So large that it is rasterised in the background, over several frames.
+    static std::shared_ptr<Picture> Large(const std::string& name) {
+        return Picture::FromSvg(
+            name, "<svg width='300' height='300' data-density='6'><rect width='300' height='300'/></svg>");
+    }
+
     // Red below, green above.
     static std::shared_ptr<Picture> TwoTone(const std::string& attributes = "") {
         return Picture::FromSvg("TwoTone", "<svg width='40' height='40' " + attributes +
@@ -165,48 +180,32 @@ TEST_F(RenderTest, AShrunkenPictureOfOddSizeStaysInPlace) {
 
 TEST_F(RenderTest, PromptFramesCatchUpWithWhatIsPreparedInTheBackground) {
     EXPECT_FALSE(Preparation::IsBehindSince(0));
-    SceneObject::Create("Backdrop").AddComponent<SpriteRenderer>().picture =
-        Picture::FromSvg("Large", "<svg width='300' height='300' data-density='6'><circle r='300'/></svg>");
+    SceneObject::Create("Backdrop").AddComponent<SpriteRenderer>().picture = Large("Backdrop");
     const std::int64_t start = Time::FrameCount();
     renderSystem.DrawFrame();
     EXPECT_TRUE(Preparation::IsBehindSince(start));
-    const auto hasCaughtUp = [&] {
-        renderSystem.DrawFrame();
-        return !Preparation::IsBehindSince(start);
-    };
-    EXPECT_TRUE(RunUntil(hasCaughtUp, 3000));
+    EXPECT_TRUE(CatchesUpSince(start));
 }
 
 TEST_F(RenderTest, AForeseenPictureIsMadeWithoutBeingDrawnAndFramesWaitForIt) {
-    const auto large = Picture::FromSvg("Large",
-                                        "<svg width='300' height='300' data-density='6'><rect width='300' "
-                                        "height='300'/></svg>");
+    const auto large = Large("Foreseen");
     Picture::Foresee(large);
     const std::int64_t start = Time::FrameCount();
     renderSystem.DrawFrame();
     EXPECT_TRUE(Preparation::IsBehindSince(start));
-    const auto hasCaughtUp = [&] {
-        renderSystem.DrawFrame();
-        return !Preparation::IsBehindSince(start);
-    };
-    EXPECT_TRUE(RunUntil(hasCaughtUp, 3000));
+    EXPECT_TRUE(CatchesUpSince(start));
     EXPECT_TRUE(large->OpaqueArea());
 }
 
 TEST_F(RenderTest, AForeseenPictureWaitsForWhatIsShown) {
-    SceneObject::Create("Backdrop").AddComponent<SpriteRenderer>().picture =
-        Picture::FromSvg("Shown", "<svg width='300' height='300' data-density='6'><circle r='300'/></svg>");
+    SceneObject::Create("Backdrop").AddComponent<SpriteRenderer>().picture = Large("Backdrop");
     const auto icon = Picture::FromSvg("Icon", "<svg width='20' height='20'><rect width='20' height='20'/></svg>");
     Picture::Foresee(icon);
     const std::int64_t start = Time::FrameCount();
     renderSystem.DrawFrame();
     EXPECT_TRUE(Preparation::IsBehindSince(start));
     EXPECT_FALSE(icon->OpaqueArea()) << "made while the backdrop was still being rasterised";
-    const auto hasCaughtUp = [&] {
-        renderSystem.DrawFrame();
-        return !Preparation::IsBehindSince(start);
-    };
-    EXPECT_TRUE(RunUntil(hasCaughtUp, 3000));
+    EXPECT_TRUE(CatchesUpSince(start));
     EXPECT_TRUE(icon->OpaqueArea());
 }
 

@@ -253,8 +253,11 @@ void Picture::BeginFrame(float pixelsPerScreenUnit) {
     }
 }
 
+// Without a window nothing is drawn, so a picture is listed once however often it is foreseen.
 void Picture::Foresee(std::shared_ptr<Picture> picture) {
-    ForeseenPictures().push_back(std::move(picture));
+    if (std::ranges::find(ForeseenPictures(), picture) == ForeseenPictures().end()) {
+        ForeseenPictures().push_back(std::move(picture));
+    }
 }
 
 void Picture::PrepareForeseen() {

@@ -194,7 +194,7 @@ TEST_F(RenderTest, AForeseenPictureIsMadeWithoutBeingDrawnAndFramesWaitForIt) {
     renderSystem.DrawFrame();
     EXPECT_TRUE(Preparation::IsBehindSince(start));
     EXPECT_TRUE(CatchesUpSince(start));
-    EXPECT_TRUE(large->OpaqueArea());
+    EXPECT_FALSE(large->OpaqueAreas().empty());
 }
 
 TEST_F(RenderTest, AForeseenPictureWaitsForWhatIsShown) {
@@ -204,9 +204,9 @@ TEST_F(RenderTest, AForeseenPictureWaitsForWhatIsShown) {
     const std::int64_t start = Time::FrameCount();
     renderSystem.DrawFrame();
     EXPECT_TRUE(Preparation::IsBehindSince(start));
-    EXPECT_FALSE(icon->OpaqueArea()) << "made while the backdrop was still being rasterised";
+    EXPECT_TRUE(icon->OpaqueAreas().empty()) << "made while the backdrop was still being rasterised";
     EXPECT_TRUE(CatchesUpSince(start));
-    EXPECT_TRUE(icon->OpaqueArea());
+    EXPECT_FALSE(icon->OpaqueAreas().empty());
 }
 
 TEST_F(RenderTest, MasksNestRotateAndEnd) {
@@ -268,9 +268,20 @@ TEST_F(RenderTest, AMeshPartlyUnderAnOpaquePanelOfALaterCameraStillShowsTheRest)
     // The panel is known to be opaque once it has been drawn.
     renderSystem.Capture();
     EXPECT_EQ(Seen({{-2.7f, 0}, {-0.5f, 3}, {0.5f, 3}}), "BBR");
-    ASSERT_TRUE(panel->OpaqueArea());
-    EXPECT_LT(glm::distance(panel->OpaqueArea()->min, Vec2(0.25f)), 1e-4f);
-    EXPECT_LT(glm::distance(panel->OpaqueArea()->max, Vec2(0.75f)), 1e-4f);
+    // The middle, and the sides beside it from where the round corners end and filtering no longer blurs the edge:
+    // the rounded square is opaque from about its third texel.
+    const std::vector<Rect> opaque = panel->OpaqueAreas();
+    ASSERT_EQ(opaque.size(), 2);
+    const Rect& across = opaque[0];
+    const Rect& upright = opaque[1];
+    EXPECT_NEAR(across.min.y, 0.25f, 1e-4f);
+    EXPECT_NEAR(across.max.y, 0.75f, 1e-4f);
+    EXPECT_NEAR(upright.min.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(upright.max.x, 0.75f, 1e-4f);
+    for (const float side : {across.min.x, 1 - across.max.x, upright.min.y, 1 - upright.max.y}) {
+        EXPECT_GE(side, 5.0f / 40);
+        EXPECT_LE(side, 7.0f / 40);
+    }
 }
 
 TEST_F(RenderTest, ACameraFilmsIntoAPictureAndAModelIntoAnIcon) {

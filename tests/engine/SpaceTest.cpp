@@ -68,6 +68,24 @@ TEST_F(SpaceTest, AShareOfTheViewHalvesAtTwiceTheDistanceAndWhatFitsUnderACoverI
     EXPECT_FALSE(isPaintedOver({-0.45f, 0}, 0));
     EXPECT_FALSE(isPaintedOver({0.35f, 0}, 0.1f));
     EXPECT_FALSE(IsPaintedOver({Vec3(0, 0, 10), Vec3(0.2f)}, 0, Mat4(1), {}));
+
+    // Covers that only together hide the box: side by side, in pieces round a cross, and round a hole.
+    const auto isHiddenBy = [](std::vector<Rect> covers) {
+        return IsPaintedOver({Vec3(0), Vec3(1, 1, 0.1f)}, 0, Mat4(1), covers);
+    };
+    EXPECT_TRUE(isHiddenBy({{{-1, -1}, {0, 1}}, {{0, -1}, {1, 1}}}));
+    EXPECT_FALSE(isHiddenBy({{{-1, -1}, {-0.01f, 1}}, {{0, -1}, {1, 1}}}));
+    std::vector<Rect> cross = {{{-0.6f, -0.2f}, {0.6f, 0.2f}},
+                               {{-0.2f, -0.6f}, {0.2f, 0.6f}},
+                               {{-0.6f, -0.6f}, {0, 0}},
+                               {{0, -0.6f}, {0.6f, 0}}};
+    cross.push_back({{-0.6f, 0}, {0, 0.6f}});
+    EXPECT_FALSE(isHiddenBy(cross)) << "the top right is seen";
+    cross.push_back({{0, 0}, {0.6f, 0.6f}});
+    EXPECT_TRUE(isHiddenBy(cross));
+    const std::vector<Rect> ring = {
+        {{-1, -1}, {1, -0.1f}}, {{-1, 0.1f}, {1, 1}}, {{-1, -1}, {-0.1f, 1}}, {{0.1f, -1}, {1, 1}}};
+    EXPECT_FALSE(isHiddenBy(ring));
     EXPECT_FALSE(IsPaintedOver({Vec3(0), Vec3(1)}, 0, worldToClip, std::span(&cover, 1)));
 }
 

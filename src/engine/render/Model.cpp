@@ -16,6 +16,36 @@ constexpr std::size_t kIndicesPerRun = 3 * 128;
 // Below this share of the view a coarser mesh looks the same, and a software renderer pays for every triangle.
 constexpr float kDistantShare = 0.25f;
 
+// Splitting an area round each cover it meets may go on for long under many small covers; past this many pieces the
+// area counts as seen.
+constexpr int kMostCoverPieces = 64;
+
+// Takes away the first cover that overlaps the area, and asks the same of what is left, at most four pieces, with the
+// covers after it: those before it do not overlap the area, so they do not overlap its pieces either.
+bool IsCovered(const Rect& area, std::span<const Rect> covers, int& piecesLeft) {
+    if (area.min.x >= area.max.x || area.min.y >= area.max.y) {
+        return true;
+    }
+    if (--piecesLeft < 0) {
+        return false;
+    }
+    const auto overlaps = [&](const Rect& cover) {
+        return cover.min.x < area.max.x && cover.max.x > area.min.x && cover.min.y < area.max.y &&
+               cover.max.y > area.min.y;
+    };
+    const auto cover = std::ranges::find_if(covers, overlaps);
+    if (cover == covers.end()) {
+        return false;
+    }
+    const std::span<const Rect> rest(cover + 1, covers.end());
+    const float left = std::max(area.min.x, cover->min.x);
+    const float right = std::min(area.max.x, cover->max.x);
+    return IsCovered({area.min, {left, area.max.y}}, rest, piecesLeft) &&
+           IsCovered({{right, area.min.y}, area.max}, rest, piecesLeft) &&
+           IsCovered({{left, area.min.y}, {right, cover->min.y}}, rest, piecesLeft) &&
+           IsCovered({{left, cover->max.y}, {right, area.max.y}}, rest, piecesLeft);
+}
+
 std::vector<Bounds> MeasureRuns(const Mesh& mesh) {
     std::vector<Bounds> runs;
     for (std::size_t first = 0; first < mesh.indices.size(); first += kIndicesPerRun) {
@@ -72,9 +102,8 @@ bool IsPaintedOver(const Bounds& bounds, float reach, const Mat4& localToClip, s
         return false;
     }
     const std::optional<Rect> area = AreaInView(bounds, reach, localToClip);
-    return area && std::ranges::any_of(paintedOver, [&](const Rect& cover) {
-               return cover.Contains(area->min) && cover.Contains(area->max);
-           });
+    int piecesLeft = kMostCoverPieces;
+    return area && IsCovered(*area, paintedOver, piecesLeft);
 }
 
 std::shared_ptr<Model> Model::Load(const std::string& key) {

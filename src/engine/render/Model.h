@@ -54,7 +54,7 @@ std::optional<Rect> AreaInView(const Bounds& bounds, float reach, const Mat4& lo
 // The larger of the box's width and height on the screen, as shares of the view's; 1 or more once it reaches behind
 // the eye.
 float ShareOfView(const Bounds& bounds, const Mat4& localToClip);
-// True when the box, grown by `reach`, lies wholly inside one of the areas, which are in clip space.
+// True when the areas together, which are in clip space, hide all of the box grown by `reach`.
 bool IsPaintedOver(const Bounds& bounds, float reach, const Mat4& localToClip, std::span<const Rect> paintedOver);
 
 class Model : public std::enable_shared_from_this<Model> {

@@ -33,6 +33,16 @@ struct SliceLines {
             }
         }
     }
+
+    // Where a point of the picture, in uv, falls.
+    float PlaceOf(float at) const {
+        for (int band = 0; band < 3; ++band) {
+            if (at <= uv[band + 1] && uv[band + 1] > uv[band]) {
+                return std::lerp(place[band], place[band + 1], (at - uv[band]) / (uv[band + 1] - uv[band]));
+            }
+        }
+        return place[3];
+    }
 };
 
 SliceLines Slice(float start, float length, float pixels, float lowBorder, float highBorder, float scale) {
@@ -76,16 +86,17 @@ void Painter::DrawSliced(Picture* picture, const Rect& rect, const Color& color,
     }
 }
 
-std::optional<Rect> Painter::OpaqueAreaOfSliced(const Picture* picture, const Rect& rect, float borderScale) {
+std::vector<Rect> Painter::OpaqueAreasOfSliced(const Picture* picture, const Rect& rect, float borderScale) {
     if (!picture) {
-        return rect;
+        return {rect};
     }
-    const std::optional<Rect> uv = picture->OpaqueArea();
-    if (!uv || (uv->min == Vec2(0) && uv->max == Vec2(1))) {
-        return uv ? std::optional(rect) : std::nullopt;
-    }
+    std::vector<Rect> areas = picture->OpaqueAreas();
     const auto [columns, rows] = SlicesOf(*picture, rect, borderScale);
-    return Rect{{columns.place[1], rows.place[1]}, {columns.place[2], rows.place[2]}};
+    for (Rect& area : areas) {
+        area = {{columns.PlaceOf(area.min.x), rows.PlaceOf(area.min.y)},
+                {columns.PlaceOf(area.max.x), rows.PlaceOf(area.max.y)}};
+    }
+    return areas;
 }
 
 void Painter::DrawSlicedWithin(Picture& picture, const Rect& rect, const Color& color, float borderScale,

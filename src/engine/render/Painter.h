@@ -48,8 +48,8 @@ public:
     // Stretches only what is inside the picture's border, which is drawn `borderScale` units to the pixel and shrinks
     // in proportion when the rectangle is too small for it.
     void DrawSliced(Picture* picture, const Rect& rect, const Color& color, float borderScale = 1);
-    // The part of the rectangle that DrawSliced covers fully opaque with an opaque colour, if the picture is ready.
-    static std::optional<Rect> OpaqueAreaOfSliced(const Picture* picture, const Rect& rect, float borderScale = 1);
+    // The parts of the rectangle that DrawSliced covers fully opaque with an opaque colour, once the picture is ready.
+    static std::vector<Rect> OpaqueAreasOfSliced(const Picture* picture, const Rect& rect, float borderScale = 1);
     // A straight fill of a picture with a border cuts the sliced picture.
     void DrawFilled(Picture* picture, const Rect& rect, const Color& color, const Fill& fill);
     // Corners in order around the quad.

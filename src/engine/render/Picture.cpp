@@ -206,16 +206,36 @@ const PicturePatch* Picture::PatchAround(const Rect& uv) const {
     return found == m_Patches.end() || !m_Pixels.IsEmpty() || m_Target ? nullptr : &*found;
 }
 
-std::optional<Rect> Picture::OpaqueArea() const {
-    constexpr std::size_t kMiddleSlice = 4;
+std::vector<Rect> Picture::OpaqueAreas() const {
+    enum Slice { kBottom = 1, kLeft = 3, kMiddle = 4, kRight = 5, kTop = 7 };
     if (!m_Texture || m_IsStale || m_Target) {
-        return std::nullopt;
+        return {};
     }
     if (m_IsOpaque) {
-        return Rect{Vec2(0), Vec2(1)};
+        return {Rect{Vec2(0), Vec2(1)}};
     }
-    const PicturePatch* middle = HasBorder() && m_Patches.size() > kMiddleSlice ? &m_Patches[kMiddleSlice] : nullptr;
-    return middle && middle->isOpaque && m_Pixels.IsEmpty() ? std::optional(middle->area) : std::nullopt;
+    if (!HasBorder() || m_Patches.size() <= kTop || !m_Patches[kMiddle].isOpaque || !m_Pixels.IsEmpty()) {
+        return {};
+    }
+    const auto reaches = [&](Slice side) { return m_Patches[side].opaqueBeside.Size().x > 0; };
+    Rect across = m_Patches[kMiddle].area;
+    Rect upright = across;
+    if (reaches(kLeft)) {
+        across.min.x = m_Patches[kLeft].opaqueBeside.min.x;
+    }
+    if (reaches(kRight)) {
+        across.max.x = m_Patches[kRight].opaqueBeside.max.x;
+    }
+    if (reaches(kBottom)) {
+        upright.min.y = m_Patches[kBottom].opaqueBeside.min.y;
+    }
+    if (reaches(kTop)) {
+        upright.max.y = m_Patches[kTop].opaqueBeside.max.y;
+    }
+    if (upright.min == across.min && upright.max == across.max) {
+        return {across};
+    }
+    return {across, upright};
 }
 
 void Picture::Upload(const Bitmap& premultiplied, bool withMipmaps) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/render/Bitmap.h"
@@ -56,9 +57,10 @@ public:
     bool IsOpaque() const { return m_IsOpaque; }
     // The smallest known patch that holds this part of the texture. Null for a picture that can change.
     const PicturePatch* PatchAround(const Rect& uv) const;
-    // The part, in uv, that its texture draws fully opaque: all of it, the middle of a sliced picture, or none. None
-    // until it has a texture.
-    std::optional<Rect> OpaqueArea() const;
+    // The parts, in uv, that its texture draws fully opaque: all of it, or for a sliced picture with an opaque middle
+    // the middle widened and the middle heightened by what of the sides is opaque beside it. None until it has a
+    // texture.
+    std::vector<Rect> OpaqueAreas() const;
     RenderTarget& Target(int samples);
     // Large pictures are rasterised no finer than the window shows them, and let go of when long unused.
     static void BeginFrame(float pixelsPerScreenUnit);

@@ -77,9 +77,47 @@ bool IsOpaque(const Bitmap& bitmap, const Texels& texels) {
     return texels.min.x < texels.max.x && texels.min.y < texels.max.y;
 }
 
+Texels TexelsOf(const Bitmap& bitmap, const Rect& area) {
+    const Vec2 size = SizeOf(bitmap);
+    return {glm::max(glm::floor(area.min * size), Vec2(0)), glm::min(glm::ceil(area.max * size), size)};
+}
+
+// A side's lines along `axis` are opaque from the middle up to where the clear edge begins. Filtering blurs that edge
+// inward, and the corners' texels into the side's ends, so the lines are asked a little past the ends too.
+Rect OpaqueBeside(const Bitmap& bitmap, Texels side, int axis, bool isOutwardLow) {
+    const int across = 1 - axis;
+    const glm::ivec2 limit(bitmap.Width(), bitmap.Height());
+    const auto isOpaqueLine = [&](int line) {
+        Texels texels = side;
+        texels.min[axis] = line;
+        texels.max[axis] = line + 1;
+        texels.min[across] = std::max(side.min[across] - kFilterReach, 0);
+        texels.max[across] = std::min(side.max[across] + kFilterReach, limit[across]);
+        return IsOpaque(bitmap, texels);
+    };
+    if (isOutwardLow) {
+        int line = side.max[axis];
+        while (line > side.min[axis] && isOpaqueLine(line - 1)) {
+            --line;
+        }
+        side.min[axis] = line == 0 ? 0 : line + kFilterReach;
+    } else {
+        int line = side.min[axis];
+        while (line < side.max[axis] && isOpaqueLine(line)) {
+            ++line;
+        }
+        side.max[axis] = line == limit[axis] ? line : line - kFilterReach;
+    }
+    if (side.min[axis] >= side.max[axis]) {
+        return {};
+    }
+    const Vec2 size = SizeOf(bitmap);
+    return {Vec2(side.min) / size, Vec2(side.max) / size};
+}
+
 PicturePatch Survey(const Bitmap& bitmap, const Rect& area, bool asksIfOpaque) {
     const Vec2 size = SizeOf(bitmap);
-    const Texels texels{glm::max(glm::floor(area.min * size), Vec2(0)), glm::min(glm::ceil(area.max * size), size)};
+    const Texels texels = TexelsOf(bitmap, area);
     const std::optional<Texels> painted = PaintedTexels(bitmap, texels);
     if (!painted) {
         return {area, {area.min, area.min}};
@@ -108,7 +146,12 @@ std::vector<PicturePatch> SurveyPatches(const Bitmap& premultiplied, Vec4 border
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
                 const Rect area{{columns[x], rows[y]}, {columns[x + 1], rows[y + 1]}};
-                patches.push_back(Survey(premultiplied, area, x == 1 && y == 1));
+                PicturePatch& patch = patches.emplace_back(Survey(premultiplied, area, x == 1 && y == 1));
+                if ((x == 1) != (y == 1)) {
+                    const int axis = x == 1 ? 1 : 0;
+                    patch.opaqueBeside =
+                        OpaqueBeside(premultiplied, TexelsOf(premultiplied, area), axis, (axis == 0 ? x : y) == 0);
+                }
             }
         }
     }

@@ -30,6 +30,9 @@ struct PicturePatch {
     std::optional<EvenShade> shade;
     // Every texel of the area is fully opaque. Only the middle of a sliced picture is asked.
     bool isOpaque = false;
+    // The part of a side of a sliced picture, from the middle outward, that filtering leaves fully opaque. Empty when
+    // there is none, and for the corners, the middle and the whole.
+    Rect opaqueBeside;
 };
 
 // A patch for each of the nine slices, if there is a border, and last one for the whole picture. The border is in uv:

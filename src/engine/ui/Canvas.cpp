@@ -188,8 +188,8 @@ void CollectTreeCover(const SceneObject& object, Look look, const Mat4& worldToC
     if (look.tint.a <= 0) {
         return;
     }
-    if (const std::optional<Rect> area = image ? image->OpaqueArea(look.tint) : std::nullopt) {
-        const std::optional<Rect> inClip = UprightInClip(*area, worldToClip * look.squash * object.WorldMatrix());
+    for (const Rect& area : image ? image->OpaqueAreas(look.tint) : std::vector<Rect>()) {
+        const std::optional<Rect> inClip = UprightInClip(area, worldToClip * look.squash * object.WorldMatrix());
         if (inClip && glm::all(glm::greaterThan(inClip->Size(), 2.0f * inset))) {
             covers.push_back({inClip->min + inset, inClip->max - inset});
         }

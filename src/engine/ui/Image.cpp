@@ -52,12 +52,12 @@ void Image::Draw(Painter& painter, Color tint) {
     painter.SetBlend(BlendMode::Alpha);
 }
 
-std::optional<Rect> Image::OpaqueArea(Color tint) const {
+std::vector<Rect> Image::OpaqueAreas(Color tint) const {
     const Rect area = Area();
     if ((color * tint).a < 1 || blend != BlendMode::Alpha || filled || area.Size().x <= 0 || area.Size().y <= 0) {
-        return std::nullopt;
+        return {};
     }
-    return Painter::OpaqueAreaOfSliced(Face(), area, borderScale);
+    return Painter::OpaqueAreasOfSliced(Face(), area, borderScale);
 }
 
 void Image::ListFields(FieldList& fields) {

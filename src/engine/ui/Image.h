@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Painter.h"
 #include "engine/tween/Tween.h"
@@ -27,8 +28,8 @@ public:
     Tween TweenFill(float to, float seconds) { return Tween::Float(*this, m_Fill.amount, Clamp01(to), seconds); }
 
     void Draw(Painter& painter, Color tint) override;
-    // The part of its rectangle that Draw paints fully opaque with this tint, in its own space, if any.
-    std::optional<Rect> OpaqueArea(Color tint) const;
+    // The parts of its rectangle that Draw paints fully opaque with this tint, in its own space.
+    std::vector<Rect> OpaqueAreas(Color tint) const;
     void ListFields(FieldList& fields) override;
 
     std::shared_ptr<Picture> picture;

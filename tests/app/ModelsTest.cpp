@@ -1,5 +1,7 @@
 // The 3D content, held against what the game's code expects of it.
 
+#include <set>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/JsonFields.h"
@@ -46,18 +48,35 @@ TEST_F(ModelsTest, EveryModelIsMeshedWithinTheSoftwareRenderersBudget) {
     }
 }
 
-TEST_F(ModelsTest, EveryFishHasACoarserMeshOfTheSameSizeForWhenItIsSmall) {
-    for (int id = 1; id <= kFishKinds; ++id) {
-        const std::string key = "Models/Fish/" + std::to_string(id);
-        const std::shared_ptr<Model> model = Model::Load(key);
-        const Mesh* distant = model->DistantMesh();
-        ASSERT_TRUE(distant) << key;
-        EXPECT_LE(distant->indices.size(), model->GetMesh().indices.size() / 2) << key;
-        const Bounds near = model->LocalBounds();
-        EXPECT_LT(glm::distance(distant->LocalBounds().size, near.size), 0.05f * glm::length(near.size)) << key;
-        EXPECT_LT(glm::distance(distant->LocalBounds().center, near.center), 0.02f * glm::length(near.size)) << key;
+TEST_F(ModelsTest, FishAndAccessoriesHaveACoarserMeshOfAboutTheSameSizeForWhenTheyAreSmall) {
+    struct Family {
+        std::string folder;
+        int kinds;
+        float mostShare;  // of the triangles of the whole mesh
+        float centreSlack;
+    };
+    // Some accessories are made of shapes that are already as coarse as they can be, so they gain less. The conch's
+    // spiral shows every facet taken from it, and the palace's roofs sink, so those two have none.
+    const std::set<std::string> keptWhole = {"Models/Accessory/9", "Models/Accessory/39"};
+    for (const auto& [folder, kinds, mostShare, centreSlack] :
+         {Family{"Models/Fish/", kFishKinds, 0.5f, 0.02f},
+          Family{"Models/Accessory/", kAccessoryKinds, 0.95f, 0.03f}}) {
+        for (int id = 1; id <= kinds; ++id) {
+            const std::string key = folder + std::to_string(id);
+            const std::shared_ptr<Model> model = Model::Load(key);
+            const Mesh* distant = model->DistantMesh();
+            if (keptWhole.contains(key)) {
+                EXPECT_FALSE(distant) << key;
+                continue;
+            }
+            ASSERT_TRUE(distant) << key;
+            EXPECT_LE(distant->indices.size(), model->GetMesh().indices.size() * mostShare) << key;
+            const Bounds near = model->LocalBounds();
+            const float size = glm::length(near.size);
+            EXPECT_LT(glm::distance(distant->LocalBounds().size, near.size), 0.05f * size) << key;
+            EXPECT_LT(glm::distance(distant->LocalBounds().center, near.center), centreSlack * size) << key;
+        }
     }
-    EXPECT_FALSE(Model::Load("Models/Accessory/1")->DistantMesh());
 }
 
 TEST_F(ModelsTest, EveryFishFitsItsColliderAndPlaysItsClips) {

@@ -157,6 +157,18 @@ TEST_F(SpaceTest, ClosedShapesFaceOutwardAndHaveTheirSize) {
     }
 }
 
+TEST_F(SpaceTest, DetailAndTheDistantDetailReachIntoTheModelsThatAModelIsMadeOf) {
+    const std::string ball = R"([{"kind": "model", "model": {"parts": [{"kind": "ellipsoid", "size": 2}]}}])";
+    const auto trianglesOf = [](const Mesh& mesh) { return mesh.indices.size() / 3; };
+    const std::size_t whole = trianglesOf(Model::Load(R"({"parts": )" + ball + "}")->GetMesh());
+    EXPECT_LT(trianglesOf(Model::Load(R"({"detail": 0.5, "parts": )" + ball + "}")->GetMesh()), whole / 2);
+
+    const auto model = Model::Load(R"({"distantDetail": 0.5, "parts": )" + ball + "}");
+    EXPECT_EQ(trianglesOf(model->GetMesh()), whole);
+    ASSERT_TRUE(model->DistantMesh());
+    EXPECT_LT(trianglesOf(*model->DistantMesh()), whole / 2);
+}
+
 struct DoubleBox : MeshShape {
     void ListFields(FieldList& fields) override { fields.Add("of", of); }
     Mesh Build(float) const override {

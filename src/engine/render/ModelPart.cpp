@@ -136,6 +136,7 @@ void ModelPart::ListFields(FieldList& fields) {
     fields.Add("rotation", m_Rotation);
     fields.Add("scale", m_Scale);
     fields.Add("detail", m_Detail);
+    fields.Add("distantDetail", m_DistantDetail);
     fields.Add("lumps", m_Lumps);
     fields.Add("lumpSize", m_LumpSize);
     fields.Add("faceted", m_IsFaceted);
@@ -171,6 +172,13 @@ Mesh ModelPart::Build(float detail) const {
     }
 }
 
+float ModelPart::DistantDetail() const {
+    if (m_DistantDetail > 0) {
+        return m_DistantDetail;
+    }
+    return m_Shape ? m_Shape->DistantDetail() : 0;
+}
+
 std::shared_ptr<Material> ModelPart::OwnMaterial() const {
     try {
         return m_Shape ? m_Shape->OwnMaterial() : nullptr;
@@ -183,7 +191,7 @@ Mesh ModelPart::BuildBare(float detail) const {
     if (m_Shape) {
         return m_Shape->Build(detail);
     }
-    Mesh mesh = m_Model ? m_Model->GetMesh() : Mesh();
+    Mesh mesh = m_Model ? m_Model->BuildMesh(detail) : Mesh();
     for (const ModelPart& part : m_Parts) {
         AppendWithinLimit(mesh, part.Build(detail));
     }

@@ -67,8 +67,9 @@ public:
     Mesh Build(float detail) const;
     // Null unless its shape brings one.
     std::shared_ptr<Material> OwnMaterial() const;
-    // 0 unless its shape asks for a coarser mesh at a distance.
-    float DistantDetail() const { return m_Shape ? m_Shape->DistantDetail() : 0; }
+    // The detail of the coarser mesh that a model shows when small on the screen; 0, for none, unless the part or its
+    // shape asks for one. Asked of a model's outermost part.
+    float DistantDetail() const;
 
 private:
     void ListFields(FieldList& fields);
@@ -89,6 +90,7 @@ private:
     Vec3 m_Rotation{0};
     Vec3 m_Scale{1};
     float m_Detail = 1;
+    float m_DistantDetail = 0;
     float m_Lumps = 0;
     float m_LumpSize = 1;
     bool m_IsFaceted = false;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Strings.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Preparation.h"
 #include "engine/render/RenderTarget.h"
@@ -178,6 +179,7 @@ struct Font::State {
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<char32_t, GlyphImage> images;
     GlyphAtlas atlas;
+    std::vector<char32_t> foreseen;
 };
 
 Font& Font::Default() {
@@ -225,6 +227,26 @@ const GlyphImage& Font::Image(char32_t character) {
         Preparation::Attempt([&] { found = m_State->images.emplace(character, MakeImage(character)).first; });
     }
     return found == m_State->images.end() ? blank : found->second;
+}
+
+void Font::Foresee(std::string_view text) {
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (!m_State->images.contains(character) &&
+            std::ranges::find(m_State->foreseen, character) == m_State->foreseen.end()) {
+            m_State->foreseen.push_back(character);
+        }
+    }
+}
+
+void Font::PrepareForeseen() {
+    std::vector<char32_t>& foreseen = m_State->foreseen;
+    while (!foreseen.empty() && Preparation::HasSpareTime()) {
+        Image(foreseen.back());
+        if (!m_State->images.contains(foreseen.back())) {
+            return;
+        }
+        foreseen.pop_back();
+    }
 }
 
 GlyphImage Font::MakeImage(char32_t character) {

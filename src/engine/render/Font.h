@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/base/Math.h"
 
@@ -36,6 +37,10 @@ public:
     float Advance(char32_t character);
     // Needs a graphics context. A blank while the glyph is not ready.
     const GlyphImage& Image(char32_t character);
+    // Makes the glyphs of a text that is soon to be shown over the next frames, with what their allowance has spare.
+    void Foresee(std::string_view text);
+    // For the render system, once a frame has been drawn.
+    void PrepareForeseen();
 
 private:
     Font();

@@ -286,9 +286,14 @@ void Picture::PrepareForeseen() {
         return;
     }
     // A large picture shows a sketch while it is being rasterised; only the finished texture will do.
-    std::erase_if(ForeseenPictures(), [](const std::shared_ptr<Picture>& picture) {
-        return picture->Texture() != 0 && !picture->m_Coming;
-    });
+    std::vector<std::shared_ptr<Picture>>& pictures = ForeseenPictures();
+    for (auto picture = pictures.begin(); picture != pictures.end() && Preparation::HasSpareTime();) {
+        if ((*picture)->Texture() != 0 && !(*picture)->m_Coming) {
+            picture = pictures.erase(picture);
+        } else {
+            ++picture;
+        }
+    }
 }
 
 }  // namespace marlune

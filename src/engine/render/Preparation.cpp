@@ -56,6 +56,12 @@ bool Preparation::IsFrameShort() {
     return hasLeftOut;
 }
 
+bool Preparation::HasSpareTime() {
+    const bool hasSpare = frameKind == FrameKind::Complete || spent < allowance / 2;
+    hasLeftOut |= !hasSpare;
+    return hasSpare;
+}
+
 void Preparation::BeginFrame(FrameKind kind) {
     const Clock::time_point now = Clock::now();
     const Clock::duration frameTime = now - std::exchange(frameStart, now);

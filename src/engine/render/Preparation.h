@@ -28,6 +28,10 @@ public:
     static bool IsBehindSince(std::int64_t step);
     // True once the frame being drawn has left something out.
     static bool IsFrameShort();
+    // Whether work that is not needed yet, such as a picture that will soon be shown, may still be done in this frame:
+    // it gets what is left of half the allowance, so that it does not make a frame long by itself. When it may not, the
+    // frame has left it out.
+    static bool HasSpareTime();
 
     // For the render system.
     static void BeginFrame(FrameKind kind);

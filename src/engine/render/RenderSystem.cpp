@@ -10,6 +10,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Caustics.h"
+#include "engine/render/Font.h"
 #include "engine/render/Gl.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -205,6 +206,7 @@ void RenderSystem::Draw(std::unique_ptr<RenderTarget>& frame, int samples) {
         }
     }
     Picture::PrepareForeseen();
+    Font::Default().PrepareForeseen();
     if (drawOnTop) {
         m_Painter.Begin(glm::ortho(0.0f, screen.x, 0.0f, screen.y));
         Guarded("drawing on top", [this] { drawOnTop(m_Painter); });

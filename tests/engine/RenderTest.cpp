@@ -9,6 +9,7 @@
 #include "engine/render/MeshShading.h"
 #include "engine/render/Model.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PostRender.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -95,8 +96,12 @@ TEST_F(RenderTest, SpritesSortByLayerThenOrderThenDepthThenTree) {
       {"position": [3, 0, 0], "SpriteRenderer": {"size": 1, "color": "#FF0000"}},
       {"position": [0, 3, 0], "layer": "UI", "SpriteRenderer": {"size": 1}},
       {"position": [0, 5, 0], "SpriteRenderer": {"size": 1, "color": "#00FF00"},
-       "SpriteRenderer#2": {"size": 1, "color": "#FF0000", "blend": "Add"}}]})");
-    EXPECT_EQ(Seen({{-3, 0}, {-1, 0}, {1, 0}, {3, 0}, {0, 3}, {0, 5}}), "RRRR.Y");
+       "SpriteRenderer#2": {"size": 1, "color": "#FF0000", "blend": "Add"}},
+      {"position": [-3, -3, 0], "SpriteRenderer": {"size": 1, "color": "#FF0000", "sortingNudge": 0.5}},
+      {"position": [-3, -3, -0.2], "SpriteRenderer": {"size": 1, "color": "#0000FF"}},
+      {"position": [3, -3, 0], "SpriteRenderer": {"size": 1, "color": "#FF0000", "sortingNudge": 0.1}},
+      {"position": [3, -3, -0.2], "SpriteRenderer": {"size": 1, "color": "#0000FF"}}]})");
+    EXPECT_EQ(Seen({{-3, 0}, {-1, 0}, {1, 0}, {3, 0}, {0, 3}, {0, 5}, {-3, -3}, {3, -3}}), "RRRR.YRB");
 }
 
 TEST_F(RenderTest, PicturesStandUprightAndShowWrittenPixelsOnceApplied) {
@@ -359,6 +364,23 @@ TEST_F(RenderTest, ParticlesFlyWhereTheirSpeedAndGravityTakeThem) {
               "gravity": [0, -8, 0], "size": 3, "tint": "#FF0000"}})");
     RunFrames(61);
     EXPECT_EQ(Seen({{3, -4}, {0, 0}, {3, 0}}), "R..");
+}
+
+// Where they cross, the particles of the picture listed later lie on top, whatever the order they were thrown in.
+TEST_F(RenderTest, ParticlesAreDrawnOnePictureAfterAnother) {
+    const auto red =
+        Picture::FromSvg("Red", "<svg width='8' height='8'><rect width='8' height='8' fill='#f00'/></svg>");
+    const auto blue =
+        Picture::FromSvg("Blue", "<svg width='8' height='8'><rect width='8' height='8' fill='#00f'/></svg>");
+    for (const auto& [pictures, top] :
+         {std::pair{std::vector{red, blue}, "B"}, std::pair{std::vector{blue, red}, "R"}}) {
+        SceneObject& effect =
+            Build(R"({"ParticleSystem": {"burst": 12, "lifetime": 5, "size": 2, "alphaOverLife": [1]}})");
+        effect.Require<ParticleSystem>().pictures = pictures;
+        RunFrames(1);
+        EXPECT_EQ(Seen({{0, 0}}), top);
+        effect.DestroyNow();
+    }
 }
 
 TEST_F(RenderTest, AFaultyRendererIsReportedOnceAndTheRestIsDrawn) {

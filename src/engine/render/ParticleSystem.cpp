@@ -31,9 +31,13 @@ Picture* GlowPicture() {
     return glow.get();
 }
 
+std::size_t PickIndex(std::size_t count, Dice& dice) {
+    return static_cast<std::size_t>(dice.Unit() * count) % count;
+}
+
 template <class T>
 const T& PickOne(const std::vector<T>& choices, Dice& dice) {
-    return choices[static_cast<std::size_t>(dice.Unit() * choices.size()) % choices.size()];
+    return choices[PickIndex(choices.size(), dice)];
 }
 
 struct Launch {
@@ -186,8 +190,13 @@ void ParticleSystem::Draw(RenderContext& context) {
     const float unit = std::max(scale.x, scale.y);
     context.painter.SetTransform(Mat4(1));
     context.painter.SetBlend(blend);
-    for (const Particle& particle : m_Particles) {
-        DrawParticle(particle, context, unit);
+    // One picture after another: where particles of two pictures cross, taking turns would cost a draw call each time,
+    // and which of two sparks lies on top is not to be seen.
+    const std::size_t passes = std::max<std::size_t>(pictures.size(), 1);
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        for (const Particle& particle : m_Particles) {
+            DrawParticle(particle, context, unit, pass);
+        }
     }
     context.painter.SetBlend(BlendMode::Alpha);
 }
@@ -208,13 +217,18 @@ ParticleSystem::Flight ParticleSystem::FlightOf(const Particle& particle, float 
             Vec3(toWorld * Vec4(velocity, 0)) + gravity * unit * coasting.carried};
 }
 
-void ParticleSystem::DrawParticle(const Particle& particle, const RenderContext& context, float unit) const {
+void ParticleSystem::DrawParticle(const Particle& particle, const RenderContext& context, float unit,
+                                  std::size_t pass) const {
     const auto age = static_cast<float>(m_Clock - particle.bornAt);
     const float life = particle.lifetime > 0 ? age / particle.lifetime : 1;
     Dice dice(particle.seed);
     const Flight flight = FlightOf(particle, age, unit, dice);
     const Color color = ColorAt(*this, life, dice);
-    Picture* picture = pictures.empty() ? GlowPicture() : PickOne(pictures, dice).get();
+    const std::size_t choice = pictures.empty() ? 0 : PickIndex(pictures.size(), dice);
+    if (choice != pass) {
+        return;
+    }
+    Picture* picture = pictures.empty() ? GlowPicture() : pictures[choice].get();
     const float phase = dice.Unit() * 2 * kPi;
     const float pace = dice.In({0.7f, 1.3f}) * age * 2 * kPi;
 

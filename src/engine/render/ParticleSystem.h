@@ -117,7 +117,8 @@ private:
     void Spawn(float age);
     // `unit` is the length of the object's unit in the world.
     Flight FlightOf(const Particle& particle, float age, float unit, Dice& dice) const;
-    void DrawParticle(const Particle& particle, const RenderContext& context, float unit) const;
+    // Draws it only if it takes the picture of this pass.
+    void DrawParticle(const Particle& particle, const RenderContext& context, float unit, std::size_t pass) const;
 
     std::vector<Particle> m_Particles;
     double m_Clock = 0;

@@ -70,7 +70,7 @@ std::vector<QueuedRenderer> SortForCamera(const std::vector<Renderer*>& renderer
             const Vec3 place = isSolid ? renderer->WorldBounds().center : renderer->Object().Position();
             const float depth = glm::dot(place - context.eye, context.forward);
             queue.push_back({renderer, Renderer::SortingLayerRank(renderer->sortingLayer), renderer->sortingOrder,
-                             !isSolid, isSolid ? depth : -depth});
+                             !isSolid, isSolid ? depth : renderer->sortingNudge - depth});
         });
     }
     std::stable_sort(queue.begin(), queue.end());

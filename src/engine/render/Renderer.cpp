@@ -28,6 +28,7 @@ Bounds Renderer::WorldBounds() const {
 void Renderer::ListFields(FieldList& fields) {
     fields.Add("sortingLayer", sortingLayer);
     fields.Add("sortingOrder", sortingOrder);
+    fields.Add("sortingNudge", sortingNudge);
     fields.Add("depthTest", depthTest);
 }
 

@@ -1,7 +1,8 @@
 // The base of every component that draws. A camera draws the renderers on its layers by sorting layer, then by sorting
 // order, then solid ones first, then from far to near, and last in the order of the tree.
 //
-// Every renderer takes these in a prefab:  "sortingLayer": "UI_GUIDE", "sortingOrder": 3, "depthTest": false
+// Every renderer takes these in a prefab:  "sortingLayer": "UI_GUIDE", "sortingOrder": 3, "depthTest": false,
+// "sortingNudge": 0.01
 // The sorting layers are listed, from back to front, in "SortingLayers.json" in the resource folder.
 #pragma once
 
@@ -53,6 +54,10 @@ public:
 
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
+    // A blended renderer counts as this much nearer when put in order, without moving. When an effect plays many times
+    // side by side, nudging each of its layers a little further lets that layer of all of them be drawn together,
+    // in one draw call, where otherwise the layers of one would take turns with those of the next.
+    float sortingNudge = 0;
     // Whether nearer meshes hide it.
     bool depthTest = true;
 };

@@ -4,11 +4,9 @@
 
 #include "engine/base/Time.h"
 #include "engine/device/Desktop.h"
-#include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
-#include "server/model/Account.h"
 
 namespace marlune::bench {
 namespace {
@@ -28,27 +26,6 @@ constexpr Popup kMapPopups[] = {
     {"ranking", "Grid/Rank", "RankingPanel/Exit"},
     {"settings", "Grid/Setting", "Btn_Exit"},
 };
-
-// More than a player can buy room for, so it is done behind the server's rules.
-void CrowdFirstTank(server::Account& account) {
-    constexpr int kKindsInSeaArea = 18;
-    account.tanks.front().fishExpansions = kTankFish;
-    account.tanks.front().ornamentExpansions = kTankAccessories;
-    while (std::ssize(account.fish) < kTankFish) {
-        server::Fish fish = account.fish.front();
-        fish.id = ++account.lastId;
-        fish.kind = 1 + fish.id % kKindsInSeaArea;
-        account.fish.push_back(fish);
-    }
-    const server::Ornament first = account.ornaments.at(0);
-    account.ornaments.assign(kTankAccessories, first);
-    for (int index = 0; index < kTankAccessories; ++index) {
-        server::Ornament& ornament = account.ornaments[index];
-        ornament.id = ++account.lastId;
-        ornament.kind = 1 + index;
-        ornament.position = Vec3(-57 + 6 * index, 0, index % 2 == 0 ? -10 : 20);
-    }
-}
 
 class Tourist {
 public:
@@ -76,7 +53,7 @@ private:
         m_Player.Until("StartPanel/StartBtn");
         Desktop::Get().DrawFrame(FrameKind::Complete);
         m_Tour.startMilliseconds = Now(m_Clock);
-        m_Player.GetGame().Servers().EditAccount(Device::UniqueId(), CrowdFirstTank);
+        Run(fmt::format("crowd-tank {} {}", kTankFish, kTankAccessories));
     }
 
     void VisitMap() {

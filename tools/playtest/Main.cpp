@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/device/Desktop.h"
 #include "playtest/LevelTrial.h"
 #include "playtest/Player.h"
 #include "playtest/Script.h"
@@ -20,8 +21,14 @@ std::string StepList() {
     return list + fmt::format("  {:<28}{}", "include FILE", "run another script, found beside this one");
 }
 
-bool Play(const std::filesystem::path& script, const PlayOptions& options) {
+bool Play(const std::filesystem::path& script, const PlayOptions& options, bool drawsFrames) {
     Player player(options);
+    if (drawsFrames) {
+        player.runFrame = [](Engine& engine) {
+            engine.Step();
+            Desktop::Get().DrawFrame();
+        };
+    }
     try {
         RunScriptFile(player, script);
         player.Quit();
@@ -54,6 +61,7 @@ int main(int argc, char** argv) {
     std::vector<std::filesystem::path> scripts;
     TrialPlan plan;
     bool verbose = false;
+    bool drawsFrames = false;
 
     CLI::App commandLine("Plays scripts against the real game and its local servers, with no display.");
     CLI::Option* scriptFiles = commandLine.add_option("scripts", scripts, "Each is played in a fresh data folder");
@@ -69,6 +77,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", options.seed, "One seed gives one game")->capture_default_str();
     commandLine.add_option("--out", options.outFolder, "Where screenshots go")->capture_default_str();
     commandLine.add_flag("--verbose", verbose, "Print the whole log, not only errors");
+    commandLine.add_flag("--draw", drawsFrames, "Draw every frame, as the game does, and not only for screenshots")
+        ->excludes(levels);
     commandLine.footer(StepList());
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -81,7 +91,7 @@ int main(int argc, char** argv) {
     }
     bool passed = true;
     for (const std::filesystem::path& script : scripts) {
-        passed = Play(script, options) && passed;
+        passed = Play(script, options, drawsFrames) && passed;
     }
     return passed ? 0 : 1;
 }

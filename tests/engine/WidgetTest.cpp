@@ -101,6 +101,25 @@ TEST_F(WidgetTest, ANestedCanvasRisesAboveLaterSiblings) {
     EXPECT_EQ(trace, "click ");
 }
 
+TEST_F(WidgetTest, CanvasesThatTieAreDrawnInTheOrderOfTheTreeWhateverWokeThemLast) {
+    SceneObject& first = Add(R"({"name": "First", "Canvas": {"sortingOrder": 5}})");
+    SceneObject& second = Add(R"({"name": "Second", "Canvas": {"sortingOrder": 5}})");
+    SceneObject& inner = Build(R"({"name": "Inner", "Canvas": {"sortingOrder": 5}})", first);
+    SceneObject& above = Add(R"({"name": "Above", "Canvas": {"sortingOrder": 6}})");
+    first.SetActive(false);
+    first.SetActive(true);
+    second.Require<Canvas>().SetEnabled(false);
+    second.Require<Canvas>().SetEnabled(true);
+    std::vector<const SceneObject*> order;
+    for (const Ref<Canvas>& each : Canvas::InDrawOrder()) {
+        order.push_back(&each->Object());
+    }
+    EXPECT_EQ(order, (std::vector<const SceneObject*>{&canvas, &first, &inner, &second, &above}));
+
+    above.SetActive(false);
+    EXPECT_EQ(&Canvas::InDrawOrder().back()->Object(), &second);
+}
+
 TEST_F(WidgetTest, ARotatedMaskKeepsTouchesOut) {
     Add(R"({"size": [200, 200], "rotation": [0, 0, 45], "Mask": {}, "children": [{"size": [900, 900], "Image": {}}]})");
     EXPECT_EQ(EventSystem::WidgetsAt(Display::Size() / 2.0f + Vec2(130, 0)).size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/ActiveList.h"
 #include "engine/device/Display.h"
 #include "engine/reflect/FieldList.h"
 #include "engine/render/Camera.h"
@@ -201,6 +202,22 @@ void CollectTreeCover(const SceneObject& object, Look look, const Mat4& worldToC
     }
 }
 
+// Where a component comes in a walk of the whole world, depth first: the sibling index of each object from its root
+// down, then its own index among the object's components.
+std::vector<int> PlaceInTree(const Component& component) {
+    std::vector<int> place;
+    const SceneObject& object = component.Object();
+    const auto& components = object.Components();
+    place.push_back(static_cast<int>(
+        std::ranges::find(components, &component, [](const auto& each) -> const Component* { return each.get(); }) -
+        components.begin()));
+    for (const SceneObject* step = &object; step; step = step->Parent().Get()) {
+        place.push_back(step->SiblingIndex());
+    }
+    std::ranges::reverse(place);
+    return place;
+}
+
 Ref<Camera> CameraOf(const SceneObject& widget) {
     const Ref<Canvas> canvas = widget.GetComponentInParents<Canvas>();
     return canvas ? canvas->ViewingCamera() : nullptr;
@@ -209,16 +226,31 @@ Ref<Camera> CameraOf(const SceneObject& widget) {
 }  // namespace
 
 std::vector<Ref<Canvas>> Canvas::InDrawOrder() {
-    std::vector<Ref<Canvas>> canvases = World::FindComponents<Canvas>();
-    std::erase_if(canvases, [](const Ref<Canvas>& canvas) {
-        return !canvas->IsActiveAndEnabled() || !canvas->overrideSorting || !canvas->ViewingCamera();
-    });
-    std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) {
-        const Camera& viewer = *canvas->ViewingCamera();
-        // Rounded, so that canvases in one plane keep the order of the tree.
-        const float nearness = -std::round(viewer.WorldToViewport(canvas->Object().Position()).z * 1000);
-        return std::tuple(viewer.order, SortingLayerRank(canvas->sortingLayer), canvas->sortingOrder, nearness);
-    });
+    struct Placed {
+        Canvas* canvas;
+        std::tuple<int, int, int, float> rank;
+        std::vector<int> place;
+    };
+    std::vector<Placed> placed;
+    for (Canvas* canvas : ActiveList<Canvas>::Items()) {
+        if (!canvas->overrideSorting) {
+            continue;
+        }
+        if (const Ref<Camera> viewer = canvas->ViewingCamera()) {
+            // Rounded, so that canvases in one plane keep the order of the tree.
+            const float nearness = -std::round(viewer->WorldToViewport(canvas->Object().Position()).z * 1000);
+            placed.push_back({canvas,
+                              {viewer->order, SortingLayerRank(canvas->sortingLayer), canvas->sortingOrder, nearness},
+                              PlaceInTree(*canvas)});
+        }
+    }
+    std::ranges::sort(
+        placed, [](const Placed& a, const Placed& b) { return std::tie(a.rank, a.place) < std::tie(b.rank, b.place); });
+    std::vector<Ref<Canvas>> canvases;
+    canvases.reserve(placed.size());
+    for (const Placed& each : placed) {
+        canvases.emplace_back(each.canvas);
+    }
     return canvases;
 }
 
@@ -277,6 +309,14 @@ void Canvas::ListFields(FieldList& fields) {
 void Canvas::OnCreated() {
     Display::Turned().Add(this, &Canvas::FitToCamera);
     FitToCamera();
+}
+
+void Canvas::OnActivated() {
+    ActiveList<Canvas>::Add(this);
+}
+
+void Canvas::OnDeactivated() {
+    ActiveList<Canvas>::Remove(this);
 }
 
 void Canvas::OnLateFrame() {

@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnLateFrame() override;
 
 private:

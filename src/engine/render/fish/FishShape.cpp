@@ -15,8 +15,9 @@ constexpr float kFinThickness = 2.6f;
 constexpr float kEyeDepth = 0.5f;  // as a share of its width
 constexpr float kEyeGlow = 0.65f;
 constexpr float kFinGlow = 0.2f;  // light shines through them
-// A fish that swims a little way off is as smooth with a quarter of its triangles.
-constexpr float kDistantDetail = 0.5f;
+// A fish that swims a little way off, a tenth of the view or so, keeps its look with a sixth of its triangles: its
+// marks are painted on, and not made of them.
+constexpr float kDistantDetail = 0.3f;
 
 Mesh WithMirrorImage(Mesh mesh) {
     Mesh twin = mesh;

@@ -37,9 +37,9 @@ Pixel Mix(Pixel first, Pixel second, int share) {
     return {mix(first.r, second.r), mix(first.g, second.g), mix(first.b, second.b), mix(first.a, second.a)};
 }
 
-void UploadLevel(const Bitmap& bitmap, int level) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.Data());
+void UploadLevel(const Bitmap& bitmap, int level, glm::ivec2 origin) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, origin.x >> level, origin.y >> level, bitmap.Width(), bitmap.Height(),
+                    GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
 }
 
 // The common case, and the one a portrait is drawn for, quickly.
@@ -85,12 +85,12 @@ int MipmapLevels(int width, int height) {
     return std::bit_width(static_cast<unsigned>(std::max(width, height)));
 }
 
-void UploadLevels(const Bitmap& premultiplied, int levels) {
-    UploadLevel(premultiplied, 0);
+void UploadLevels(const Bitmap& premultiplied, int levels, glm::ivec2 origin) {
+    UploadLevel(premultiplied, 0, origin);
     Bitmap smaller;
     for (int level = 1; level < levels; ++level) {
         smaller = Halved(level == 1 ? premultiplied : smaller);
-        UploadLevel(smaller, level);
+        UploadLevel(smaller, level, origin);
     }
 }
 

@@ -12,7 +12,8 @@ Bitmap Halved(const Bitmap& premultiplied);
 // How many levels it takes to get down to one texel.
 int MipmapLevels(int width, int height);
 
-// Into the bound texture, which has the bitmap's size and this many levels.
-void UploadLevels(const Bitmap& premultiplied, int levels);
+// Into the bound texture, which has this many levels, with the bitmap's bottom left corner at `origin` of the first.
+// The origin, and the bitmap's size, are to halve evenly as far as the last level.
+void UploadLevels(const Bitmap& premultiplied, int levels, glm::ivec2 origin = glm::ivec2(0));
 
 }  // namespace marlune

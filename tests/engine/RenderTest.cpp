@@ -10,6 +10,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/PostRender.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -75,6 +76,43 @@ protected:
                                                "><rect id='half' width='40' height='20' fill='#0f0'/>"
                                                "<defs><rect id='bare' width='40' height='20'/></defs>"
                                                "<use href='#bare' y='20' fill='#f00'/></svg>");
+    }
+
+    static std::shared_ptr<Picture> Solid(int side, const std::string& fill) {
+        const std::string size = std::to_string(side);
+        return Picture::FromSvg("Solid" + fill, "<svg width='" + size + "' height='" + size + "'><rect width='" + size +
+                                                    "' height='" + size + "' fill='" + fill + "'/></svg>");
+    }
+
+    // A square of the colour with a green one in its middle, half as wide: not of one even shade, which would be drawn
+    // without its texture.
+    static std::shared_ptr<Picture> Framed(int side, const std::string& rim) {
+        const std::string size = std::to_string(side);
+        const std::string quarter = std::to_string(side / 4);
+        const std::string half = std::to_string(side / 2);
+        return Picture::FromSvg("Framed" + rim, "<svg width='" + size + "' height='" + size + "'><rect width='" + size +
+                                                    "' height='" + size + "' fill='" + rim + "'/><rect x='" + quarter +
+                                                    "' y='" + quarter + "' width='" + half + "' height='" + half +
+                                                    "' fill='#0f0'/></svg>");
+    }
+
+    // Every pixel of the frame along the inside of the rectangle's edges, two deep, is exactly this one.
+    bool IsRimAllOf(const Bitmap& frame, const Rect& rect, Pixel pixel) {
+        constexpr int kDepth = 2;
+        const glm::ivec2 low(glm::round(Vec2(camera.WorldToScreen({rect.min, 0})) * kFrameScale));
+        const glm::ivec2 high(glm::round(Vec2(camera.WorldToScreen({rect.max, 0})) * kFrameScale));
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) {
+                const bool isRim = std::min({x - low.x, y - low.y, high.x - 1 - x, high.y - 1 - y}) < kDepth;
+                if (isRim && frame.At(x, y) != pixel) {
+                    const Pixel seen = frame.At(x, y);
+                    ADD_FAILURE() << "at " << x << ", " << y << ": " << int(seen.r) << " " << int(seen.g) << " "
+                                  << int(seen.b) << " " << int(seen.a);
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     Window window{{.offscreen = true, .offscreenScale = kFrameScale}};
@@ -181,6 +219,68 @@ TEST_F(RenderTest, AShrunkenPictureOfOddSizeStaysInPlace) {
         fill="#f00"/><rect x="191" width="64" height="255" fill="#0f0"/></svg>)");
     Paint([&](Painter& painter) { painter.DrawRect(picture.get(), {{-4, -0.4f}, {4, 0.4f}}, kWhite); });
     EXPECT_EQ(Seen({{-3.5f, 0}, {1, 0}, {2.5f, 0}, {3.5f, 0}}), "RRGG");
+}
+
+// Small pictures share a texture, so two of them side by side are one draw call. Each has its own neighbours there,
+// which must not bleed in at its edges, whether it is enlarged or shrunk to the smallest level.
+TEST_F(RenderTest, SmallPicturesDrawInOneCallAndKeepToTheirOwnTexels) {
+    for (const int side : {16, 256}) {
+        SCOPED_TRACE(side);
+        const auto red = Framed(side, "#f00");
+        const auto blue = Framed(side, "#00f");
+        const Rect left{{-4, -1}, {-2, 1}};
+        const Rect right{{-2, -1}, {0, 1}};
+        Sketch& sketch = Paint([&](Painter& painter) {
+            painter.DrawRect(red.get(), left, kWhite);
+            painter.DrawRect(blue.get(), right, kWhite);
+        });
+        const Bitmap frame = renderSystem.Capture();
+        EXPECT_TRUE(IsRimAllOf(frame, left, {255, 0, 0, 255}));
+        EXPECT_TRUE(IsRimAllOf(frame, right, {0, 0, 255, 255}));
+        EXPECT_EQ(Seen({{-3, 0}, {-1, 0}}), "GG");
+        const long drawCalls = Painter::DrawCalls();
+        renderSystem.DrawFrame();
+        EXPECT_EQ(Painter::DrawCalls() - drawCalls, 1);
+        sketch.Object().DestroyNow();
+    }
+}
+
+// A picture that code writes to, and one too wide to share, keep a texture of their own.
+TEST_F(RenderTest, OnlySmallPicturesFromSvgShareATexture) {
+    const auto written = Solid(16, "#f00");
+    written->Pixels();
+    const auto wide =
+        Picture::FromSvg("Wide", "<svg width='600' height='16'><rect width='600' height='16' fill='#f00'/></svg>");
+    const auto small = Solid(16, "#f00");
+    for (const auto& [picture, isShared] :
+         {std::pair{written, false}, std::pair{wide, false}, std::pair{small, true}}) {
+        SCOPED_TRACE(picture->Name());
+        const PicturePlace place = picture->Place();
+        EXPECT_NE(place.texture, 0);
+        EXPECT_EQ(place.uv.Size() != Vec2(1), isShared);
+    }
+}
+
+// Uv beyond a shared picture reads its edge, as it would from a texture of its own, and not its neighbours.
+TEST_F(RenderTest, UvBeyondASmallPictureRepeatsItsEdge) {
+    const auto twoTone = TwoTone();
+    Paint([&](Painter& painter) {
+        painter.DrawQuad(twoTone.get(), {{{{-2, -4, 0}, {0, 0}, kWhite},
+                                          {{2, -4, 0}, {1, 0}, kWhite},
+                                          {{2, 4, 0}, {1, 2}, kWhite},
+                                          {{-2, 4, 0}, {0, 2}, kWhite}}});
+    });
+    EXPECT_EQ(Seen({{0, -3.5f}, {0, -1}, {0, 1}, {0, 3.5f}}), "RGGG");
+}
+
+TEST_F(RenderTest, FreedCellsOfTheSharedTextureAreTakenAgain) {
+    const Bitmap bitmap(256, 256, {255, 0, 0, 255});
+    const int pages = PictureAtlas::PageCount();
+    for (int picture = 0; picture < 300; ++picture) {
+        const PictureAtlas::Cell cell = PictureAtlas::Take(bitmap);
+        ASSERT_TRUE(cell);
+    }
+    EXPECT_LE(PictureAtlas::PageCount(), pages + 1);
 }
 
 TEST_F(RenderTest, PromptFramesCatchUpWithWhatIsPreparedInTheBackground) {
@@ -415,6 +515,22 @@ TEST_F(RenderRestartTest, CachedPicturesGlyphsAndMeshesOutliveTheirWindow) {
     const std::vector<Pixel> first = capture();
     EXPECT_TRUE(capture() == first);
     EXPECT_NE(first.front().b, first.back().b);
+}
+
+// Its cell went with the first window's context, so the second one has to place it anew.
+TEST_F(RenderRestartTest, ASharedPictureIsPlacedAgainInTheNextWindow) {
+    Build(R"({"position": [0, 0, -50], "Camera": {"orthographic": true, "pixelsPerUnit": 100, "background": "black",
+              "layers": ["Default"]}})");
+    SceneObject::Create("Sprite").AddComponent<SpriteRenderer>().picture =
+        Picture::FromSvg("Framed",
+                         "<svg width='16' height='16' data-ppu='2'><rect width='16' height='16' fill='#f00'/>"
+                         "<rect x='4' y='4' width='8' height='8' fill='#0f0'/></svg>");
+    for (int opening = 0; opening < 2; ++opening) {
+        Window window({.offscreen = true, .offscreenScale = kFrameScale});
+        const Bitmap frame = RenderSystem(window).Capture();
+        EXPECT_EQ(frame.At(54, 96), Pixel(0, 255, 0, 255));
+        EXPECT_EQ(frame.At(18, 96), Pixel(255, 0, 0, 255));
+    }
 }
 
 }  // namespace

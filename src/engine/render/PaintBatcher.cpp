@@ -11,6 +11,8 @@ namespace marlune {
 namespace {
 
 constexpr float kThinnestPatch = 1e-4f;  // in uv
+// Uv this far outside 0..1 still reads only the picture's own border of a shared texture.
+constexpr float kUvRounding = 1e-4f;
 // How far back a triangle looks for a run to join; beyond that the search would cost more than the draw call.
 constexpr std::size_t kRunsLookedBack = 24;
 
@@ -127,7 +129,8 @@ void Painter::Batcher::AddRect(Picture* picture, const Rect& rect, const Rect& u
     }
     // Neither flipped, nor a mere line of the picture that is stretched between two borders.
     const bool isUpright = std::min(uv.Size().x, uv.Size().y) > kThinnestPatch;
-    const PicturePatch* patch = picture && isUpright && picture->Texture() != 0 ? picture->PatchAround(uv) : nullptr;
+    const PicturePatch* patch =
+        picture && isUpright && picture->Place().texture != 0 ? picture->PatchAround(uv) : nullptr;
     if (!patch) {
         EmitPicture(picture, corners.size());
         return;
@@ -156,14 +159,32 @@ void Painter::Batcher::AddPolygon(Picture* picture, std::span<const PaintVertex>
 }
 
 void Painter::Batcher::EmitPicture(Picture* picture, std::size_t cornerCount) {
-    State state{.look = picture ? Look::Picture : Look::Plain, .texture = picture ? picture->Texture() : 0};
-    if (picture && state.texture == 0) {
+    State state{.look = picture ? Look::Picture : Look::Plain};
+    if (picture && (state.texture = PlaceTexels(*picture, cornerCount)) == 0) {
         return;
     }
     if (m_IsProjectedOpaque && (!picture || picture->IsOpaque())) {
         state.mixing = Mixing::Replace;
     }
     Emit(state, cornerCount);
+}
+
+// Moves the projected corners' uv to where the picture lies in its texture, and gives that texture. In a shared one
+// its neighbours lie beyond its edges, so uv outside 0..1, which is to repeat its edge, takes a texture of its own.
+unsigned Painter::Batcher::PlaceTexels(Picture& picture, std::size_t cornerCount) {
+    const std::span corners(m_Projected.data(), cornerCount);
+    const auto isInside = [](const Vertex& corner) {
+        return std::min(corner.uv.x, corner.uv.y) >= -kUvRounding &&
+               std::max(corner.uv.x, corner.uv.y) <= 1 + kUvRounding;
+    };
+    if (!std::ranges::all_of(corners, isInside)) {
+        return picture.Texture();
+    }
+    const PicturePlace place = picture.Place();
+    for (Vertex& corner : corners) {
+        corner.uv = place.uv.min + corner.uv * place.uv.Size();
+    }
+    return place.texture;
 }
 
 void Painter::Batcher::AddGlyph(unsigned texture, std::span<const PaintVertex> corners, float edge) {
@@ -282,6 +303,7 @@ void Painter::Batcher::Flush() {
         const auto count = static_cast<int>(run.vertices.size());
         Apply(run.state, previous);
         glDrawArrays(GL_TRIANGLES, first, count);
+        ++drawCalls;
         first += count;
         previous = &run.state;
     }

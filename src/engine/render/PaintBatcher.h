@@ -35,6 +35,7 @@ public:
     Mat4 localToClip{1};
     BlendMode blend = BlendMode::Alpha;
     bool depthTest = false;
+    static inline long drawCalls = 0;
 
 private:
     enum class Look { Plain, Picture, Glyph, Stencil };
@@ -107,6 +108,7 @@ private:
 
     bool Project(std::span<const PaintVertex> corners, float edge);
     void EmitPicture(Picture* picture, std::size_t cornerCount);
+    unsigned PlaceTexels(Picture& picture, std::size_t cornerCount);
     void Emit(State state, std::size_t cornerCount);
     bool IsMaskOpen() const { return !m_Masks.empty() && m_Masks.back().isOpen; }
     Area VisibleArea() const;

@@ -226,6 +226,10 @@ void Painter::Flush() {
     m_Batcher->Flush();
 }
 
+long Painter::DrawCalls() {
+    return Batcher::drawCalls;
+}
+
 void Painter::Reset() {
     while (m_Batcher->HasMask()) {
         m_Batcher->PopMask();

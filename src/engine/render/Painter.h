@@ -71,6 +71,8 @@ public:
     void Flush();
     // Undoes whatever a renderer left behind, open masks included.
     void Reset();
+    // By every painter so far: what batching saves shows here.
+    static long DrawCalls();
 
 private:
     void DrawSlicedWithin(Picture& picture, const Rect& rect, const Color& color, float borderScale, const Rect& cut);

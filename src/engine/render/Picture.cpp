@@ -128,19 +128,43 @@ float Picture::WantedDensity() const {
     return std::min(density, kLargestSide / std::max(Size().x, Size().y));
 }
 
+PicturePlace Picture::Place() {
+    Prepare();
+    if (m_Target && m_Target->IsAlive()) {
+        return {m_Target->ColorTexture()};
+    }
+    if (m_Cell) {
+        return {m_Cell.Texture(), m_Cell.Uv()};
+    }
+    return {m_Texture ? m_Texture.Id() : 0};
+}
+
 unsigned Picture::Texture() {
-    m_LastDrawnFrame = frameNumber;
+    m_IsOwnTextureWanted = true;
+    Prepare();
     if (m_Target && m_Target->IsAlive()) {
         return m_Target->ColorTexture();
+    }
+    return m_Texture ? m_Texture.Id() : 0;
+}
+
+// Both its texture and its cell go with the graphics context, and a large picture's texture may be let go of.
+bool Picture::IsUploaded() const {
+    return m_Cell && !m_IsOwnTextureWanted ? true : static_cast<bool>(m_Texture);
+}
+
+void Picture::Prepare() {
+    m_LastDrawnFrame = frameNumber;
+    if (m_Target && m_Target->IsAlive()) {
+        return;
     }
     if (!m_Pixels.IsEmpty()) {
         if (!m_Texture || m_IsStale) {
             Upload(m_Pixels.Premultiplied(), false);
         }
-    } else if (!m_Texture || WantedDensity() > m_TextureDensity * kRegrowth) {
+    } else if (!IsUploaded() || WantedDensity() > m_TextureDensity * kRegrowth) {
         PrepareDrawing();
     }
-    return m_Texture ? m_Texture.Id() : 0;
 }
 
 void Picture::PrepareDrawing() {
@@ -208,7 +232,7 @@ const PicturePatch* Picture::PatchAround(const Rect& uv) const {
 
 std::vector<Rect> Picture::OpaqueAreas() const {
     enum Slice { kBottom = 1, kLeft = 3, kMiddle = 4, kRight = 5, kTop = 7 };
-    if (!m_Texture || m_IsStale || m_Target) {
+    if (!(m_Texture || m_Cell) || m_IsStale || m_Target) {
         return {};
     }
     if (m_IsOpaque) {
@@ -238,12 +262,23 @@ std::vector<Rect> Picture::OpaqueAreas() const {
     return {across, upright};
 }
 
+// Pixels that code changes, and large pictures, which are rasterised again at other densities, keep to their own.
 void Picture::Upload(const Bitmap& premultiplied, bool withMipmaps) {
     const int width = premultiplied.Width();
     const int height = premultiplied.Height();
-    const int levels = withMipmaps ? MipmapLevels(width, height) : 1;
-    m_Texture = MakeTexture(width, height, GL_RGBA8, GL_LINEAR, levels);
-    UploadLevels(premultiplied, levels);
+    const bool isShared = withMipmaps && !IsLarge() && PictureAtlas::Takes(width, height);
+    if (!isShared) {
+        m_Cell = {};
+    } else if (!m_Cell) {
+        m_Cell = PictureAtlas::Take(premultiplied);
+    }
+    if (isShared && !m_IsOwnTextureWanted) {
+        m_Texture = {};
+    } else {
+        const int levels = withMipmaps ? MipmapLevels(width, height) : 1;
+        m_Texture = MakeTexture(width, height, GL_RGBA8, GL_LINEAR, levels);
+        UploadLevels(premultiplied, levels);
+    }
     m_IsOpaque = premultiplied.IsOpaque();
     m_IsStale = false;
 }
@@ -288,7 +323,7 @@ void Picture::PrepareForeseen() {
     // A large picture shows a sketch while it is being rasterised; only the finished texture will do.
     std::vector<std::shared_ptr<Picture>>& pictures = ForeseenPictures();
     for (auto picture = pictures.begin(); picture != pictures.end() && Preparation::HasSpareTime();) {
-        if ((*picture)->Texture() != 0 && !(*picture)->m_Coming) {
+        if ((*picture)->Place().texture != 0 && !(*picture)->m_Coming) {
             picture = pictures.erase(picture);
         } else {
             ++picture;

@@ -1,5 +1,6 @@
 // A picture: an SVG from the resources, a bitmap that code writes to, or what a camera films.
-// It knows its size without being rasterised; its texture is made when it is first drawn (see Preparation.h).
+// It knows its size without being rasterised; its texture is made when it is first drawn (see Preparation.h). A small
+// one from an SVG is kept in a shared texture for the painter, and has a texture of its own only if a mesh asks for it.
 //
 // The root element of the SVG gives the size in pixels and may carry:
 //   data-slice="24 30 24 24"   the border that keeps its size when the picture is stretched: left bottom right top
@@ -21,12 +22,20 @@
 #include "engine/base/Math.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuObject.h"
+#include "engine/render/PictureAtlas.h"
 #include "engine/render/PicturePatch.h"
 #include "engine/render/SvgDocument.h"
 
 namespace marlune {
 
 class RenderTarget;
+
+// Where a picture's texels are to be found.
+struct PicturePlace {
+    unsigned texture = 0;
+    // What of the texture the picture's own uv from 0 to 1 spans.
+    Rect uv{Vec2(0), Vec2(1)};
+};
 
 class Picture {
 public:
@@ -53,6 +62,8 @@ public:
     void Apply() { m_IsStale = true; }
 
     // For the drawing code; these need a graphics context. The texture is 0 while it is not ready.
+    PicturePlace Place();
+    // One that is the picture's alone, for uv that spans all of it or beyond: a mesh's.
     unsigned Texture();
     bool IsOpaque() const { return m_IsOpaque; }
     // The smallest known patch that holds this part of the texture. Null for a picture that can change.
@@ -77,6 +88,8 @@ private:
 
     bool IsLarge() const;
     float WantedDensity() const;
+    bool IsUploaded() const;
+    void Prepare();
     void PrepareDrawing();
     bool IsPortraitReady() const;
     void UploadDrawing(float density, const std::function<Bitmap()>& draw);
@@ -88,12 +101,14 @@ private:
     Bitmap m_Pixels;
     std::unique_ptr<Drawing> m_Coming;
     GpuObject m_Texture;
+    PictureAtlas::Cell m_Cell;
     std::vector<PicturePatch> m_Patches;
     std::unique_ptr<RenderTarget> m_Target;
     float m_TextureDensity = 0;
     long m_LastDrawnFrame = 0;
     bool m_IsStale = false;
     bool m_IsOpaque = false;
+    bool m_IsOwnTextureWanted = false;
 };
 
 }  // namespace marlune

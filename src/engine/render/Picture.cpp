@@ -150,7 +150,7 @@ unsigned Picture::Texture() {
 
 // Both its texture and its cell go with the graphics context, and a large picture's texture may be let go of.
 bool Picture::IsUploaded() const {
-    return m_Cell && !m_IsOwnTextureWanted ? true : static_cast<bool>(m_Texture);
+    return (m_Cell && !m_IsOwnTextureWanted) || m_Texture;
 }
 
 void Picture::Prepare() {

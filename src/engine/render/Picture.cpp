@@ -267,11 +267,8 @@ void Picture::Upload(const Bitmap& premultiplied, bool withMipmaps) {
     const int width = premultiplied.Width();
     const int height = premultiplied.Height();
     const bool isShared = withMipmaps && !IsLarge() && PictureAtlas::Takes(width, height);
-    if (!isShared) {
-        m_Cell = {};
-    } else if (!m_Cell) {
-        m_Cell = PictureAtlas::Take(premultiplied);
-    }
+    // Drawn anew, it may look different, so it takes a fresh cell and the old one is freed.
+    m_Cell = isShared ? PictureAtlas::Take(premultiplied) : PictureAtlas::Cell();
     if (isShared && !m_IsOwnTextureWanted) {
         m_Texture = {};
     } else {

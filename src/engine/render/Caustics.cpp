@@ -38,11 +38,17 @@ Bitmap LayTogether(double seconds) {
     const int wholeRows = static_cast<int>(slide);
     const float between = slide - static_cast<float>(wholeRows);
     Bitmap tile(kSize, kSize);
-    for (int index = 0; index < kSize * kSize; ++index) {
-        const auto coarseAt = [&](int rows) { return coarse[(index + rows * kSize) % (kSize * kSize)]; };
-        const float first = fine[index];
-        const float second = glm::mix(coarseAt(wholeRows), coarseAt(wholeRows + 1), between);
-        tile.Data()[index].r = Pixel::Byte((0.3f * first + 0.2f * second + first * second) / kCausticPeak);
+    // Row by row, as this runs every frame.
+    for (int row = 0; row < kSize; ++row) {
+        const float* below = &coarse[(row + wholeRows) % kSize * kSize];
+        const float* above = &coarse[(row + wholeRows + 1) % kSize * kSize];
+        const float* fineRow = &fine[row * kSize];
+        Pixel* texels = &tile.At(0, row);
+        for (int column = 0; column < kSize; ++column) {
+            const float first = fineRow[column];
+            const float second = glm::mix(below[column], above[column], between);
+            texels[column].r = Pixel::Byte((0.3f * first + 0.2f * second + first * second) / kCausticPeak);
+        }
     }
     return tile;
 }

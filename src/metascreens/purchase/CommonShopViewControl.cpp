@@ -44,7 +44,7 @@ void CommonShopViewControl::onViewControlEnable() {
     const CommonShopRecord& record = PlayerprefsMg::Require(PlayerprefsStr::COMMON_SHOP_INFO);
     commonShop = record.CommonShop;
     fishTankId = record.FishTankId;
-    // The creator shows no offer that is missing, so the popup keeps its template only if the record changed since.
+    // The creator opens the popup only on an offer that is there. One that has gone since leaves the buy button idle.
     CommonShopOffer offer = FindOffer(record);
     userShopItemInfo = std::move(offer.item);
     fishTankExpansionBaseInfo = std::move(offer.table);

@@ -17,8 +17,13 @@ constexpr std::chrono::seconds kLookupLimit{10};
 
 struct NetworkManager::BindProcesser : Receiver<NetworkManager> {
     HandlerTable Handlers() override {
-        return {BIND_TO_MESSAGE(GameMessageDefine::Network_Relogin_Success_Msg, ReceiveReLoginSuccess)};
+        return {
+            BIND_TO_MESSAGE(GameMessageDefine::Login_Success_Msg, ReceiveLoginSuccess),
+            BIND_TO_MESSAGE(GameMessageDefine::Network_Relogin_Success_Msg, ReceiveReLoginSuccess),
+        };
     }
+
+    void ReceiveLoginSuccess(const Message&) { owner->m_HasLoggedIn = true; }
 
     void ReceiveReLoginSuccess(const Message& msg) {
         LogMessageReceived(msg, "收到消息 ");
@@ -70,8 +75,13 @@ void NetworkManager::NetErrorHanler(eNetError, int, const std::string& text) {
 }
 
 void NetworkManager::NetErrorCodeHanler(int errorCode) {
-    if (errorCode == wire::kStatusSessionLost) {
+    if (errorCode != wire::kStatusSessionLost) {
+        return;
+    }
+    if (m_HasLoggedIn) {
         ReConnect();
+    } else {
+        Console::Log("No session yet, so there is none to log in again to");
     }
 }
 

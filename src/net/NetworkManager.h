@@ -27,6 +27,8 @@ private:
     void ReLoginSuccess();
 
     ScreenSlot m_NetworkView{ScreenFolder::kCommon, UIViewName::UIVN_COMMON_NetworkView};
+    // Until a login has been accepted there is no session to lose: a refused login is the login screen's to show.
+    bool m_HasLoggedIn = false;
     MessageBinding m_Binding;
 };
 

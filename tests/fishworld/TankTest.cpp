@@ -151,6 +151,30 @@ TEST_F(TankTest, AFishOnAPooledObjectSwimsAtOnceEvenInAnEmptiedTank) {
     EXPECT_TRUE(fish.GetComponentInChildren<ClipPlayer>()->IsPlaying(kSwimClip));
 }
 
+// A key of no layer, and one of a layer that the tank has no marker for.
+TEST_F(TankTest, AFishWithNoSwimRangeIsLeftOutAndTheRestOfTheTankIsBuilt) {
+    player.AllowError("is left out: this tank has no swim range");
+    Play("account midgame\nlogin");
+    const auto tank = lookup::Tank(1);
+    ASSERT_GT(tank->UserFishInfoList.size(), 2u);
+    ASSERT_FALSE(tank->UserAccInfoList.empty());
+    tank->UserFishInfoList.at(0)->SwimBoardNo = 0;
+    tank->UserFishInfoList.at(1)->SwimBoardNo = 8;
+    Play("tank 1");
+    EXPECT_EQ(Fish().size(), tank->UserFishInfoList.size() - 2);
+    EXPECT_FALSE(World::FindComponents<AccessoryCtrl>().empty());
+
+    VisitAFriend();
+    const int friendId = Account().friends.at(0).id;
+    const auto snapshot = UserDataRoot::Instance().GetFriendFishTankInfoData().GetUserFriendFishTankInfo(friendId);
+    ASSERT_FALSE(snapshot->UserAccessoryInfoList.empty());
+    snapshot->UserFishInfoList.at(0)->SwimBoardNo = 0;
+    PostToClient(GameMessageDefine::Update_User_Friend_FishTank_Info_Mag, friendId);
+    player.Wait(0.1);
+    EXPECT_EQ(Fish().size(), snapshot->UserFishInfoList.size() - 1);
+    EXPECT_EQ(World::Find("FTAccessoryManager")->ChildCount(), std::ssize(snapshot->UserAccessoryInfoList));
+}
+
 TEST_F(TankTest, AVisitNamesTheFriendShowsHowFullTheTankIsAndLetsNothingBeDragged) {
     Play("account midgame\nlogin");
     VisitAFriend();

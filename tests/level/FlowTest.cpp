@@ -2,6 +2,7 @@
 #include "board/types/PanelTypes.h"
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
+#include "data/tables/ModelDataRoot.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,20 @@ TEST_F(FlowTest, TheChosenFishStaysAndPlayStartsThreeSecondsLater) {
     EXPECT_EQ(fish[0]->FishInfo().FishID, 3);
     Report(kBlue, 1);
     EXPECT_FLOAT_EQ(CurrentGoals().GetCurCollectRate(), 48.0f / 50) << "a second confirmation doubles the damage";
+}
+
+TEST_F(FlowTest, AFishKindWithNoSwimRangeIsLeftOutOfTheLevel) {
+    player.AllowError("is left out: this level has no swim range 0");
+    auto& row = const_cast<FishBaseInfo&>(*ModelDataRoot::Instance().GetFishData().GetFishBaseInfo(3));
+    const int swimBoardNo = std::exchange(row.SwimBoardNo, 0);
+    Enter("moves 9\nhealth 50\nfish 2 1\nfish 3 1\nfish 4 1");
+    row.SwimBoardNo = swimBoardNo;
+    std::vector<int> kinds;
+    for (const Ref<Fish>& fish : World::FindComponents<Fish>()) {
+        kinds.push_back(fish->FishInfo().FishID);
+    }
+    std::ranges::sort(kinds);
+    EXPECT_EQ(kinds, (std::vector{2, 4}));
 }
 
 TEST_F(FlowTest, ATapOnAFishInTheTankCallsIt) {

@@ -67,8 +67,13 @@ TEST_F(Login, ARefusalKeepsTheAccountAndLetsThePlayerTryAgain) {
     Play("include parts/login.inc \n restart \n until StartBtn");
     const std::string passport = lookup::User()->PassportId;
     const std::string password = std::exchange(lookup::User()->Password, "wrong");
-    Play("tap StartBtn \n text Txt_ToastMessage 认证失败,请重试 \n not-sent 24049");
+    const int logins = CountSent(ProtocolMessageDefine::BS_Login);
+    // Its analytics event is refused too, for want of a session, which is no lost session to log in again to.
+    Play("tap StartBtn \n text Txt_ToastMessage 认证失败,请重试 \n wait 5 \n not-sent 24049");
     EXPECT_EQ(lookup::User()->PassportId, passport);
+    EXPECT_EQ(CountSent(ProtocolMessageDefine::BS_Login), logins + 1);
+    EXPECT_FALSE(IsShown("NetworkView(Clone)/ReLogin"));
+    EXPECT_FALSE(IsShown("NetworkView(Clone)/WaitHint"));
 
     lookup::User()->Password = password;
     Play("include parts/login.inc \n not-sent 21002");

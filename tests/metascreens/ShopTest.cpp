@@ -1,8 +1,10 @@
 // The purchase popup and the shop's scene.
 #include "core/SharedPopups.h"
+#include "core/blackboard/PlayerprefsMg.h"
 #include "data/player/PlayerLookup.h"
 #include "engine/device/Display.h"
 #include "metascreens/MetaScreenTest.h"
+#include "net/ProtocolMessageDefine.h"
 
 namespace marlune {
 namespace {
@@ -32,6 +34,22 @@ TEST_F(ShopTest, ThePopupSellsACountOfAnItemAndThenASingleExpansion) {
     Play("tap FuncPanel/Ok\ngone CommonShopView(Clone)\nsent 23015 CapacityExp=1 Type=3\nwait 0.5");
     EXPECT_EQ(lookup::Tank(1)->CurrContainFish, room + 1);
     EXPECT_EQ(CountSent(24039), 1);
+}
+
+// A server may empty the whole shop, standing stock and all, before it fills it again.
+TEST_F(ShopTest, ThePopupDoesNotOpenOnAnOfferThatIsGone) {
+    Answer(ProtocolMessageDefine::BS_DeleteUserShopItemInfo, {{"_result", 9}, {"Children_1", RecordList{}}});
+    Play("offer 21\ntext Txt_ToastMessage 该商品暂时无法购买\nwait 1");
+    EXPECT_FALSE(IsShown("CommonShopView(Clone)"));
+
+    const auto tank = lookup::Tank(1);
+    PlayerprefsMg::Set(PlayerprefsStr::COMMON_SHOP_INFO, {.Expansion = true,
+                                                          .FishTankId = tank->FishTankSoleID,
+                                                          .ExpansionNumber = 1000,
+                                                          .ExpansionType = AllEnum::AssetsType::Fish});
+    Play("post -601\nwait 1");
+    EXPECT_FALSE(IsShown("CommonShopView(Clone)"));
+    EXPECT_EQ(CountSent(24039) + CountSent(23015), 0);
 }
 
 TEST_F(ShopTest, OffersShowTheirDiscountSellOutAndAreReplacedByARefresh) {

@@ -104,7 +104,10 @@ void FTFishManger::ShowOrRelink(const std::shared_ptr<UserFishInfo>& record) {
 }
 
 Ref<FTFish> FTFishManger::ShowOneFTFish(const std::shared_ptr<UserFishInfo>& record) {
-    const std::shared_ptr<BorderRange> range = m_BoundaaryManager->RangeOfFish(record->SwimBoardNo);
+    const std::shared_ptr<BorderRange> range = TankModels::SwimRangeOf(*m_BoundaaryManager, *record);
+    if (!range) {
+        return nullptr;
+    }
     const Ref<SceneObject> object = TankModels::CreateFishObject(*record, *m_FishTf, range->RandomPosOnBorderRange());
     if (!object) {
         return nullptr;

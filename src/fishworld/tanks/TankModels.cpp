@@ -6,7 +6,9 @@
 #include "core/resource/ResManager.h"
 #include "data/player/UserAccessoryInfo.h"
 #include "data/player/UserFishInfo.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Prefab.h"
+#include "fishworld/behaviour/BoundaaryManager.h"
 
 namespace marlune::TankModels {
 namespace {
@@ -20,6 +22,15 @@ std::string FishModelName(int fishId) {
 }
 
 }  // namespace
+
+std::shared_ptr<BorderRange> SwimRangeOf(BoundaaryManager& bounds, const UserFishInfo& fish) {
+    std::shared_ptr<BorderRange> range = bounds.GetBorderRangeByIndex(fish.SwimBoardNo);
+    if (!range) {
+        Console::Error(fmt::format("The fish {} of kind {} is left out: this tank has no swim range {}",
+                                   fish.FishSoleId, fish.FishID, fish.SwimBoardNo));
+    }
+    return range;
+}
 
 Ref<SceneObject> TakeFish(int fishId, SceneObject& parent, Vec3 position) {
     const Ref<SceneObject> fish = ObjectPool::Instance().GetGo(kFishFolder, FishModelName(fishId));

@@ -5,6 +5,8 @@
 
 namespace marlune {
 
+class BorderRange;
+class BoundaaryManager;
 struct UserAccessoryInfo;
 struct UserFishInfo;
 
@@ -15,6 +17,10 @@ inline constexpr const char* kFishRoot = "FTFishManager";
 inline constexpr const char* kAccessoryRoot = "FTAccessoryManager";
 inline constexpr int kBoundaryIndex = 0;
 inline constexpr int kFishParentIndex = 1;
+
+// The range that a fish swims in. Null, after a logged error, when the tank has no marker for its layers: the fish is
+// then left out, and the rest of the tank is built as usual.
+std::shared_ptr<BorderRange> SwimRangeOf(BoundaaryManager& bounds, const UserFishInfo& fish);
 
 // Those that make an object answer with an empty Ref, after a logged error, when there is no such model.
 Ref<SceneObject> TakeFish(int fishId, SceneObject& parent, Vec3 position);

@@ -1,5 +1,6 @@
 #include "level/fish/FishManager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/GameLayers.h"
@@ -7,6 +8,7 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/resource/ObjectPool.h"
 #include "data/tables/ModelDataRoot.h"
+#include "engine/base/Log.h"
 #include "engine/base/PickOne.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
@@ -115,6 +117,11 @@ void FishManager::LoadALlFish() {
         const int fishId = m_FishIDArray[kind];
         const auto& row = RequireRow(ModelDataRoot::Instance().GetFishData().GetFishBaseInfo(fishId), fishId);
         const std::shared_ptr<BorderRange> range = m_BoundaaryManager->GetBorderRangeByIndex(row.SwimBoardNo);
+        if (!range) {
+            Console::Error(
+                fmt::format("The fish kind {} is left out: this level has no swim range {}", fishId, row.SwimBoardNo));
+            continue;
+        }
         for (int i = 0; i < std::min(m_FishNumArray.at(kind), kMostOfAKind); ++i) {
             Fish& fish = CreateFishObject(fishId, range->RandomPosOnBorderRange()).AddComponent<Fish>();
             fish.FishUID(static_cast<int>(m_Fish_List.size()));

@@ -7,7 +7,7 @@
 #include "core/log/QXDebug.h"
 #include "core/resource/ImageResManager.h"
 #include "data/player/UserAllShopItemData.h"
-#include "data/tables/ModelDataRoot.h"
+#include "metascreens/purchase/CommonShopOffer.h"
 #include "metascreens/purchase/Purchase.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
@@ -41,20 +41,22 @@ void CommonShopViewControl::onViewControlAwake() {
 
 void CommonShopViewControl::onViewControlEnable() {
     m_Binding.Bind<BindProcesser>(*this);
-    userShopItemInfo = nullptr;
-    fishTankExpansionBaseInfo = nullptr;
-    expansionInfo.reset();
     const CommonShopRecord& record = PlayerprefsMg::Require(PlayerprefsStr::COMMON_SHOP_INFO);
     commonShop = record.CommonShop;
-    if (commonShop) {
-        OfferItem(record);
-    } else if (record.Expansion) {
-        OfferExpansion(record);
+    fishTankId = record.FishTankId;
+    // The creator opens the popup only on an offer that is there. One that has gone since leaves the buy button idle.
+    CommonShopOffer offer = FindOffer(record);
+    userShopItemInfo = std::move(offer.item);
+    fishTankExpansionBaseInfo = std::move(offer.table);
+    expansionInfo = offer.step;
+    if (userShopItemInfo) {
+        ShowItem(record);
+    } else if (expansionInfo) {
+        ShowExpansion(record);
     }
 }
 
-void CommonShopViewControl::OfferItem(const CommonShopRecord& record) {
-    userShopItemInfo = RequireShopItem(record.ShopId);
+void CommonShopViewControl::ShowItem(const CommonShopRecord& record) {
     std::shared_ptr<Picture> icon;
     const bool isScale = userShopItemInfo->GetSprite(icon);
     View().SetInfo({
@@ -69,24 +71,14 @@ void CommonShopViewControl::OfferItem(const CommonShopRecord& record) {
     });
 }
 
-void CommonShopViewControl::OfferExpansion(const CommonShopRecord& record) {
-    fishTankId = record.FishTankId;
-    fishTankExpansionBaseInfo =
-        ModelDataRoot::Instance().GetFishTankExpansionData().GetFishTankExpansionBaseInfo(fishTankId);
-    const auto* step = fishTankExpansionBaseInfo
-                           ? fishTankExpansionBaseInfo->GetExpansion(record.ExpansionType, record.ExpansionNumber)
-                           : nullptr;
-    if (step == nullptr) {
-        throw std::out_of_range(fmt::format("tank {} has no expansion {}", fishTankId, record.ExpansionNumber));
-    }
-    expansionInfo = *step;
+void CommonShopViewControl::ShowExpansion(const CommonShopRecord& record) {
     View().SetInfo({
         .title = record.Title,
         .name = "次元口袋",
         .introduction = "可以增加容纳小鱼或配饰的数量",
         .icon = ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_Shop, kExpansionPicture),
-        .price = static_cast<float>(step->AssetsNumber),
-        .type = step->GameCurrencyType,
+        .price = static_cast<float>(expansionInfo->AssetsNumber),
+        .type = expansionInfo->GameCurrencyType,
         .expansion = true,
     });
 }
@@ -100,7 +92,7 @@ void CommonShopViewControl::LeftClick() {
 }
 
 void CommonShopViewControl::OkClick() {
-    if (commonShop) {
+    if (commonShop && userShopItemInfo) {
         QXDebug::Log(fmt::format("购买商品：{}", userShopItemInfo->SoleId));
         // Every item is counted under this one name.
         SendAnalyticsEvent("Levelup_fishfood_Bought");

@@ -21,15 +21,16 @@ private:
 
     void onViewControlAwake() override;
     void onViewControlEnable() override;
-    void OfferItem(const CommonShopRecord& record);
-    void OfferExpansion(const CommonShopRecord& record);
+    void ShowItem(const CommonShopRecord& record);
+    void ShowExpansion(const CommonShopRecord& record);
     void RightClick();
     void LeftClick();
     void OkClick();
     void CancelClick();
     void BuyExpansion();
 
-    // The offer of this showing: the item when commonShop is set, else the expansion step if there is one.
+    // The offer of this showing: the item when commonShop is set and the shop has it, else the expansion step if there
+    // is one. With neither, the buy button does nothing.
     bool commonShop = false;
     std::shared_ptr<UserShopItemInfo> userShopItemInfo;
     std::shared_ptr<const FishTankExpansionBaseInfo> fishTankExpansionBaseInfo;

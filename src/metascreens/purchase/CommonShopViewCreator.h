@@ -1,4 +1,4 @@
-// Opens and closes the purchase popup on its two events.
+// Opens and closes the purchase popup on its two events. An offer that is not there does not open it: a toast says so.
 #pragma once
 
 #include "core/ui/ViewBaseCreator.h"
@@ -11,6 +11,9 @@ public:
         : SingleScreenCreator(GameMessageDefine::Open_Common_Shop_Msg, GameMessageDefine::Close_Common_Shop_Msg,
                               {ScreenFolder::kShop, UIViewName::UIVN_COMMON_SHOP_VIEW},
                               {.open = "打开通用商店面板", .close = "关闭通用商店面板"}) {}
+
+protected:
+    void Open(const Message& msg) override;
 };
 
 }  // namespace marlune

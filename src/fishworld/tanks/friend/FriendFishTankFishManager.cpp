@@ -29,12 +29,17 @@ void FriendFishTankFishManager::OnDestroyed() {
 
 void FriendFishTankFishManager::LoadAllFish() {
     for (const auto& record : userFriendFishTankInfo->UserFishInfoList) {
-        friendAllFishDic.emplace(record->FishSoleId, ShowOneFTFish(record));
+        if (const Ref<FFTFish> fish = ShowOneFTFish(record)) {
+            friendAllFishDic.emplace(record->FishSoleId, fish);
+        }
     }
 }
 
 Ref<FFTFish> FriendFishTankFishManager::ShowOneFTFish(const std::shared_ptr<UserFishInfo>& record) {
-    const std::shared_ptr<BorderRange> range = m_BoundaaryManager->RangeOfFish(record->SwimBoardNo);
+    const std::shared_ptr<BorderRange> range = TankModels::SwimRangeOf(*m_BoundaaryManager, *record);
+    if (!range) {
+        return nullptr;
+    }
     const Ref<SceneObject> object =
         TankModels::CreateFishObject(*record, *transform_FishParent, range->RandomPosOnBorderRange());
     if (!object) {

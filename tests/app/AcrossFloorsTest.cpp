@@ -142,6 +142,9 @@ TEST_F(AcrossFloors, NoFileOfTheClientHoldsACredential) {
     std::set<std::string> searched;
     for (const char* folder : {"GameData", "Log"}) {
         for (const auto& file : std::filesystem::recursive_directory_iterator(Device::PersistentFolder() / folder)) {
+            if (!file.is_regular_file()) {
+                continue;
+            }
             const std::string bytes = ReadFile(file).value_or("");
             for (const std::string& secret : secrets) {
                 EXPECT_EQ(bytes.find(secret), std::string::npos) << file;

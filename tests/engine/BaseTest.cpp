@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
+#include "engine/resource/Files.h"
 #include "engine/resource/Resources.h"
 #include "support/EngineTest.h"
 
@@ -95,6 +96,16 @@ TEST_F(BaseTest, SecretsAndPreferencesOutliveARestart) {
 
     using std::filesystem::perms;
     EXPECT_EQ(status(dataFolder.Path() / "storage-key").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(BaseTest, AFileFarLargerThanAnyOfTheGamesIsDamagedAndNotRead) {
+    const std::filesystem::path file = dataFolder.Path() / "grown";
+    WriteFile(file, "text");
+    EXPECT_EQ(ReadFile(file), "text");
+    std::filesystem::resize_file(file, kMaxFileSize + 1);
+    EXPECT_THROW(ReadFile(file), DamagedFile);
+    EXPECT_THROW(ReadFile(dataFolder.Path()), DamagedFile);
+    EXPECT_EQ(ReadFile(dataFolder.Path() / "missing"), std::nullopt);
 }
 
 TEST_F(BaseTest, AKeyCannotLeaveTheResourceFolder) {

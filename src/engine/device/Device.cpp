@@ -41,7 +41,13 @@ fs::path PreferencesFile() {
 }
 
 Json ReadPreferences() {
-    const Json json = Json::parse(ReadFile(PreferencesFile()).value_or(""), nullptr, false);
+    std::string text;
+    try {
+        text = ReadFile(PreferencesFile()).value_or("");
+    } catch (const DamagedFile& error) {
+        LogDamagedFile(PreferencesFile().string(), error.Damage());
+    }
+    const Json json = Json::parse(text, nullptr, false);
     return json.is_object() ? json : Json::object();
 }
 

@@ -1,12 +1,22 @@
 #include "engine/resource/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 #include <fstream>
-#include <sstream>
+
+#include "engine/base/Log.h"
 
 namespace marlune {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+std::string TooLarge(std::uintmax_t size) {
+    return fmt::format("it holds {} bytes, far more than any of the game's files", size);
+}
 
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -21,18 +31,56 @@ bool WriteAll(int file, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+bool IsReadableFile(const fs::path& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) {
+        return false;
+    }
+    if (error) {
+        throw DamagedFile(path, "it cannot be looked at: " + error.message());
+    }
+    if (status.type() != fs::file_type::regular) {
+        throw DamagedFile(path, "it is no plain file");
+    }
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) {
+        throw DamagedFile(path, "its size cannot be found: " + error.message());
+    }
+    if (size > kMaxFileSize) {
+        throw DamagedFile(path, TooLarge(size));
+    }
+    return true;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    if (!IsReadableFile(path)) {
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return std::nullopt;
+        throw DamagedFile(path, "it cannot be opened");
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    // The size was looked at before, but a file can still grow, and some report none.
+    std::string bytes;
+    std::size_t length = 0;
+    do {
+        bytes.resize(length + kReadChunk);
+        file.read(bytes.data() + length, kReadChunk);
+        length += static_cast<std::size_t>(file.gcount());
+        if (length > kMaxFileSize) {
+            throw DamagedFile(path, TooLarge(length));
+        }
+    } while (file);
+    if (file.bad()) {
+        throw DamagedFile(path, "it cannot be read");
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
+void LogDamagedFile(std::string_view file, std::string_view damage) {
+    Console::Error(fmt::format("{} is damaged and counts as missing: {}", file, damage));
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {

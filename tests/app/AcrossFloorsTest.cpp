@@ -128,8 +128,20 @@ TEST_F(AcrossFloors, ATruncatedRecordOrALostKeyLeadsBackToTheSameAccount) {
     player.AllowError("UserInfo.bytes is damaged");
     expectSameAccount();
 
+    const std::filesystem::path key = Device::PersistentFolder() / "storage-key";
     player.Quit();
-    ASSERT_TRUE(std::filesystem::remove(Device::PersistentFolder() / "storage-key"));
+    ASSERT_TRUE(std::filesystem::remove(key));
+    expectSameAccount();
+
+    player.Quit();
+    WriteFile(key, "garbage");
+    player.AllowError("storage-key is damaged");
+    expectSameAccount();
+
+    player.Quit();
+    std::filesystem::remove(key);
+    std::filesystem::create_directory(key);
+    player.AllowError("cannot write");
     expectSameAccount();
 }
 

@@ -145,6 +145,25 @@ TEST_F(AcrossFloors, ATruncatedRecordOrALostKeyLeadsBackToTheSameAccount) {
     expectSameAccount();
 }
 
+TEST_F(AcrossFloors, ADamagedServerDatabaseGivesWayToItsBackupAndTheGameGoesOn) {
+    Play("account midgame coins=4321");
+    PassLoginScreen();
+    player.Quit();
+    // Only the account that this start finds is in its backup.
+    player.Options().account.reset();
+    PassLoginScreen();
+    const std::string id = lookup::User()->UserId;
+    player.Quit();
+
+    const std::filesystem::path database = Device::PersistentFolder() / "Server/accounts.db";
+    WriteFile(database, std::string(8192, 'x'));
+    player.AllowError("accounts-damaged-1.db. The backup of the last good start");
+    PassLoginScreen();
+    EXPECT_EQ(lookup::User()->UserId, id);
+    EXPECT_EQ(lookup::User()->Gold, 4321);
+    EXPECT_EQ(ReadFile(Device::PersistentFolder() / "Server/accounts-damaged-1.db"), std::string(8192, 'x'));
+}
+
 TEST_F(AcrossFloors, NoFileOfTheClientHoldsACredential) {
     Play("tap StartPanel/StartBtn \n until StartPanel/Tip \n restart");
     Play("tap StartPanel/StartBtn \n until StartPanel/Tip \n fault fail 24047 10001 \n send 24047 \n wait 2");

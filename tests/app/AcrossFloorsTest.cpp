@@ -162,6 +162,14 @@ TEST_F(AcrossFloors, ADamagedServerDatabaseGivesWayToItsBackupAndTheGameGoesOn) 
     EXPECT_EQ(lookup::User()->UserId, id);
     EXPECT_EQ(lookup::User()->Gold, 4321);
     EXPECT_EQ(ReadFile(Device::PersistentFolder() / "Server/accounts-damaged-1.db"), std::string(8192, 'x'));
+
+    // With no backup the player is told, and starts again.
+    player.Quit();
+    std::filesystem::remove(Device::PersistentFolder() / "Server/accounts-backup.db");
+    std::filesystem::resize_file(database, 0);
+    player.AllowError("there is no backup of it. The game begins anew");
+    PassLoginScreen();
+    EXPECT_NE(lookup::User()->Gold, 4321);
 }
 
 TEST_F(AcrossFloors, NoFileOfTheClientHoldsACredential) {

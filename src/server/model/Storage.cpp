@@ -87,6 +87,14 @@ fs::path MoveAside(const fs::path& file) {
     return aside;
 }
 
+// Only for a copy: the original is kept elsewhere.
+void RemoveCopy(const fs::path& file) {
+    fs::remove(file);
+    for (const std::string_view suffix : kCompanions) {
+        fs::remove(WithSuffix(file, suffix));
+    }
+}
+
 // In one step, so that a kill leaves either no file or the whole copy.
 void CopyInto(const fs::path& source, const fs::path& file) {
     const fs::path draft = WithSuffix(file, ".tmp");
@@ -128,25 +136,23 @@ void Storage::Open() {
 }
 
 void Storage::OpenOrRecover() {
-    std::string what;
     if (fs::exists(m_File)) {
         try {
             Open();
             return;
         } catch (const DamagedDatabase& error) {
             m_Database.reset();
-            what = fmt::format("is damaged ({}); it is kept as {}", error.Damage(), MoveAside(m_File).string());
+            TakeBackup(fmt::format("is damaged ({}); it is kept as {}", error.Damage(), MoveAside(m_File).string()));
         }
     } else if (fs::exists(m_Backup)) {
-        what = "is missing";
-        if (HasCompanions(m_File)) {
-            what += fmt::format("; what was left of it is kept as {}", MoveAside(m_File).string());
-        }
+        const bool isLeft = HasCompanions(m_File);
+        TakeBackup(isLeft ? "is missing; what was left of it is kept as " + MoveAside(m_File).string() : "is missing");
     } else {
         Open();
-        return;
     }
+}
 
+void Storage::TakeBackup(std::string what) {
     if (fs::exists(m_Backup)) {
         CopyInto(m_Backup, m_File);
         try {
@@ -158,7 +164,7 @@ void Storage::OpenOrRecover() {
             return;
         } catch (const DamagedDatabase& error) {
             m_Database.reset();
-            fs::remove(m_File);
+            RemoveCopy(m_File);
             what += fmt::format(", and its backup is damaged too ({}) and is kept as {}", error.Damage(),
                                 MoveAside(m_Backup).string());
         }

@@ -28,6 +28,8 @@ private:
     // Opens the file, making it when it is missing, and throws DamagedDatabase when it cannot be trusted.
     void Open();
     void OpenOrRecover();
+    // Puts the backup in place of a file that is missing or was moved aside; `what` says what became of that file.
+    void TakeBackup(std::string what);
     // Makes the copy of the file that the next start falls back on.
     void KeepBackup();
     void Execute(const char* statements);

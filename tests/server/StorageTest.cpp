@@ -62,6 +62,12 @@ const Damage kDamages[] = {
          bytes[kPage] ^= 0x20;
          WriteFile(file, bytes);
      }},
+    {"a flipped bit in an account",
+     [](const fs::path& file) {
+         std::string bytes = ReadFile(file).value();
+         bytes.at(bytes.find("\"coins\"")) ^= 0x01;
+         WriteFile(file, bytes);
+     }},
     {"garbage", [](const fs::path& file) { WriteFile(file, std::string(3 * kPage, '#')); }},
     {"empty", [](const fs::path& file) { fs::resize_file(file, 0); }},
 };

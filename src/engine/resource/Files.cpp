@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <fstream>
 
 #include "engine/base/Log.h"
 
@@ -29,54 +29,84 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
+struct OpenFile {
+    int handle;
+    ~OpenFile() { ::close(handle); }
+};
 
-bool IsReadableFile(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        return false;
-    }
-    if (error) {
-        throw DamagedFile(path, "it cannot be looked at: " + error.message());
-    }
-    if (status.type() != fs::file_type::regular) {
+std::string Reason(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+bool IsMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+// Answers the size that the file claims.
+std::size_t CheckedSize(const fs::path& path, const struct stat& facts) {
+    if (!S_ISREG(facts.st_mode)) {
         throw DamagedFile(path, "it is no plain file");
     }
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error) {
-        throw DamagedFile(path, "its size cannot be found: " + error.message());
-    }
+    const auto size = static_cast<std::uintmax_t>(facts.st_size);
     if (size > kMaxFileSize) {
         throw DamagedFile(path, TooLarge(size));
     }
+    return static_cast<std::size_t>(size);
+}
+
+// Reads on past the size that the file claimed: it can still grow, and some files claim none.
+std::string ReadWhole(const fs::path& path, int file, std::size_t size) {
+    std::string bytes(size + 1, '\0');
+    std::size_t length = 0;
+    while (true) {
+        if (length == bytes.size()) {
+            bytes.resize(length + kReadChunk);
+        }
+        const ssize_t count = ::read(file, bytes.data() + length, bytes.size() - length);
+        if (count == 0) {
+            break;
+        }
+        if (count < 0 && errno != EINTR) {
+            throw DamagedFile(path, "it cannot be read: " + Reason(errno));
+        }
+        length += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        if (length > kMaxFileSize) {
+            throw DamagedFile(path, TooLarge(length));
+        }
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
+}  // namespace
+
+bool IsReadableFile(const fs::path& path) {
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0) {
+        if (IsMissing(errno)) {
+            return false;
+        }
+        throw DamagedFile(path, "it cannot be looked at: " + Reason(errno));
+    }
+    CheckedSize(path, facts);
     return true;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    if (!IsReadableFile(path)) {
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw DamagedFile(path, "it cannot be opened");
-    }
-    // The size was looked at before, but a file can still grow, and some report none.
-    std::string bytes;
-    std::size_t length = 0;
-    do {
-        bytes.resize(length + kReadChunk);
-        file.read(bytes.data() + length, kReadChunk);
-        length += static_cast<std::size_t>(file.gcount());
-        if (length > kMaxFileSize) {
-            throw DamagedFile(path, TooLarge(length));
+    // Not blocking, so that a pipe in the file's place is turned down rather than waited on.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) {
+        if (IsMissing(errno)) {
+            return std::nullopt;
         }
-    } while (file);
-    if (file.bad()) {
-        throw DamagedFile(path, "it cannot be read");
+        throw DamagedFile(path, "it cannot be opened: " + Reason(errno));
     }
-    bytes.resize(length);
-    return bytes;
+    const OpenFile closer{file};
+    struct stat facts {};
+    if (::fstat(file, &facts) != 0) {
+        throw DamagedFile(path, "it cannot be looked at: " + Reason(errno));
+    }
+    return ReadWhole(path, file, CheckedSize(path, facts));
 }
 
 void LogDamagedFile(std::string_view file, std::string_view damage) {

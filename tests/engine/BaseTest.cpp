@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <csignal>
 
 #include "engine/FramePace.h"
@@ -125,6 +126,9 @@ TEST_F(BaseTest, AFileFarLargerThanAnyOfTheGamesIsDamagedAndNotRead) {
     std::filesystem::resize_file(file, kMaxFileSize + 1);
     EXPECT_THROW(ReadFile(file), DamagedFile);
     EXPECT_THROW(ReadFile(dataFolder.Path()), DamagedFile);
+    const std::filesystem::path pipe = dataFolder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(ReadFile(pipe), DamagedFile);
     EXPECT_EQ(ReadFile(dataFolder.Path() / "missing"), std::nullopt);
 }
 

@@ -128,9 +128,48 @@ TEST_F(AcrossFloors, ATruncatedRecordOrALostKeyLeadsBackToTheSameAccount) {
     player.AllowError("UserInfo.bytes is damaged");
     expectSameAccount();
 
+    const std::filesystem::path key = Device::PersistentFolder() / "storage-key";
     player.Quit();
-    ASSERT_TRUE(std::filesystem::remove(Device::PersistentFolder() / "storage-key"));
+    ASSERT_TRUE(std::filesystem::remove(key));
     expectSameAccount();
+
+    player.Quit();
+    WriteFile(key, "garbage");
+    player.AllowError("storage-key is damaged");
+    expectSameAccount();
+
+    player.Quit();
+    std::filesystem::remove(key);
+    std::filesystem::create_directory(key);
+    player.AllowError("cannot write");
+    expectSameAccount();
+}
+
+TEST_F(AcrossFloors, ADamagedServerDatabaseGivesWayToItsBackupAndTheGameGoesOn) {
+    Play("account midgame coins=4321");
+    PassLoginScreen();
+    player.Quit();
+    // Only the account that this start finds is in its backup.
+    player.Options().account.reset();
+    PassLoginScreen();
+    const std::string id = lookup::User()->UserId;
+    player.Quit();
+
+    const std::filesystem::path database = Device::PersistentFolder() / "Server/accounts.db";
+    WriteFile(database, std::string(8192, 'x'));
+    player.AllowError("accounts-damaged-1.db. The backup of the last good start");
+    PassLoginScreen();
+    EXPECT_EQ(lookup::User()->UserId, id);
+    EXPECT_EQ(lookup::User()->Gold, 4321);
+    EXPECT_EQ(ReadFile(Device::PersistentFolder() / "Server/accounts-damaged-1.db"), std::string(8192, 'x'));
+
+    // With no backup the player is told, and starts again.
+    player.Quit();
+    std::filesystem::remove(Device::PersistentFolder() / "Server/accounts-backup.db");
+    std::filesystem::resize_file(database, 0);
+    player.AllowError("there is no backup of it. The game begins anew");
+    PassLoginScreen();
+    EXPECT_NE(lookup::User()->Gold, 4321);
 }
 
 TEST_F(AcrossFloors, NoFileOfTheClientHoldsACredential) {
@@ -142,6 +181,9 @@ TEST_F(AcrossFloors, NoFileOfTheClientHoldsACredential) {
     std::set<std::string> searched;
     for (const char* folder : {"GameData", "Log"}) {
         for (const auto& file : std::filesystem::recursive_directory_iterator(Device::PersistentFolder() / folder)) {
+            if (!file.is_regular_file()) {
+                continue;
+            }
             const std::string bytes = ReadFile(file).value_or("");
             for (const std::string& secret : secrets) {
                 EXPECT_EQ(bytes.find(secret), std::string::npos) << file;

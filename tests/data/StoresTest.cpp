@@ -153,14 +153,24 @@ TEST_F(Stores, ProtectedTextCannotBeChangedOrMoved) {
 
 TEST_F(Stores, ADamagedOrForeignFileCountsAsMissing) {
     User()->Gold = 7;
+    Root().GetUserAllLevelData().GetUserAllLevelInfo()->LastModifyTime = "5";
+    Root().GetUserGuideData().GetUserGuideInfo()->CurrGuideProcess = 3;
     SaveAndRestart();
     const std::string file = ReadFile(FileOf("UserInfo")).value();
     WriteFile(FileOf("UserInfo"), file.substr(0, file.size() / 2));
     WriteFile(FileOf("UserAllBattleFishInfo"), file);
+    // Grown without being written, so the test is quick; the file must not be read at all.
+    constexpr std::uintmax_t kGrowth = std::uintmax_t{3} << 30;
+    std::filesystem::resize_file(FileOf("UserAllLevelInfo"),
+                                 std::filesystem::file_size(FileOf("UserAllLevelInfo")) + kGrowth);
+    std::filesystem::remove(FileOf("UserGuideInfo"));
+    std::filesystem::create_directory(FileOf("UserGuideInfo"));
 
     EXPECT_EQ(User()->Gold, 0);
     EXPECT_EQ(Root().GetUserAllBattleFishData().GetUserAllBattleFishInfo()->BattleFishMaxNum, 4);
-    EXPECT_EQ(errors.Take("is damaged"), 2);
+    EXPECT_EQ(Root().GetUserAllLevelData().GetUserAllLevelInfo()->LastModifyTime, "");
+    EXPECT_EQ(Root().GetUserGuideData().GetUserGuideInfo()->CurrGuideProcess, 0);
+    EXPECT_EQ(errors.Take("is damaged and counts as missing"), 4);
 }
 
 TEST_F(Stores, AFailedSaveIsLoggedAndKeepsTheOldFile) {

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <csignal>
 
 #include "engine/FramePace.h"
@@ -5,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
+#include "engine/resource/Files.h"
 #include "engine/resource/Resources.h"
 #include "support/EngineTest.h"
 
@@ -95,6 +97,39 @@ TEST_F(BaseTest, SecretsAndPreferencesOutliveARestart) {
 
     using std::filesystem::perms;
     EXPECT_EQ(status(dataFolder.Path() / "storage-key").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(BaseTest, ADamagedSecretIsToldOfAndReplaced) {
+    const std::filesystem::path keyFile = dataFolder.Path() / "storage-key";
+    WriteFile(keyFile, "garbage");
+    RestartEngine();
+    const std::string key = Device::StorageKey();
+    EXPECT_EQ(key.size(), 32);
+    EXPECT_EQ(errors.Take("storage-key is damaged and counts as missing: it holds 7 bytes, not 32"), 1);
+    EXPECT_EQ(ReadFile(keyFile), key);
+
+    // A new key that cannot be kept still serves this run, the same each time it is asked for.
+    std::filesystem::remove(keyFile);
+    std::filesystem::create_directory(keyFile);
+    RestartEngine();
+    const std::string standIn = Device::StorageKey();
+    EXPECT_NE(standIn, key);
+    EXPECT_EQ(Device::StorageKey(), standIn);
+    EXPECT_EQ(errors.Take("storage-key is damaged and counts as missing: it is no plain file"), 1);
+    EXPECT_EQ(errors.Take("cannot write"), 1);
+}
+
+TEST_F(BaseTest, AFileFarLargerThanAnyOfTheGamesIsDamagedAndNotRead) {
+    const std::filesystem::path file = dataFolder.Path() / "grown";
+    WriteFile(file, "text");
+    EXPECT_EQ(ReadFile(file), "text");
+    std::filesystem::resize_file(file, kMaxFileSize + 1);
+    EXPECT_THROW(ReadFile(file), DamagedFile);
+    EXPECT_THROW(ReadFile(dataFolder.Path()), DamagedFile);
+    const std::filesystem::path pipe = dataFolder.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(ReadFile(pipe), DamagedFile);
+    EXPECT_EQ(ReadFile(dataFolder.Path() / "missing"), std::nullopt);
 }
 
 TEST_F(BaseTest, AKeyCannotLeaveTheResourceFolder) {

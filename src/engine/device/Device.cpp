@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <openssl/rand.h>
 #include <atomic>
+#include <map>
+#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonText.h"
@@ -22,18 +24,40 @@ std::atomic<bool> reachable = true;
 // Stands in for the desktop's when there is no window.
 std::string ownClipboard;
 
-// Reads a file of random bytes, making it anew when it is missing or damaged.
+// Secrets by file name, once they have been read or made; the folder is reset with them.
+std::mutex secretsLock;
+std::map<std::string, std::string, std::less<>> secrets;
+
+std::optional<std::string> ReadSecret(const fs::path& path, std::size_t size) {
+    try {
+        std::optional<std::string> kept = ReadFile(path);
+        if (kept && kept->size() != size) {
+            throw DamagedFile(path, fmt::format("it holds {} bytes, not {}", kept->size(), size));
+        }
+        return kept;
+    } catch (const DamagedFile& error) {
+        LogDamagedFile(path.string(), error.Damage());
+        return std::nullopt;
+    }
+}
+
+// Reads a file of random bytes, making it anew when it is missing or damaged. A new one that cannot be kept still
+// serves until the game ends.
 std::string KeptSecret(const char* fileName, std::size_t size) {
+    const std::lock_guard guard(secretsLock);
+    if (const auto known = secrets.find(fileName); known != secrets.end()) {
+        return known->second;
+    }
     const fs::path path = persistent / fileName;
-    if (std::optional<std::string> kept = ReadFile(path); kept && kept->size() == size) {
-        return *kept;
+    std::optional<std::string> secret = ReadSecret(path, size);
+    if (!secret) {
+        secret.emplace(size, '\0');
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(secret->data()), static_cast<int>(size)) != 1) {
+            throw std::runtime_error("the system has no random numbers to give");
+        }
+        Guarded("keeping a new " + std::string(fileName), [&] { WriteFile(path, *secret, FileAccess::OwnerOnly); });
     }
-    std::string secret(size, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(secret.data()), static_cast<int>(size)) != 1) {
-        throw std::runtime_error("the system has no random numbers to give");
-    }
-    WriteFile(path, secret, FileAccess::OwnerOnly);
-    return secret;
+    return secrets[fileName] = *secret;
 }
 
 fs::path PreferencesFile() {
@@ -41,7 +65,13 @@ fs::path PreferencesFile() {
 }
 
 Json ReadPreferences() {
-    const Json json = Json::parse(ReadFile(PreferencesFile()).value_or(""), nullptr, false);
+    std::string text;
+    try {
+        text = ReadFile(PreferencesFile()).value_or("");
+    } catch (const DamagedFile& error) {
+        LogDamagedFile(PreferencesFile().string(), error.Damage());
+    }
+    const Json json = Json::parse(text, nullptr, false);
     return json.is_object() ? json : Json::object();
 }
 
@@ -118,6 +148,10 @@ void Device::SetClipboard(const std::string& text) {
 void Device::Reset(const fs::path& persistentFolder) {
     fs::create_directories(persistentFolder);
     persistent = fs::absolute(persistentFolder);
+    {
+        const std::lock_guard guard(secretsLock);
+        secrets.clear();
+    }
     reachable = true;
     ownClipboard.clear();
 }

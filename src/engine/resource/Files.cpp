@@ -1,12 +1,22 @@
 #include "engine/resource/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <fstream>
-#include <sstream>
+
+#include "engine/base/Log.h"
 
 namespace marlune {
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+std::string TooLarge(std::uintmax_t size) {
+    return fmt::format("it holds {} bytes, far more than any of the game's files", size);
+}
 
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -19,20 +29,88 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
+struct OpenFile {
+    int handle;
+    ~OpenFile() { ::close(handle); }
+};
+
+std::string Reason(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+bool IsMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+// Answers the size that the file claims.
+std::size_t CheckedSize(const fs::path& path, const struct stat& facts) {
+    if (!S_ISREG(facts.st_mode)) {
+        throw DamagedFile(path, "it is no plain file");
+    }
+    const auto size = static_cast<std::uintmax_t>(facts.st_size);
+    if (size > kMaxFileSize) {
+        throw DamagedFile(path, TooLarge(size));
+    }
+    return static_cast<std::size_t>(size);
+}
+
+// Reads on past the size that the file claimed: it can still grow, and some files claim none.
+std::string ReadWhole(const fs::path& path, int file, std::size_t size) {
+    std::string bytes(size + 1, '\0');
+    std::size_t length = 0;
+    while (true) {
+        if (length == bytes.size()) {
+            bytes.resize(length + kReadChunk);
+        }
+        const ssize_t count = ::read(file, bytes.data() + length, bytes.size() - length);
+        if (count == 0) {
+            break;
+        }
+        if (count < 0 && errno != EINTR) {
+            throw DamagedFile(path, "it cannot be read: " + Reason(errno));
+        }
+        length += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        if (length > kMaxFileSize) {
+            throw DamagedFile(path, TooLarge(length));
+        }
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
+bool IsReadableFile(const fs::path& path) {
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0) {
+        if (IsMissing(errno)) {
+            return false;
+        }
+        throw DamagedFile(path, "it cannot be looked at: " + Reason(errno));
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
+    CheckedSize(path, facts);
+    return true;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    // Not blocking, so that a pipe in the file's place is turned down rather than waited on.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) {
+        if (IsMissing(errno)) {
+            return std::nullopt;
+        }
+        throw DamagedFile(path, "it cannot be opened: " + Reason(errno));
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    const OpenFile closer{file};
+    struct stat facts {};
+    if (::fstat(file, &facts) != 0) {
+        throw DamagedFile(path, "it cannot be looked at: " + Reason(errno));
+    }
+    return ReadWhole(path, file, CheckedSize(path, facts));
+}
+
+void LogDamagedFile(std::string_view file, std::string_view damage) {
+    Console::Error(fmt::format("{} is damaged and counts as missing: {}", file, damage));
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {

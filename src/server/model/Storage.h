@@ -1,4 +1,8 @@
 // The accounts on disk, in one SQLite file that only one server may have open. Every call throws when it fails.
+//
+// The file lives on the player's own disk, where a power cut, a full disk or a stray tool can spoil it. So each start
+// checks it whole and then keeps a copy of it. A damaged file is moved aside, never overwritten, and that copy is taken
+// in its place; only when there is no good copy does the server begin with no accounts. Each of these is logged.
 #pragma once
 
 #include <filesystem>
@@ -19,9 +23,20 @@ public:
     void Save(const std::vector<const Account*>& accounts);
 
 private:
+    using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    // Opens the file, making it when it is missing, and throws DamagedDatabase when it cannot be trusted.
+    void Open();
+    void OpenOrRecover();
+    // Puts the backup in place of a file that is missing or was moved aside; `what` says what became of that file.
+    void TakeBackup(std::string what);
+    // Makes the copy of the file that the next start falls back on.
+    void KeepBackup();
     void Execute(const char* statements);
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Database;
+    std::filesystem::path m_File;
+    std::filesystem::path m_Backup;
+    Database m_Database;
 };
 
 }  // namespace marlune::server

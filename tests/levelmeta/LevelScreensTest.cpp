@@ -67,6 +67,23 @@ TEST(StartPopupTest, ARefusalKeepsTheTicksAndTheNextOpeningClearsThemAndTheOldTa
     EXPECT_FALSE(World::Find("Frame/Grid/Item(Clone)"));
 }
 
+TEST(StartPopupTest, TheFirstPlayBonusRocksFromRestToTwoDegreesAndBack) {
+    constexpr int kBonusLevel = 10;
+    PlayedGame game({.level = kBonusLevel, .tutorialDone = true});
+    OpenStartPopup(game, kBonusLevel);
+    const Ref<SceneObject> panel = game.Until("Panel/BG/FuncPanel/BG");
+    float lowest = 180;
+    float highest = -180;
+    for (int step = 0; step < 60; ++step) {
+        const float z = panel->LocalEulerAngles().z;
+        lowest = std::min(lowest, z);
+        highest = std::max(highest, z);
+        game.Wait(0.1);
+    }
+    EXPECT_NEAR(lowest, 0, 0.05);
+    EXPECT_NEAR(highest, 2, 0.05);
+}
+
 TEST(ResultScreensTest, EachExitLeadsToTheMapOfTheLevelJustPlayed) {
     struct Exit {
         const char* screenName;

@@ -4,6 +4,7 @@
 #include "core/ui/ScreenSlot.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "levelmeta/PlayedGame.h"
 #include "net/ProtocolMessageDefine.h"
@@ -116,6 +117,11 @@ TEST(ResultScreensTest, EachExitLeadsToTheMapOfTheLevelJustPlayed) {
 TEST(ResultScreensTest, AVictoryShowsOnlyWhatWasWonAndLeavesNothingForTheNext) {
     PlayedGame game({.tutorialDone = true, .checkInDue = false});
     ShowResult(game, kVictory, {.GameStarLevel = 3, .LevelID = 4, .RewardGoldCount = 9, .RewardFlakesPropID = 31002});
+    for (const char* reward : {"FishPanel/Button/FishTank", "FishPanel/Button/Sell"}) {
+        const Ref<SceneObject> button = World::Find(reward);
+        ASSERT_TRUE(button) << reward;
+        EXPECT_TRUE(button->Require<Button>().IsInteractable()) << reward;
+    }
     game.Wait(10);
     const auto confetti = World::FindAll("Middle/Settlement(Clone)");
     EXPECT_GT(confetti.size(), 50u);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "levelmeta/PlayedGame.h"
 #include "net/ProtocolMessageDefine.h"
@@ -167,6 +168,25 @@ TEST(TankPickerTest, TheFishIsPlacedAtMostOnceAndThePickerStaysClosed) {
         EXPECT_EQ(std::ranges::count(account.fish, 2, &server::Fish::tank), way.placements);
         EXPECT_EQ(account.defaultTank, way.defaultTank);
     }
+}
+
+TEST(TankPickerTest, TheHintComesAfterFiveIdleSecondsAndLaterScrollingKeepsItsBar) {
+    PlayedGame game({.level = 21, .tutorialDone = true, .tanks = 2, .fullTank = true},
+                    [](server::Account& account) { account.attempt.rewardKind = kRewardFish; });
+    ShowResult(game, kVictory, {.AwardFishID = kRewardFish, .LevelID = 20});
+    SceneObject& picker = game.Until(kPicker);
+    SceneObject& shownBar = picker.Child("BG/Panel/Scroll/Scrollbar");
+    const auto scroll = [&](float value) {
+        picker.Require<Scrollbar>("BG/Scrollbar").SetValue(value);
+        game.Wait(0.5);
+        return shownBar.IsActiveSelf();
+    };
+    EXPECT_TRUE(scroll(0.5));
+    game.Wait(5);
+    EXPECT_TRUE(picker.Child("BG/Panel/Tip").IsActiveSelf());
+    EXPECT_FALSE(shownBar.IsActiveSelf());
+    game.Wait(10);
+    EXPECT_TRUE(scroll(0.2)) << "the idle count has ended";
 }
 
 }  // namespace

@@ -41,6 +41,19 @@ TEST_F(TankScreensTest, UniversalScalesMakeUpAShortfall) {
     EXPECT_EQ(lookup::Tank(1)->UserFishInfoList.size(), 5u);
 }
 
+// Only a tank that is exactly full refuses the fish; the server judges one that is over its room.
+TEST_F(TankScreensTest, TheMovePopupOffersEveryTankButOneThatIsExactlyFull) {
+    const std::string openMove = "login\ntank 1\ntap Func/Fish\ntap Grid/6\ntap Left/Move";
+    Play("account midgame level=25 tanks=2 fullTank=true\n" + openMove);
+    Play("disabled Grid/0/UnLock/Put\nenabled Grid/1/UnLock/Put");
+    EditAccount([](server::Account& account) {
+        server::Fish extra = account.fish.front();
+        extra.id = ++account.lastId;
+        account.fish.push_back(extra);
+    });
+    Play("restart\n" + openMove + "\nenabled Grid/0/UnLock/Put");
+}
+
 TEST_F(TankScreensTest, TheUpgradeCountStaysBetweenOneAndAHundred) {
     EnterTank("props=0");
     SetProps({{32, 4}, {33, 23}, {34, 900}, {35, 9}});

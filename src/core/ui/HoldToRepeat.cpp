@@ -5,9 +5,17 @@
 namespace marlune {
 namespace {
 
-constexpr int kDelayFrames = Time::kFramesPerSecond;
-constexpr int kFramesBetweenSteps = Time::kFramesPerSecond / 10;
-constexpr int kFastAfterFrames = 5 * Time::kFramesPerSecond;
+// Counted in game time, as the frames pass.
+constexpr float kDelaySeconds = 1;
+// Both counted in real time.
+constexpr double kSecondsBetweenSteps = 0.1;
+constexpr double kFastAfterSeconds = 5;
+// Real time moves in whole frames, whose sum may fall a hair short of a round number.
+constexpr double kTolerance = 1e-6;
+
+bool HasPassed(double since, double seconds) {
+    return Time::RealTime() - since + kTolerance >= seconds;
+}
 
 }  // namespace
 
@@ -17,12 +25,19 @@ void HoldToRepeat::OnPointerDown(const PointerEvent&) {
 }
 
 Routine HoldToRepeat::Repeat() {
-    for (int frames = 0;; ++frames) {
-        if (frames >= kDelayFrames && (frames - kDelayFrames) % kFramesBetweenSteps == 0) {
-            onStep.Raise();
-        }
-        if (frames >= kFastAfterFrames) {
-            onStep.Raise();
+    const double pressed = Time::RealTime();
+    double lastStep = pressed;
+    float delay = kDelaySeconds;
+    while (true) {
+        delay -= Time::DeltaTime();
+        if (delay <= kTolerance) {
+            if (HasPassed(lastStep, kSecondsBetweenSteps)) {
+                lastStep = Time::RealTime();
+                onStep.Raise();
+            }
+            if (HasPassed(pressed, kFastAfterSeconds)) {
+                onStep.Raise();
+            }
         }
         co_await NextFrame();
     }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/Messaging.h"
 #include "data/player/PlayerLookup.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
@@ -152,6 +153,36 @@ TEST_F(TankScreensTest, ABoxIsListedFirstAndOpensAtATap) {
     EXPECT_EQ(listed, (std::vector<std::string>{"Item", "41", "34", "32", "31002"}));
     Play("tap Grid/41\ninclude parts/take-rewards.inc\ntext Grid/41/Num/Text 1");
     EXPECT_EQ(CountSent(24092), 1);
+}
+
+TEST_F(TankScreensTest, BoxesOfTheSameAgeComeInTheOrderThatTheListHasAlwaysGiven) {
+    EnterTank("props=0");
+    EditAccount([](server::Account& account) {
+        account.props.clear();
+        const DateTime now = LocalClock::Now();
+        account.props.push_back({.id = 41, .count = 1, .firstGot = now});
+        account.props.push_back({.id = 42, .count = 1, .firstGot = now});
+        account.props.push_back({.id = 43, .count = 1, .firstGot = now - std::chrono::hours(1)});
+    });
+    Play("restart\nlogin\ntank 1\ntap Func/Scale\nuntil Grid/43");
+    std::vector<std::string> listed;
+    for (const Ref<SceneObject>& item : World::FindAll("Grid/43").at(0)->Parent()->Children()) {
+        listed.push_back(item->Name());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"Item", "43", "42", "41"}));
+}
+
+TEST_F(TankScreensTest, ARebuiltScaleListDoesNotChooseItsScaleAgain) {
+    EnterTank("props=0");
+    SetProps({{31002, 7}});
+    Play("tap Func/Scale\ntap Grid/31002\nuntil Fish/Sub/Sub");
+    const std::shared_ptr<UserPropInfo> scales = lookup::Prop(31002);
+    scales->IsModifyMessage = true;
+    scales->SetIsMessage(true);
+    PostToClient(GameMessageDefine::Update_User_Prop_Info_Over_Msg);
+    player.RunFrames(2);
+    EXPECT_TRUE(World::Find("Grid/31002/Num"));
+    EXPECT_TRUE(scales->IsMessage()) << "only a tap reads the red dot";
 }
 
 TEST_F(TankScreensTest, TheSelectedTankBecomesTheDefaultOneAndCanBeChangedBack) {

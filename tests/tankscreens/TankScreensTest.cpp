@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
 #include "core/Messaging.h"
 #include "data/player/PlayerLookup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
 #include "support/PlayedGameTest.h"
@@ -83,6 +85,16 @@ TEST_F(TankScreensTest, FodderThatWasJustBoughtCanBeFedWithoutReopening) {
             text LevelPanel/BG/Frame/Num/Text 1
             tap LevelPanel/BG/Button
             text Txt_ToastMessage 喂食成功)");
+}
+
+TEST_F(TankScreensTest, TheFodderPopupsCancelClicks) {
+    EnterTank("");
+    const Ref<AudioSource> effects = AudioManager::Instance().Object().GetComponents<AudioSource>().at(1);
+    Play("post -264\nuntil Grid/21/Num/Text\nwait 0.6");
+    effects->Stop();
+    Play("tap FeedingPanel/Cancel");
+    EXPECT_TRUE(effects->IsPlaying());
+    EXPECT_EQ(effects->Clip()->Key(), AudioManager::GetResPath(AudioEffectResType::AERT_COM_BUTTONCLICK) + "/1");
 }
 
 TEST_F(TankScreensTest, AReleaseTakesTheFishThatWereChosenEvenIfTheOrderChanges) {

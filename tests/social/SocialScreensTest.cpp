@@ -48,11 +48,16 @@ TEST_F(SocialScreens, ACallEndsOnItsCountdownAndTheFishIsReceived) {
     EnterTank();
     const std::size_t fishBefore = lookup::Tank(1)->UserFishInfoList.size();
     StartCall("Random");
+    Change([](server::Account& account) { account.call.rewardKind = 1; });
     FinishCallIn(4s);
 
+    SceneObject& stand = player.Until("Call(Clone)/ShopItem");
+    player.WaitFor([&] { return stand.ChildCount() > 0; }, "the fish");
+    const SceneObject& model = stand.ChildAt(0);
+    EXPECT_EQ(model.Name(), "Fish_1(Clone)");
+    EXPECT_NEAR(stand.Parent()->EulerAngles().y, 0, 0.01) << "the stand is not turned";
+    EXPECT_NEAR(model.LocalEulerAngles().y, 45, 1) << "every kind is shown turned the same way";
     player.Until("End/BG/Receive");
-    const SceneObject& model = player.Until("Call(Clone)/ShopItem").ChildAt(0);
-    EXPECT_EQ(model.Name(), "Fish_" + std::to_string(Account().call.rewardKind) + "(Clone)");
     const Vec3 heading = model.Forward();
     player.Wait(2);
     EXPECT_LT(glm::dot(heading, model.Forward()), 0) << "two seconds turn it by 100 degrees";

@@ -188,6 +188,14 @@ TEST_F(SocialScreens, ANewAccessoryComesFirstKeepsItsHighlightAndOpensAMilestone
     EXPECT_FALSE(Account().ornaments.back().isNew);
 }
 
+TEST_F(SocialScreens, AMilestoneThatTheTankListsNoEffectForShowsNoTip) {
+    EnterTank();
+    lookup::Tank(1)->FishTankEffectTypeValue.resize(2);
+    Play("tap Func/Accessory\ntap Slider/4/Lock\nwait 0.5");
+    EXPECT_FALSE(World::Find("Slider/4/Tip"));
+    Play("tap Slider/2/Lock\ntext Slider/2/Tip/Text 鱼缸容量+2");
+}
+
 TEST_F(SocialScreens, TheMapStaysPutUnderTheSummon) {
     Play(R"(account midgame
             include parts/login.inc

@@ -25,17 +25,17 @@ void HoldToRepeat::OnPointerDown(const PointerEvent&) {
 }
 
 Routine HoldToRepeat::Repeat() {
-    const double pressed = Time::RealTime();
-    double lastStep = pressed;
-    float delay = kDelaySeconds;
+    const double startTime = Time::RealTime();
+    double time = startTime;
+    float longTime = kDelaySeconds;
     while (true) {
-        delay -= Time::DeltaTime();
-        if (delay <= kTolerance) {
-            if (HasPassed(lastStep, kSecondsBetweenSteps)) {
-                lastStep = Time::RealTime();
+        longTime -= Time::DeltaTime();
+        if (longTime <= kTolerance) {
+            if (HasPassed(time, kSecondsBetweenSteps)) {
+                time = Time::RealTime();
                 onStep.Raise();
             }
-            if (HasPassed(pressed, kFastAfterSeconds)) {
+            if (HasPassed(startTime, kFastAfterSeconds)) {
                 onStep.Raise();
             }
         }

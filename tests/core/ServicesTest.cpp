@@ -5,6 +5,7 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/resource/ImageResManager.h"
 #include "core/resource/ObjectPool.h"
+#include "core/ui/HoldToRepeat.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Prefab.h"
 #include "support/EngineTest.h"
@@ -120,6 +121,34 @@ TEST_F(ServicesTest, APooledObjectRestsIsReusedAndAtLastExpires) {
     EXPECT_TRUE(first);
     RunFrames(2);
     EXPECT_FALSE(first);
+}
+
+// The wait before the first step is game time, and slows with it; the steps keep to real time.
+TEST_F(ServicesTest, AHeldSpinnerStepsAfterASecondTenTimesASecondAndFromTheFifthInEveryFrame) {
+    struct Case {
+        float timeScale;
+        double heldSeconds;
+        int steps;
+    };
+    const Case cases[] = {
+        {1, 0.95, 0},   {1, 1.05, 1},   {1, 2.02, 11},
+        {1, 4.98, 40},  {1, 5.02, 43},  // the step at 5 s, and one for each of the frames from then on
+        {0.5, 1.95, 0}, {0.5, 2.05, 1}, {0.5, 3.02, 11},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "x" << test.timeScale << " for " << test.heldSeconds << " s");
+        Time::SetTimeScale(test.timeScale);
+        HoldToRepeat& spinner = SceneObject::Create("Spinner").AddComponent<HoldToRepeat>();
+        int steps = 0;
+        spinner.onStep.Add([&] { ++steps; });
+        spinner.OnPointerDown({});
+        RunFrames(static_cast<int>(test.heldSeconds * Time::kFramesPerSecond));
+        spinner.OnPointerUp({});
+        RunFrames(3);
+        EXPECT_EQ(steps, test.steps);
+        spinner.Object().Destroy();
+    }
+    Time::SetTimeScale(1);
 }
 
 TEST_F(ServicesTest, ThePoolPassesOverAnObjectThatWasDestroyedInIt) {

@@ -75,9 +75,11 @@ TEST(TextLayoutTest, ShrinksUntilItFitsButNoFurtherThanAllowed) {
 }
 
 TEST(TextLayoutTest, TheFontCoversTheGamesScripts) {
-    for (const char32_t character : std::u32string_view(U"Aé9鱼魚の한↑↓：×★")) {
+    for (const char32_t character : std::u32string_view(U"Aé9鱼魚の한↑↓：×★❈※")) {
         EXPECT_TRUE(Font::Default().HasGlyph(character)) << static_cast<int>(character);
     }
+    // The sparkle of a mail's expiry is its own character, not the reference mark drawn in its place.
+    EXPECT_NE(Font::Default().Advance(U'❈'), Font::Default().Advance(U'※'));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "level/LevelTest.h"
 #include "level/cane/MagicCaneAttackCtrl.h"
 #include "level/fish/FishManager.h"
+#include "level/topbar/GameInfoView.h"
 #include "net/ProtocolMessageDefine.h"
 #include "pieces/BombPieces.h"
 #include "pieces/FivePieces.h"
@@ -63,6 +64,26 @@ TEST_F(FlowTest, AFishKindWithNoSwimRangeIsLeftOutOfTheLevel) {
     }
     std::ranges::sort(kinds);
     EXPECT_EQ(kinds, (std::vector{2, 4}));
+}
+
+TEST_F(FlowTest, TheConditionHintTakesEachTargetBackToItsPlaceEvenAfterBeingCutShort) {
+    Play("moves 9\ncollect blue 5");
+    const Ref<SceneObject> body = World::Find("GameCondition/Target_1/MoveItemGO");
+    ASSERT_TRUE(body);
+    const Vec3 place(40, 6, 0);
+    body->SetLocalPosition(place);
+    SceneObject& bar = World::FindComponent<GameInfoView>()->Object();
+    const auto reopen = [&] {
+        bar.SetActive(false);
+        player.RunFrames();
+        bar.SetActive(true);
+    };
+    reopen();
+    player.Wait(1.5);
+    EXPECT_NE(body->LocalPosition(), place) << "the hint drops the targets";
+    reopen();
+    player.Wait(2.5);
+    EXPECT_EQ(body->LocalPosition(), place);
 }
 
 TEST_F(FlowTest, ATapOnAFishInTheTankCallsIt) {

@@ -4,6 +4,7 @@
 #include "level/GameSceneManager.h"
 #include "level/LevelTest.h"
 #include "level/props/GamePropManager.h"
+#include "level/skillbar/FishActiveSkillViewControl.h"
 #include "level/skillbar/FishSkillManager.h"
 #include "net/ProtocolMessageDefine.h"
 
@@ -114,6 +115,20 @@ TEST_F(SkillBarTest, TheEssenceCanBeCancelledAndOneTapBothFillsAndReleases) {
     EXPECT_TRUE(IsReleasing());
     EXPECT_FALSE(IsReady(1));
     EXPECT_EQ(GamePropManager::Instance().Prop1Used(), 1);
+}
+
+TEST(SkillEnergyRate, EachStatusHasItsRateAndAnUnknownOneTheEvenRate) {
+    using enum AllEnum::FightingCapacityStatus;
+    const std::vector<std::pair<AllEnum::FightingCapacityStatus, double>> cases{
+        {FCS_GreenStatus, 1.2},
+        {FCS_YellowStatus_1, 0.9},
+        {FCS_YellowStatus_2, 0.8},
+        {FCS_RedStatus, 0.5},
+        {static_cast<AllEnum::FightingCapacityStatus>(4), 1.0},
+        {static_cast<AllEnum::FightingCapacityStatus>(-1), 1.0}};
+    for (const auto& [status, rate] : cases) {
+        EXPECT_DOUBLE_EQ(FishActiveSkillViewControl::BaseEnergyRate(status), rate) << static_cast<int>(status);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "core/ui/ScreenSlot.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "levelmeta/PlayedGame.h"
 #include "net/ProtocolMessageDefine.h"
@@ -67,6 +69,23 @@ TEST(StartPopupTest, ARefusalKeepsTheTicksAndTheNextOpeningClearsThemAndTheOldTa
     EXPECT_FALSE(World::Find("Frame/Grid/Item(Clone)"));
 }
 
+TEST(StartPopupTest, TheFirstPlayBonusRocksFromRestToTwoDegreesAndBack) {
+    constexpr int kBonusLevel = 10;
+    PlayedGame game({.level = kBonusLevel, .tutorialDone = true});
+    OpenStartPopup(game, kBonusLevel);
+    const Ref<SceneObject> panel = game.Until("Panel/BG/FuncPanel/BG");
+    float lowest = 180;
+    float highest = -180;
+    for (int step = 0; step < 60; ++step) {
+        const float z = panel->LocalEulerAngles().z;
+        lowest = std::min(lowest, z);
+        highest = std::max(highest, z);
+        game.Wait(0.1);
+    }
+    EXPECT_NEAR(lowest, 0, 0.05);
+    EXPECT_NEAR(highest, 2, 0.05);
+}
+
 TEST(ResultScreensTest, EachExitLeadsToTheMapOfTheLevelJustPlayed) {
     struct Exit {
         const char* screenName;
@@ -99,6 +118,11 @@ TEST(ResultScreensTest, EachExitLeadsToTheMapOfTheLevelJustPlayed) {
 TEST(ResultScreensTest, AVictoryShowsOnlyWhatWasWonAndLeavesNothingForTheNext) {
     PlayedGame game({.tutorialDone = true, .checkInDue = false});
     ShowResult(game, kVictory, {.GameStarLevel = 3, .LevelID = 4, .RewardGoldCount = 9, .RewardFlakesPropID = 31002});
+    for (const char* reward : {"FishPanel/Button/FishTank", "FishPanel/Button/Sell"}) {
+        const Ref<SceneObject> button = World::Find(reward);
+        ASSERT_TRUE(button) << reward;
+        EXPECT_TRUE(button->Require<Button>().IsInteractable()) << reward;
+    }
     game.Wait(10);
     const auto confetti = World::FindAll("Middle/Settlement(Clone)");
     EXPECT_GT(confetti.size(), 50u);
@@ -144,6 +168,25 @@ TEST(TankPickerTest, TheFishIsPlacedAtMostOnceAndThePickerStaysClosed) {
         EXPECT_EQ(std::ranges::count(account.fish, 2, &server::Fish::tank), way.placements);
         EXPECT_EQ(account.defaultTank, way.defaultTank);
     }
+}
+
+TEST(TankPickerTest, TheHintComesAfterFiveIdleSecondsAndLaterScrollingKeepsItsBar) {
+    PlayedGame game({.level = 21, .tutorialDone = true, .tanks = 2, .fullTank = true},
+                    [](server::Account& account) { account.attempt.rewardKind = kRewardFish; });
+    ShowResult(game, kVictory, {.AwardFishID = kRewardFish, .LevelID = 20});
+    SceneObject& picker = game.Until(kPicker);
+    SceneObject& shownBar = picker.Child("BG/Panel/Scroll/Scrollbar");
+    const auto scroll = [&](float value) {
+        picker.Require<Scrollbar>("BG/Scrollbar").SetValue(value);
+        game.Wait(0.5);
+        return shownBar.IsActiveSelf();
+    };
+    EXPECT_TRUE(scroll(0.5));
+    game.Wait(5);
+    EXPECT_TRUE(picker.Child("BG/Panel/Tip").IsActiveSelf());
+    EXPECT_FALSE(shownBar.IsActiveSelf());
+    game.Wait(10);
+    EXPECT_TRUE(scroll(0.2)) << "the idle count has ended";
 }
 
 }  // namespace

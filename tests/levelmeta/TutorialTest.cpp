@@ -111,13 +111,16 @@ TEST(TutorialTest, OnlyAClickOnThePointedControlGoesOnAndTheChainIsReportedOnce)
     EXPECT_FALSE(Tutorial().IsGuideCheck(1));
 }
 
-TEST(TutorialTest, AControlThatNeverComesDoesNotKeepThePlayerBehindTheMask) {
+TEST(TutorialTest, AControlThatNeverComesDoesNotKeepThePlayerBehindTheMaskNorCostTheChain) {
     PlayedGame game({}, AtProgress(100));
     Tutorial().GuideJudge(GuideIDDefine::START_GAME_LEVEL_2_GUIDE);
     game.WaitFor([] { return !Tutorial().IsGuiding(); }, "the tutorial to give up");
     game.Wait(1);
     EXPECT_FALSE(World::Find("GameGuideView(Clone)"));
-    EXPECT_EQ(game.StoredAccount().guideProgress, Row(GuideIDDefine::GAME_LEVEL_2_GUIDE)->GuideProgress);
+    EXPECT_TRUE(game.Sent(kReport, "GuideId").empty());
+    EXPECT_EQ(game.StoredAccount().guideProgress, 100);
+    Tutorial().GuideJudge(GuideIDDefine::START_GAME_LEVEL_2_GUIDE);
+    EXPECT_TRUE(Tutorial().IsGuiding()) << "the chain is offered again";
 }
 
 TEST(TutorialTest, ASwipeStepOpensItsTwoCellsAndEndsOnASwipeEitherWay) {

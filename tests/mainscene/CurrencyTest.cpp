@@ -105,10 +105,21 @@ TEST_F(Currencies, RewardsPopInOneByOneAndFlyToTheBar) {
     EXPECT_EQ(popup->ChildCount(), widgets) << "it is too early to collect";
     player.Wait(0.1);
     player.Shot("mainscene-rewards");
+    const Ref<SceneObject> gold = World::Find(kGrid + "0");
+    const Vec3 start = gold->Position();
     TapRewards();
     EXPECT_EQ(popup->ChildCount(), widgets + 10);
+    EXPECT_FALSE(gold->IsActiveSelf());
 
-    player.Wait(0.5);
+    player.Wait(0.4);
+    Vec3 reach(0);
+    for (int index = widgets; index < widgets + 10; ++index) {
+        reach = glm::max(reach, glm::abs(popup->ChildAt(index).Position() - start));
+    }
+    // Ten draws from ten units either way.
+    EXPECT_GT(glm::min(reach.x, glm::min(reach.y, reach.z)), 4) << reach.x << " " << reach.y << " " << reach.z;
+    EXPECT_LE(glm::max(reach.x, glm::max(reach.y, reach.z)), 10.01f);
+    player.Wait(0.1);
     player.Shot("mainscene-rewards-flying");
     player.Wait(0.45);
     EXPECT_LT(glm::distance(popup->ChildAt(widgets).Position(), World::Find("Coin/Icon")->Position()), 0.5f);

@@ -1,6 +1,12 @@
+#include <limits>
+
+#include "core/Messaging.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "metascreens/MetaScreenTest.h"
 #include "metascreens/monthcheckin/MonthCheckInView.h"
+#include "net/ActionParam.h"
+#include "net/ProtocolMessageDefine.h"
 
 namespace marlune {
 namespace {
@@ -39,6 +45,36 @@ TEST_F(CheckInTest, ClosingTheWeekSignsTodayAndPaysOnce) {
     EXPECT_FALSE(IsShown("Day2/Mask") || IsShown("Warn"));
     Play("tap CheckInPanel/Exit\ngone CheckInPanel");
     EXPECT_EQ(Account().coins, coins + 500);
+}
+
+TEST_F(CheckInTest, ASignReplyOfNoDaysMarksNoneAndASignedDayIsGreyAllOver) {
+    OpenBoth();
+    for (const int signInNum : {0, std::numeric_limits<int>::min()}) {
+        PostToClient(Message{.what = ProtocolMessageDefine::BS_CheckIn,
+                             .obj = Payload(ActionResult{{"_result", 1}, {"SignInNum", signInNum}})});
+        player.RunFrames();
+        EXPECT_FALSE(IsShown("Day1/Mask")) << signInNum;
+    }
+
+    Play("tap CheckInPanel/Exit\nuntil Day1/Mask");
+    const SceneObject& day = player.Until("Day1");
+    const Color grey = day.Require<Image>("Icon").color;
+    EXPECT_NE(grey, kWhite);
+    EXPECT_EQ(day.Require<Image>("Mask").color, grey);
+    EXPECT_EQ(day.Require<Text>("Num").color, kBlack);
+}
+
+TEST_F(CheckInTest, AMonthReplyOfNoDaysSignedMarksNoDay) {
+    OpenMonthAfter(0);
+    const std::pair<int, const char*> replies[] = {{ProtocolMessageDefine::BS_MonthCheckIn, "_signInNumber"},
+                                                   {ProtocolMessageDefine::BS_CheckMonthCheckIn, "_signInNum"}};
+    for (const auto& [what, key] : replies) {
+        PostToClient(Message{.what = what,
+                             .obj = Payload(ActionResult{
+                                 {"_result", what == ProtocolMessageDefine::BS_MonthCheckIn ? 1 : 2}, {key, 0}})});
+        player.Wait(0.5);
+        EXPECT_FALSE(IsShown("Panel/Grid/0/Mask")) << what;
+    }
 }
 
 TEST_F(CheckInTest, TheFifthSignMarksItsDayAndAMakeUpShowsAtTheNextShowing) {

@@ -2,9 +2,11 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "data/player/UserDataRoot.h"
 #include "engine/base/Time.h"
+#include "engine/reflect/JsonFields.h"
 #include "engine/ui/Toggle.h"
 #include "metascreens/MetaScreenTest.h"
 #include "metascreens/achievement/AchievementManager.h"
+#include "metascreens/diary/DiaryBook.h"
 
 namespace marlune {
 namespace {
@@ -47,6 +49,31 @@ TEST_F(DiaryTest, ATabSwitchFlipsTwiceAndTurnsOnceWithTheTabsLocked) {
     EXPECT_NEAR(frames[1], 0.2 * Time::kFramesPerSecond, 1);
     EXPECT_NEAR(frames[2], 0.5 * Time::kFramesPerSecond, 1);
     EXPECT_EQ(ShownBelow("Book/Info"), "PlayPanel(Clone) ");
+}
+
+// A page turn moves its fold in steps of a fiftieth of a second; a tab switch leaves the turns after it at half a
+// second.
+TEST_F(DiaryTest, TheFoldTurnsInStepsAndATabSwitchSetsThePaceOfTheTurnsAfterIt) {
+    Enter();
+    ReadJson(R"({"turningTime": 1})", player.Until("Book").Require<DiaryBook>(), "test");
+    const auto sweep = [&] {
+        std::vector<float> angles;
+        for (player.RunFrames(); IsShown("Book/AppearMask"); player.RunFrames()) {
+            const float angle = player.Until("Book/AppearMask").EulerAngles().z;
+            if (angles.empty() || angle != angles.back()) {
+                angles.push_back(angle);
+            }
+        }
+        return angles;
+    };
+    OpenTab("Play");
+    OpenTab("Story");
+    player.Drag({600, 1200}, {100, 1200});
+    const std::vector<float> angles = sweep();
+    ASSERT_EQ(angles.size(), 25u) << "from the foot and 24 steps of 3.6 degrees";
+    for (std::size_t step = 0; step < angles.size(); ++step) {
+        EXPECT_NEAR(angles[step], 3.6f * step, 1e-3) << step;
+    }
 }
 
 TEST_F(DiaryTest, ASwipeOfAThirdOfTheScreenTurnsAndTheEndsHold) {

@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 #include "server/model/Content.h"
@@ -48,11 +49,16 @@ TEST_F(SocialScreens, ACallEndsOnItsCountdownAndTheFishIsReceived) {
     EnterTank();
     const std::size_t fishBefore = lookup::Tank(1)->UserFishInfoList.size();
     StartCall("Random");
+    Change([](server::Account& account) { account.call.rewardKind = 1; });
     FinishCallIn(4s);
 
+    SceneObject& stand = player.Until("Call(Clone)/ShopItem");
+    player.WaitFor([&] { return stand.ChildCount() > 0; }, "the fish");
+    const SceneObject& model = stand.ChildAt(0);
+    EXPECT_EQ(model.Name(), "Fish_1(Clone)");
+    EXPECT_NEAR(stand.Parent()->EulerAngles().y, 0, 0.01) << "the stand is not turned";
+    EXPECT_NEAR(model.LocalEulerAngles().y, 45, 1) << "every kind is shown turned the same way";
     player.Until("End/BG/Receive");
-    const SceneObject& model = player.Until("Call(Clone)/ShopItem").ChildAt(0);
-    EXPECT_EQ(model.Name(), "Fish_" + std::to_string(Account().call.rewardKind) + "(Clone)");
     const Vec3 heading = model.Forward();
     player.Wait(2);
     EXPECT_LT(glm::dot(heading, model.Forward()), 0) << "two seconds turn it by 100 degrees";
@@ -111,6 +117,47 @@ TEST_F(SocialScreens, RemovingTheFriendWhoIsThePartnerLeavesTheCallWhole) {
             until FishTankFishCallView(Clone)/Calling)");
     EXPECT_EQ(Friends().GetFriendInfo(partnerId), nullptr);
     EXPECT_EQ(Friends().GetCallFriendInfo()->UserId, partnerId);
+}
+
+// The server may name a kind in a search result that the screen draws no rows for.
+TEST_F(SocialScreens, ARemovalPushTakesOnlyEntriesThatHaveARow) {
+    EnterTank("friends=1");
+    Play("tap Func/Friend\ntext friendNumber 好友数 : 1/99");
+    const int friendId = Account().friends.at(0).id;
+    constexpr int kUnseenId = 4242;
+    auto unseen = std::make_shared<UserFriendInfo>();
+    unseen->UserId = kUnseenId;
+    unseen->friendType = FriendType::Search_Local;
+    Friends().GetAllFriendInfo()->FriendInfoList.push_back(unseen);
+
+    PostToClient(GameMessageDefine::Remove_And_Update_Friend_List, Payload(std::vector{friendId, kUnseenId}));
+    Play("text friendNumber 好友数 : 0/99");
+    EXPECT_EQ(Friends().GetFriendInfo(friendId), nullptr);
+    EXPECT_EQ(Friends().GetFriendInfo(kUnseenId), unseen);
+}
+
+TEST_F(SocialScreens, AnApplicantsRowShowsNoStarsAndStaysAfterTheApplicantBecameAFriendWhileTheScreenWasClosed) {
+    EnterTank("friends=0");
+    Play("tap Func/Friend\ntap ApplyToggle\nuntil add_button");
+    const int applicantId = Account().applicants.at(0).id;
+    const Ref<SceneObject> row = player.Until(RowOf("Apply", applicantId));
+    // Applications come without stars.
+    EXPECT_TRUE(row->Child("start_num").IsActiveSelf() && row->Child("starIcon").IsActiveSelf());
+    EXPECT_EQ(row->Require<Text>("start_num").GetText(), "0");
+
+    Play("tap Close_Button\ngone FishTankFriendsView(Clone)");
+    // As a push that the store merged while the screen was closed would leave it.
+    EditAccount([applicantId](server::Account& account) {
+        std::erase_if(account.applicants,
+                      [&](const server::Application& applicant) { return applicant.id == applicantId; });
+        account.friends.push_back({.id = applicantId});
+    });
+    Friends().GetFriendInfo(applicantId)->friendType = FriendType::Friend;
+    Play("tap Func/Friend");
+    player.Until(RowOf("Friend", applicantId));
+    EXPECT_TRUE(row) << "a row stays until it is removed";
+    Play("tap ApplyToggle");
+    player.WaitFor([&] { return !row; }, "the application to go");
 }
 
 TEST_F(SocialScreens, AnApplicantWhoIsAFriendBeforeTheReplyComesStaysOne) {
@@ -181,6 +228,14 @@ TEST_F(SocialScreens, ANewAccessoryComesFirstKeepsItsHighlightAndOpensAMilestone
             until Slider/1/UnLock
             until Slider/2/Lock)");
     EXPECT_FALSE(Account().ornaments.back().isNew);
+}
+
+TEST_F(SocialScreens, AMilestoneThatTheTankListsNoEffectForShowsNoTip) {
+    EnterTank();
+    lookup::Tank(1)->FishTankEffectTypeValue.resize(2);
+    Play("tap Func/Accessory\ntap Slider/4/Lock\nwait 0.5");
+    EXPECT_FALSE(World::Find("Slider/4/Tip"));
+    Play("tap Slider/2/Lock\ntext Slider/2/Tip/Text 鱼缸容量+2");
 }
 
 TEST_F(SocialScreens, TheMapStaysPutUnderTheSummon) {

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include "core/AudioManager.h"
+#include "core/Messaging.h"
 #include "data/player/PlayerLookup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
 #include "support/PlayedGameTest.h"
@@ -41,6 +44,19 @@ TEST_F(TankScreensTest, UniversalScalesMakeUpAShortfall) {
     EXPECT_EQ(lookup::Tank(1)->UserFishInfoList.size(), 5u);
 }
 
+// Only a tank that is exactly full refuses the fish; the server judges one that is over its room.
+TEST_F(TankScreensTest, TheMovePopupOffersEveryTankButOneThatIsExactlyFull) {
+    const std::string openMove = "login\ntank 1\ntap Func/Fish\ntap Grid/6\ntap Left/Move";
+    Play("account midgame level=25 tanks=2 fullTank=true\n" + openMove);
+    Play("disabled Grid/0/UnLock/Put\nenabled Grid/1/UnLock/Put");
+    EditAccount([](server::Account& account) {
+        server::Fish extra = account.fish.front();
+        extra.id = ++account.lastId;
+        account.fish.push_back(extra);
+    });
+    Play("restart\n" + openMove + "\nenabled Grid/0/UnLock/Put");
+}
+
 TEST_F(TankScreensTest, TheUpgradeCountStaysBetweenOneAndAHundred) {
     EnterTank("props=0");
     SetProps({{32, 4}, {33, 23}, {34, 900}, {35, 9}});
@@ -69,6 +85,16 @@ TEST_F(TankScreensTest, FodderThatWasJustBoughtCanBeFedWithoutReopening) {
             text LevelPanel/BG/Frame/Num/Text 1
             tap LevelPanel/BG/Button
             text Txt_ToastMessage 喂食成功)");
+}
+
+TEST_F(TankScreensTest, TheFodderPopupsCancelClicks) {
+    EnterTank("");
+    const Ref<AudioSource> effects = AudioManager::Instance().Object().GetComponents<AudioSource>().at(1);
+    Play("post -264\nuntil Grid/21/Num/Text\nwait 0.6");
+    effects->Stop();
+    Play("tap FeedingPanel/Cancel");
+    EXPECT_TRUE(effects->IsPlaying());
+    EXPECT_EQ(effects->Clip()->Key(), AudioManager::GetResPath(AudioEffectResType::AERT_COM_BUTTONCLICK) + "/1");
 }
 
 TEST_F(TankScreensTest, AReleaseTakesTheFishThatWereChosenEvenIfTheOrderChanges) {
@@ -139,6 +165,36 @@ TEST_F(TankScreensTest, ABoxIsListedFirstAndOpensAtATap) {
     EXPECT_EQ(listed, (std::vector<std::string>{"Item", "41", "34", "32", "31002"}));
     Play("tap Grid/41\ninclude parts/take-rewards.inc\ntext Grid/41/Num/Text 1");
     EXPECT_EQ(CountSent(24092), 1);
+}
+
+TEST_F(TankScreensTest, BoxesOfTheSameAgeComeInTheOrderThatTheListHasAlwaysGiven) {
+    EnterTank("props=0");
+    EditAccount([](server::Account& account) {
+        account.props.clear();
+        const DateTime now = LocalClock::Now();
+        account.props.push_back({.id = 41, .count = 1, .firstGot = now});
+        account.props.push_back({.id = 42, .count = 1, .firstGot = now});
+        account.props.push_back({.id = 43, .count = 1, .firstGot = now - std::chrono::hours(1)});
+    });
+    Play("restart\nlogin\ntank 1\ntap Func/Scale\nuntil Grid/43");
+    std::vector<std::string> listed;
+    for (const Ref<SceneObject>& item : World::FindAll("Grid/43").at(0)->Parent()->Children()) {
+        listed.push_back(item->Name());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"Item", "43", "42", "41"}));
+}
+
+TEST_F(TankScreensTest, ARebuiltScaleListDoesNotChooseItsScaleAgain) {
+    EnterTank("props=0");
+    SetProps({{31002, 7}});
+    Play("tap Func/Scale\ntap Grid/31002\nuntil Fish/Sub/Sub");
+    const std::shared_ptr<UserPropInfo> scales = lookup::Prop(31002);
+    scales->IsModifyMessage = true;
+    scales->SetIsMessage(true);
+    PostToClient(GameMessageDefine::Update_User_Prop_Info_Over_Msg);
+    player.RunFrames(2);
+    EXPECT_TRUE(World::Find("Grid/31002/Num"));
+    EXPECT_TRUE(scales->IsMessage()) << "only a tap reads the red dot";
 }
 
 TEST_F(TankScreensTest, TheSelectedTankBecomesTheDefaultOneAndCanBeChangedBack) {

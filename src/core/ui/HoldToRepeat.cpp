@@ -5,9 +5,17 @@
 namespace marlune {
 namespace {
 
-constexpr int kDelayFrames = Time::kFramesPerSecond;
-constexpr int kFramesBetweenSteps = Time::kFramesPerSecond / 10;
-constexpr int kFastAfterFrames = 5 * Time::kFramesPerSecond;
+// Counted in game time, as the frames pass.
+constexpr float kDelaySeconds = 1;
+// Both counted in real time.
+constexpr double kSecondsBetweenSteps = 0.1;
+constexpr double kFastAfterSeconds = 5;
+// Real time moves in whole frames, whose sum may fall a hair short of a round number.
+constexpr double kTolerance = 1e-6;
+
+bool HasPassed(double since, double seconds) {
+    return Time::RealTime() - since + kTolerance >= seconds;
+}
 
 }  // namespace
 
@@ -17,12 +25,19 @@ void HoldToRepeat::OnPointerDown(const PointerEvent&) {
 }
 
 Routine HoldToRepeat::Repeat() {
-    for (int frames = 0;; ++frames) {
-        if (frames >= kDelayFrames && (frames - kDelayFrames) % kFramesBetweenSteps == 0) {
-            onStep.Raise();
-        }
-        if (frames >= kFastAfterFrames) {
-            onStep.Raise();
+    const double startTime = Time::RealTime();
+    double time = startTime;
+    float longTime = kDelaySeconds;
+    while (true) {
+        longTime -= Time::DeltaTime();
+        if (longTime <= kTolerance) {
+            if (HasPassed(time, kSecondsBetweenSteps)) {
+                time = Time::RealTime();
+                onStep.Raise();
+            }
+            if (HasPassed(startTime, kFastAfterSeconds)) {
+                onStep.Raise();
+            }
         }
         co_await NextFrame();
     }

@@ -1,5 +1,6 @@
-// Steps a count while one of a spinner's buttons is held: after a second, ten times a second, and from the fifth second
-// on in every frame as well. A click is a step too, so a hold ends with one more.  "HoldToRepeat": {}
+// Steps a count while one of a spinner's buttons is held: after a second of game time, ten times a second of real time,
+// and from the fifth second on in every frame as well. A click is a step too, so a hold ends with one more.
+// "HoldToRepeat": {}
 #pragma once
 
 #include "engine/base/Event.h"

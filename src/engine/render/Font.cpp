@@ -37,6 +37,8 @@ struct FaceFile {
 // The rounded face is the lighter of the two, so it is thickened to match.
 constexpr FaceFile kLatinFile{"Quicksand-Bold.ttf", 0, "fonts-quicksand", 0.6f};
 constexpr FaceFile kCjkFile{"NotoSansCJK-Bold.ttc", 2, "fonts-noto-cjk", 0};
+// For the few symbols that neither has, such as the sparkle that marks a mail's expiry.
+constexpr FaceFile kSymbolFile{"DejaVuSans-Bold.ttf", 0, "fonts-dejavu-core", 0};
 
 FT_Face OpenFace(FT_Library library, const FaceFile& file) {
     for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
@@ -51,11 +53,6 @@ FT_Face OpenFace(FT_Library library, const FaceFile& file) {
         }
     }
     throw std::runtime_error(fmt::format("The font {} is missing: install {}.", file.name, file.package));
-}
-
-// Neither face has the sparkle that opens a footnote, so the reference mark is drawn for it.
-char32_t DrawnAs(char32_t character) {
-    return character == U'❈' ? U'※' : character;
 }
 
 // Replaces each of `count` squared distances by the least one reachable along the line (the lower envelope of the
@@ -169,13 +166,22 @@ private:
 struct Font::State {
     ~State() { FT_Done_FreeType(library); }
 
+    // A character that no face has is looked for in the CJK face, which draws nothing for it.
     FT_Face FaceFor(char32_t character) const {
-        return character < kFirstWideCharacter && FT_Get_Char_Index(latin, character) != 0 ? latin : cjk;
+        if (character < kFirstWideCharacter && FT_Get_Char_Index(latin, character) != 0) {
+            return latin;
+        }
+        return FT_Get_Char_Index(cjk, character) == 0 && FT_Get_Char_Index(symbols, character) != 0 ? symbols : cjk;
+    }
+
+    const FaceFile& FileOf(FT_Face face) const {
+        return face == latin ? kLatinFile : face == symbols ? kSymbolFile : kCjkFile;
     }
 
     FT_Library library = nullptr;
     FT_Face latin = nullptr;
     FT_Face cjk = nullptr;
+    FT_Face symbols = nullptr;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<char32_t, GlyphImage> images;
     GlyphAtlas atlas;
@@ -197,12 +203,13 @@ Font::Font() : m_State(std::make_unique<State>()) {
     }
     m_State->latin = OpenFace(m_State->library, kLatinFile);
     m_State->cjk = OpenFace(m_State->library, kCjkFile);
+    m_State->symbols = OpenFace(m_State->library, kSymbolFile);
 }
 
 Font::~Font() = default;
 
 bool Font::HasGlyph(char32_t character) const {
-    return FT_Get_Char_Index(m_State->FaceFor(character), DrawnAs(character)) != 0;
+    return FT_Get_Char_Index(m_State->FaceFor(character), character) != 0;
 }
 
 float Font::Advance(char32_t character) {
@@ -210,7 +217,7 @@ float Font::Advance(char32_t character) {
     if (isNew) {
         const FT_Face face = m_State->FaceFor(character);
         FT_Fixed units = 0;
-        FT_Get_Advance(face, FT_Get_Char_Index(face, DrawnAs(character)), FT_LOAD_NO_SCALE, &units);
+        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
         entry->second = static_cast<float>(units) / face->units_per_EM;
     }
     return entry->second;
@@ -252,14 +259,13 @@ void Font::PrepareForeseen() {
 GlyphImage Font::MakeImage(char32_t character) {
     GlyphImage image;
     const FT_Face face = m_State->FaceFor(character);
-    if (FT_Load_Char(face, DrawnAs(character), FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 ||
-        face->glyph->bitmap.width == 0) {
+    if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || face->glyph->bitmap.width == 0) {
         return image;
     }
     const FT_GlyphSlot glyph = face->glyph;
     const int width = static_cast<int>(glyph->bitmap.width) + 2 * kReachPixels;
     const int height = static_cast<int>(glyph->bitmap.rows) + 2 * kReachPixels;
-    const float extraWeight = (face == m_State->latin ? kLatinFile : kCjkFile).extraWeight;
+    const float extraWeight = m_State->FileOf(face).extraWeight;
     m_State->atlas.Add(DistanceField(glyph->bitmap, width, height, extraWeight), width, height, image);
     const Vec2 corner(glyph->bitmap_left - kReachPixels, glyph->bitmap_top + kReachPixels - height);
     image.min = (corner + 0.5f) / float{kEmPixels};

@@ -24,6 +24,7 @@ using AllEnum::FishPassiveSkillType;
 
 // For each piece, by FightingCapacityStatus: a line-up that is too weak for the level charges slowly.
 constexpr std::array kEnergyRates{1.2, 0.9, 0.8, 0.5};
+constexpr double kUnknownStatusEnergyRate = 1.0;
 constexpr double kVacantEnergyMax = 100;
 
 constexpr float kWindUpSeconds = 1.5f;
@@ -134,7 +135,12 @@ void FishActiveSkillViewControl::InitBattleInfo() {
 double FishActiveSkillViewControl::GetEnergyGetRate(int curFc, double psAddRate) {
     const GameWinCondition& goals = CurrentGoals();
     const auto status = EquationTools::GetFightingCapacityStatus(curFc, goals.CurLevelID(), goals.CurSeaAreaID());
-    return kEnergyRates.at(static_cast<std::size_t>(status)) + psAddRate;
+    return BaseEnergyRate(status) + psAddRate;
+}
+
+double FishActiveSkillViewControl::BaseEnergyRate(AllEnum::FightingCapacityStatus status) {
+    const auto index = static_cast<std::size_t>(status);
+    return index < kEnergyRates.size() ? kEnergyRates[index] : kUnknownStatusEnergyRate;
 }
 
 std::optional<int> FishActiveSkillViewControl::FighterAt(Position position) const {

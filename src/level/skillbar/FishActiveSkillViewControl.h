@@ -17,6 +17,9 @@ class FishActiveSkillViewControl : public ViewBaseControl<IFishActiveSkillView> 
 public:
     using ViewBaseControl::ViewBaseControl;
 
+    // The energy a destroyed piece gives before the tank's bonus, by how the line-up measures up to the level.
+    static double BaseEnergyRate(AllEnum::FightingCapacityStatus status);
+
 private:
     using Position = AllEnum::FishBattlePositionType;
     struct BindProcesser;

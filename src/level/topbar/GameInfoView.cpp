@@ -133,7 +133,6 @@ void GameInfoView::OpenConditionHimt() {
     StartRoutine(ConditionHimtEff(), kHintRoutine);
 }
 
-// Each body rests at its slot's origin. Its place is not read back, because an exit can cut the hint short.
 Routine GameInfoView::ConditionHimtEff() {
     const std::vector<TargetSlots::Slot>& slots = Tf_GameCondition.All();
     for (const TargetSlots::Slot& slot : slots) {
@@ -141,16 +140,24 @@ Routine GameInfoView::ConditionHimtEff() {
     }
     co_await WaitSeconds(1);
 
+    if (!m_HintDisplaced) {
+        m_HintRestPositions.clear();
+        for (const TargetSlots::Slot& slot : slots) {
+            m_HintRestPositions.push_back(slot.body->LocalPosition());
+        }
+    }
+    m_HintDisplaced = true;
     for (const TargetSlots::Slot& slot : slots) {
         slot.body->SetLocalPosition({0, -kHintDrop * Display::Size().y, 0});
         slot.body->SetActive(true);
     }
     co_await WaitSeconds(kHintHoldSeconds);
 
-    for (const TargetSlots::Slot& slot : slots) {
-        Tween::LocalMove(*slot.body, Vec3(0), kHintStepSeconds).SetEase(Ease::Linear);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Tween::LocalMove(*slots[i].body, m_HintRestPositions[i], kHintStepSeconds).SetEase(Ease::Linear);
     }
     co_await WaitSeconds(kHintStepSeconds);
+    m_HintDisplaced = false;
 
     for (const TargetSlots::Slot& slot : slots) {
         PopWidget(slot.icon->Object(), kHintPopScale, kHintStepSeconds);

@@ -41,6 +41,10 @@ private:
     Ref<Image> Img_StarProcess;
     Ref<SceneObject> m_StarMarks;
     TargetSlots Tf_GameCondition;
+    // Where the hint found each target body, to take it back there.
+    std::vector<Vec3> m_HintRestPositions;
+    // A hint cut short leaves the bodies away from their places, so the next one keeps the places it remembered.
+    bool m_HintDisplaced = false;
     int m_FisrstStarScore = 0;
     int m_SecondStarScore = 0;
     int m_ThirdStarScore = 0;

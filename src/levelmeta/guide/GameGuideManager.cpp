@@ -213,15 +213,6 @@ Routine GameGuideManager::GuideOver() {
     StartGuide(step->NextGuideId);
 }
 
-void GameGuideManager::SkipRestOfChain() {
-    auto lastStep = m_GuideBaseInfo;
-    while (const auto next = lastStep->NextGuideId == 0 ? nullptr : FindStep(lastStep->NextGuideId)) {
-        lastStep = next;
-    }
-    CloseStep();
-    ReportChainEnd(*lastStep);
-}
-
 void GameGuideManager::ReportChainEnd(const GuideBaseInfo& lastStep) {
     const ActionParam report{{"guideId", lastStep.GuideId},
                              {"speed", lastStep.GuideProgress},

@@ -60,7 +60,6 @@ private:
     void FinishStep() { StartRoutine(GuideOver(), kOverRoutine); }
     Routine GuideOver();
     void CloseStep() { ResetStep(false); }
-    void SkipRestOfChain();
     static void ReportChainEnd(const GuideBaseInfo& lastStep);
     Routine WaitForDialog();
 

@@ -66,8 +66,9 @@ Routine GameGuideManager::uIClickGuide() {
             waited = 0;
         }
     }
-    QXDebug::Warning("The tutorial skips a chain, for it cannot point at " + m_GuideBaseInfo->GuideUIPath);
-    SkipRestOfChain();
+    // The chain is not reported, so that its screen offers it again.
+    QXDebug::Warning("The tutorial leaves a chain for now, for it cannot point at " + m_GuideBaseInfo->GuideUIPath);
+    CloseStep();
 }
 
 Routine GameGuideManager::PointAtControl() {

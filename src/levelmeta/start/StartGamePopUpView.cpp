@@ -130,7 +130,8 @@ void StartGamePopUpView::SetFirstPlay(bool isFirstPlay, int gold, int crystal) {
     }
     ShowWealthEntries(m_BonusPanel->Child("Grid"),
                       {{WealthPicture::Gold, gold, "%"}, {WealthPicture::Crystal, crystal}});
-    m_BonusPanel->SetLocalEulerAngles(-kBonusRockAngle);
+    // A rocking killed by the last closing may have left the panel tilted.
+    m_BonusPanel->SetLocalEulerAngles(Vec3(0));
     Tween::LocalRotate(*m_BonusPanel, kBonusRockAngle, kBonusRockSeconds)
         .SetEase(Ease::InOutQuad)
         .SetLoops(Tween::kForever, Loop::PingPong);

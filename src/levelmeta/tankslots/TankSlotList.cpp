@@ -13,6 +13,8 @@ namespace marlune {
 namespace {
 
 constexpr float kIdleSeconds = 5;
+// Past this the idle count stops, and a scrollbar shown by scrolling stays.
+constexpr float kIdleCountEnd = -10;
 constexpr const char* kTip = "BG/Panel/Tip";
 constexpr const char* kShownScrollbar = "BG/Panel/Scroll/Scrollbar";
 
@@ -59,10 +61,16 @@ void TankSlotList::OnCreated() {
 }
 
 void TankSlotList::OnFrame() {
-    tipTimer = Input::PointerHeld() ? kIdleSeconds : std::max(tipTimer - Time::DeltaTime(), 0.0f);
-    Object().Child(kTip).SetActive(tipTimer <= 0);
-    if (tipTimer <= 0) {
-        Object().Child(kShownScrollbar).SetActive(false);
+    if (Input::PointerHeld()) {
+        tipTimer = kIdleSeconds;
+        Object().Child(kTip).SetActive(false);
+    }
+    if (tipTimer > kIdleCountEnd) {
+        tipTimer -= Time::DeltaTime();
+        if (tipTimer <= 0) {
+            Object().Child(kTip).SetActive(true);
+            Object().Child(kShownScrollbar).SetActive(false);
+        }
     }
 }
 

@@ -18,8 +18,8 @@ namespace {
 constexpr float kScaleSeconds = 0.5f;
 constexpr double kSecondsBetweenEntries = 0.3;
 constexpr int kFlyingIcons = 10;
-// In the canvas's units.
-constexpr float kBurstReach = 220;
+// In world units along each axis; at 75 canvas pixels to the unit the icons scatter over most of the screen.
+constexpr float kBurstReach = 10;
 constexpr float kBurstSeconds = 0.4f;
 constexpr float kFlightSeconds = 0.6f;
 
@@ -44,7 +44,8 @@ void FillEntry(const SceneObject& entry, const ShowItemInfo& item) {
 }
 
 Vec3 RandomBurst() {
-    return {Random::Range(-kBurstReach, kBurstReach), Random::Range(-kBurstReach, kBurstReach), 0};
+    return {Random::Range(-kBurstReach, kBurstReach), Random::Range(-kBurstReach, kBurstReach),
+            Random::Range(-kBurstReach, kBurstReach)};
 }
 
 }  // namespace
@@ -116,16 +117,15 @@ void ShowItemInfoView::ShowItemInfoListOnDestory() {
 
 void ShowItemInfoView::FlyToBar(SceneObject& entry, const std::string& counter) {
     const SceneObject& target = Child("../../Top/WealthView(Clone)/Top/" + counter + "/Icon");
-    const Vec3 start = Object().ToLocal(entry.Position());
-    // Shrunk and not deactivated, or the grid would close up under the other entries.
+    const Vec3 start = entry.Position();
     Tween::KillAllOf(entry);
-    entry.SetLocalScale(Vec3(0));
+    entry.SetActive(false);
     for (int index = 0; index < kFlyingIcons; ++index) {
         const Ref<SceneObject> icon = target.Clone(Object());
         icon->SetName(std::to_string(index));
-        icon->SetLocalPosition(start);
+        icon->SetPosition(start);
         Sequence(*icon)
-            .Append(Tween::LocalMove(*icon, start + RandomBurst(), kBurstSeconds).SetEase(Ease::InOutQuad))
+            .Append(Tween::Move(*icon, start + RandomBurst(), kBurstSeconds).SetEase(Ease::InOutQuad))
             .Append(Tween::Move(*icon, target.Position(), kFlightSeconds).SetEase(Ease::InOutQuad))
             .OnComplete(this, [this, icon] {
                 icon->Destroy();

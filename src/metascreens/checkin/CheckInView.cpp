@@ -15,10 +15,9 @@ constexpr int kGrandPrizeIndex = 6;
 // Light enough for the black count to be read on it.
 constexpr Color kSignedGrey{0.75f, 0.75f, 0.75f, 1};
 
-// The tick on a signed day keeps its colour.
 void TintCell(const SceneObject& cell, Color colour) {
     for (const Ref<Graphic>& graphic : cell.GetComponentsInChildren<Graphic>(Search::IncludeInactive)) {
-        graphic->color = graphic->Object().Name() == "Mask" ? kWhite : colour;
+        graphic->color = colour;
     }
 }
 

@@ -1,12 +1,11 @@
 #include "metascreens/checkin/CheckInViewControl.h"
 
-#include <algorithm>
-
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/bus/MessageLog.h"
 #include "core/log/QXDebug.h"
 #include "core/overlays/ResultToasts.h"
+#include "metascreens/checkin/SignedDays.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 
@@ -39,7 +38,7 @@ struct CheckInViewControl::BindProcesser : Receiver<CheckInViewControl> {
     void ReceiveMessageCheckIn(const Message& msg) {
         LogMessageReceived(msg);
         if (ResultOf(msg) == kResultSuccess || ResultOf(msg) == kSignedToday) {
-            owner->View().SetCheckInDay(std::max(msg.Reply().Get<int>("SignInNum"), 1) - 1, true, nullptr);
+            owner->View().SetCheckInDay(LastSignedDay(msg.Reply().Get<int>("SignInNum")), true, nullptr);
         }
     }
 };

@@ -1,5 +1,7 @@
 #include "metascreens/diary/DiaryBook.h"
 
+#include <cmath>
+
 #include "engine/base/Time.h"
 #include "engine/reflect/FieldList.h"
 #include "engine/scene/SceneObject.h"
@@ -8,7 +10,13 @@
 namespace marlune {
 namespace {
 
+// A change of tab riffles through blank pages quickly, and turns the new tab's page in at the usual pace, which
+// stays the pace of the turns after it.
 constexpr float kQuickFlipSeconds = 0.2f;
+constexpr float kTabPageSeconds = 0.5f;
+// The fold moves in steps of a fiftieth of a second of game time, whatever the frame rate.
+constexpr double kStepSeconds = 0.02;
+constexpr double kTolerance = 1e-6;
 // The fold starts along the page's foot and ends along the spine.
 constexpr float kFoldAtFoot = 0;
 constexpr float kFoldAtSpine = 90;
@@ -32,7 +40,7 @@ void DiaryBook::TurningPage(TurnPage turnPage) {
     if (isMax && !isMaxTurning) {
         StartRoutine(MaxTurning(isForward));
     } else if (!isMax && !isTurning) {
-        StartRoutine(SingleTurn(isForward, turningTime));
+        StartRoutine(SingleTurn(isForward));
     }
 }
 
@@ -78,27 +86,27 @@ void DiaryBook::OnDeactivated() {
     }
 }
 
-Routine DiaryBook::TurningRightToLeft(float seconds) {
+Routine DiaryBook::TurningRightToLeft(double seconds) {
     MovePages(*tf_NextInfo, *rt_Right);
     co_await Sweep(kFoldAtFoot, kFoldAtSpine, seconds);
     tf_Info->DestroyChildren();
     MovePages(*rt_Right, *tf_Info);
 }
 
-Routine DiaryBook::TurningLeftToRight(float seconds) {
+Routine DiaryBook::TurningLeftToRight(double seconds) {
     MovePages(*tf_Info, *rt_Right);
     MovePages(*tf_NextInfo, *tf_Info);
     co_await Sweep(kFoldAtSpine, kFoldAtFoot, seconds);
     rt_Right->DestroyChildren();
 }
 
-Routine DiaryBook::SingleTurn(bool isForward, float seconds) {
+Routine DiaryBook::SingleTurn(bool isForward) {
     isTurning = true;
     ShowMasks(true);
     if (isForward) {
-        co_await TurningRightToLeft(seconds);
+        co_await TurningRightToLeft(turningTime);
     } else {
-        co_await TurningLeftToRight(seconds);
+        co_await TurningLeftToRight(turningTime);
     }
     ResetBook();
     isTurning = false;
@@ -107,19 +115,35 @@ Routine DiaryBook::SingleTurn(bool isForward, float seconds) {
 // Nothing waits to be turned in during the quick flips, so the first takes the old page away and the others are blank.
 Routine DiaryBook::MaxTurning(bool isForward) {
     SetMaxTurning(true);
-    co_await WaitUntil([this] { return !isTurning; });
+    turningTime = kQuickFlipSeconds;
     for (int flip = 0; flip < maxTrunNum; ++flip) {
-        co_await SingleTurn(isForward, kQuickFlipSeconds);
+        co_await WaitUntil([this] { return !isTurning; });
+        co_await SingleTurn(isForward);
     }
     MovePages(*tf_TempInfo, *tf_NextInfo);
-    co_await SingleTurn(isForward, turningTime);
+    turningTime = kTabPageSeconds;
+    co_await WaitUntil([this] { return !isTurning; });
+    co_await SingleTurn(isForward);
     SetMaxTurning(false);
 }
 
-Routine DiaryBook::Sweep(float fromDegrees, float toDegrees, float seconds) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::DeltaTime()) {
-        SetFold(Lerp(fromDegrees, toDegrees, elapsed / seconds));
-        co_await NextFrame();
+// The last step falls short of the end, where the book snaps to rest.
+Routine DiaryBook::Sweep(float fromDegrees, float toDegrees, double seconds) {
+    const double stepsInTurn = seconds / kStepSeconds;
+    const auto lastStep = static_cast<int>(std::ceil(stepsInTurn - kTolerance));
+    const auto degreesPerStep = static_cast<float>((toDegrees - fromDegrees) / stepsInTurn);
+    float degrees = fromDegrees;
+    SetFold(degrees);
+    double elapsed = 0;
+    for (int step = 1; step <= lastStep; ++step) {
+        while (elapsed + kTolerance < step * kStepSeconds) {
+            co_await NextFrame();
+            elapsed += Time::DeltaTime();
+        }
+        if (step < lastStep) {
+            degrees += degreesPerStep;
+            SetFold(degrees);
+        }
     }
 }
 

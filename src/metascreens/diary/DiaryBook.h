@@ -33,11 +33,11 @@ public:
 private:
     void OnCreated() override;
     void OnDeactivated() override;
-    Routine TurningRightToLeft(float seconds);
-    Routine TurningLeftToRight(float seconds);
-    Routine SingleTurn(bool isForward, float seconds);
+    Routine TurningRightToLeft(double seconds);
+    Routine TurningLeftToRight(double seconds);
+    Routine SingleTurn(bool isForward);
     Routine MaxTurning(bool isForward);
-    Routine Sweep(float fromDegrees, float toDegrees, float seconds);
+    Routine Sweep(float fromDegrees, float toDegrees, double seconds);
     void SetMaxTurning(bool value);
     void SetFold(float degrees);
     void ShowMasks(bool isShown);

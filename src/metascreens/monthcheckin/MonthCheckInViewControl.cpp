@@ -1,12 +1,11 @@
 #include "metascreens/monthcheckin/MonthCheckInViewControl.h"
 
-#include <algorithm>
-
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/bus/MessageLog.h"
 #include "core/log/QXDebug.h"
 #include "core/overlays/ResultToasts.h"
+#include "metascreens/checkin/SignedDays.h"
 #include "net/ProtocolMessageDefine.h"
 
 namespace marlune {
@@ -78,7 +77,7 @@ struct MonthCheckInViewControl::BindProcesser : Receiver<MonthCheckInViewControl
         if (ToastResult(msg, kSignResults)) {
             QXDebug::Log("成功签到");
             const int daysSigned = msg.Reply().Get<int>("_signInNumber");
-            owner->View().SetGridInfo(std::max(daysSigned, 1) - 1);
+            owner->MarkSigned(LastSignedDay(daysSigned));
             owner->View().SetCheckInValue(daysSigned);
         } else if (ResultOf(msg) == kSignedToday) {
             QXDebug::Log("已签到");
@@ -143,11 +142,18 @@ void MonthCheckInViewControl::SetMonthStatus() {
 
 void MonthCheckInViewControl::MarkToday(int daysSigned, bool isSignedToday) {
     if (isSignedToday) {
-        const int today = std::max(daysSigned, 1) - 1;
+        const int today = LastSignedDay(daysSigned);
         View().SetGridInfo(today, true, nullptr);
-        View().SetGridInfo(today);
+        MarkSigned(today);
     } else {
         View().SetGridInfo(daysSigned, false, [this] { CheckIn(); });
+    }
+}
+
+// A count of no signed days leaves no cell to mark.
+void MonthCheckInViewControl::MarkSigned(int day) {
+    if (day >= 0) {
+        View().SetGridInfo(day);
     }
 }
 

@@ -226,10 +226,14 @@ void FishTankAccessoryViewControl::ReceiveClick() const {
     SendPlacement(Chosen(), false);
 }
 
-// An effect below 1 is a share.
+// An effect below 1 is a share. A tank whose table row lists no effect for the milestone shows no tip for it.
 void FishTankAccessoryViewControl::ButtonsClick() const {
     const int milestone = ParseInt(EventSystem::CurrentSelected()->Parent()->Name()).value();
-    const float effect = userFishTankInfo->FishTankEffectTypeValue.at(milestone - 1);
+    const std::vector<float>& effects = userFishTankInfo->FishTankEffectTypeValue;
+    if (milestone < 1 || milestone > std::ssize(effects)) {
+        return;
+    }
+    const float effect = effects[milestone - 1];
     const std::string amount = effect < 1 ? FormatNumber(effect * 100) + "%" : FormatNumber(effect);
     View().ShowFishTankEffectType(userFishTankInfo->FishTankEffectType + amount);
 }

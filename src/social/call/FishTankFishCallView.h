@@ -39,7 +39,7 @@ private:
     void LandBall(SceneObject& ball);
 
     Event<> m_OnMatchEnd;
-    FishPreview m_Preview{"Call", {200, 200, -200}};
+    FishPreview m_Preview{{.rigName = "Call", .position = {200, 200, -200}}};
     bool m_IsTurning = false;
 
     std::vector<int> m_FriendHeads;

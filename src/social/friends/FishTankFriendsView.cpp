@@ -107,7 +107,6 @@ void FishTankFriendsView::onViewAwake() {
 
 void FishTankFriendsView::onViewEnable() {
     AllFriendList = UserDataRoot::Instance().GetUserAllFriendsData().GetAllFriendInfo();
-    DropRowsWithoutEntries();
     m_Tabs->Require<Toggle>("FriendToggle").SetOn(true);
     m_Tabs->Require<Toggle>("ApplyToggle").SetOn(false);
     m_Tabs->Require<Toggle>("SearchToggle").SetOn(false);

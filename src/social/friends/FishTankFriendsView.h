@@ -53,7 +53,6 @@ private:
     void RemoveRow(Kind type, int userId);
     void RemoveItem(const Entry& entry);
     void CheckListSingle(Kind type);
-    void DropRowsWithoutEntries();
 
     void AddOnClick(Kind type, const Entry& entry, SceneObject& row);
     void WireFriendRow(const Entry& entry, const SceneObject& row);

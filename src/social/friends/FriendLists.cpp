@@ -66,9 +66,14 @@ void FishTankFriendsView::ClearSingleList(Kind type, bool isRemoveList) {
     SetMessageTip();
 }
 
+// An entry that has no row is left in the list.
 void FishTankFriendsView::RemoveFriendByList(const std::vector<int>& removeList) {
     for (const int userId : removeList) {
-        if (Entry entry; TryGetFriendInfo(userId, entry)) {
+        Entry entry;
+        if (!TryGetFriendInfo(userId, entry)) {
+            continue;
+        }
+        if (const FriendRows* const rows = RowsOf(entry->friendType); rows != nullptr && rows->Find(userId)) {
             RemoveItem(entry);
         }
     }
@@ -118,19 +123,6 @@ void FishTankFriendsView::CheckListSingle(Kind type) {
             return entry->friendType == type && entry->UserId == befriended->UserId;
         });
     }
-}
-
-// While the screen was hidden, kinds may have changed, or another player may have logged in.
-void FishTankFriendsView::DropRowsWithoutEntries() {
-    for (const Kind type : {Kind::Friend, Kind::Apply, Kind::Search_Server, Kind::Search_Local, Kind::Recommend}) {
-        FriendRows& rows = *RowsOf(type);
-        for (const int userId : rows.UserIds()) {
-            if (Entry entry; !TryGetFriendInfo(userId, entry) || entry->friendType != type) {
-                rows.Remove(userId);
-            }
-        }
-    }
-    UpdateFriendMessage();
 }
 
 void FishTankFriendsView::AddOnClick(Kind type, const Entry& entry, SceneObject& row) {

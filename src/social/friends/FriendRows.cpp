@@ -50,9 +50,6 @@ void ShowPlayerCard(const SceneObject& row, const UserFriendInfo& player) {
     row.Require<Text>("level").SetNumber(player.MaxLevel);
     row.Require<Text>("fish_num").SetNumber(player.fishNumber);
     row.Require<Text>("start_num").SetNumber(player.startNumber);
-    // Applications and search results come without stars.
-    row.Child("start_num").SetActive(player.startNumber > 0);
-    row.Child("starIcon").SetActive(player.startNumber > 0);
     row.Require<Image>("headicon").picture = GetHeadIcon(player.HeadIcon);
 }
 

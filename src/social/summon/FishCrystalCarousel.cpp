@@ -46,7 +46,7 @@ void FishCrystalView::WireCarousel() {
     }
 
     EventTrigger& surface = Require<EventTrigger>("BG");
-    surface.onBeginDrag.Add(this, [this](const PointerEvent& event) { v2_BG = event.pressPosition; });
+    surface.onBeginDrag.Add(this, [this](const PointerEvent& event) { v2_BG = event.position; });
     surface.onEndDrag.Add(this, [this](const PointerEvent& event) {
         const float distance = event.position.x - v2_BG.x;
         const int swipeLength = Display::Width() / kSwipesPerScreen;

@@ -103,7 +103,10 @@ private:
     int select = -1;
     // The ticked cells.
     std::vector<int> toggleList;
-    FishPreview m_Preview{"RanderTexture", {0, 0, -200}};
+    FishPreview m_Preview{{.rigName = "RanderTexture",
+                           .position = {0, 0, -200},
+                           .rigYaw = 180,
+                           .kindsFromTheOtherSide = {1, 58, 69, 78, 91}}};
     float m_DragStartX = 0;
     PanelPair m_Panels;
 };

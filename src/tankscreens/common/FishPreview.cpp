@@ -11,9 +11,9 @@
 namespace marlune {
 namespace {
 
+// The camera looks back along the depth of the stand, at the model.
 constexpr Vec3 kAboutFace{0, 180, 0};
 constexpr float kShowYaw = 45;
-constexpr int kKindsShownFromTheOtherSide[] = {1, 58, 69, 78, 91};
 constexpr float kCameraGap = 10;
 // The most of the picture's height that a fish may fill.
 constexpr float kTallestShare = 0.85f;
@@ -23,8 +23,8 @@ constexpr float kTallestShare = 0.85f;
 void FishPreview::Open() {
     if (m_Rig) {
         m_Rig->SetActive(true);
-    } else if (const auto rig = ResManager::Instance().Load<Prefab>("Prefabs/Model/RanderTexture", m_RigName)) {
-        m_Rig = rig->Instantiate(m_Position, FromEuler(kAboutFace));
+    } else if (const auto rig = ResManager::Instance().Load<Prefab>("Prefabs/Model/RanderTexture", m_Stand.rigName)) {
+        m_Rig = rig->Instantiate(m_Stand.position, FromEuler({0, m_Stand.rigYaw, 0}));
         m_FieldOfView = m_Rig->Require<Camera>("ShopCamera").fieldOfView;
     }
 }
@@ -42,7 +42,7 @@ void FishPreview::Show(int fishId) const {
         return;
     }
     SceneObject& holder = m_Rig->Child("ShopItem");
-    const float yaw = std::ranges::count(kKindsShownFromTheOtherSide, fishId) > 0 ? -kShowYaw : kShowYaw;
+    const float yaw = std::ranges::count(m_Stand.kindsFromTheOtherSide, fishId) > 0 ? -kShowYaw : kShowYaw;
     const BoxCollider& box =
         model->Instantiate(holder.Position(), FromEuler({0, yaw, 0}), holder).Require<BoxCollider>();
 
@@ -51,7 +51,8 @@ void FishPreview::Show(int fishId) const {
     camera.SetPosition(holder.Position() + Vec3(box.center.x, box.center.y, distance));
     camera.SetEulerAngles(kAboutFace);
 
-    // The distance goes by a fish's length, so one that is taller than it is long needs a wider view.
+    // The distance goes by a fish's length, so one that is taller than it is long needs a wider view than the rig's,
+    // or its fins are cut off.
     const float halfAngle = std::atan(box.size.y / 2 / kTallestShare / distance);
     camera.Require<Camera>().fieldOfView = std::max(m_FieldOfView, glm::degrees(2 * halfAngle));
 }

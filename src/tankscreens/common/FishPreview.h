@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -10,7 +11,16 @@ namespace marlune {
 class FishPreview {
 public:
     // The rig is a prefab of "Prefabs/Model/RanderTexture" with the children "ShopItem" and "ShopCamera".
-    FishPreview(std::string rigName, Vec3 position) : m_RigName(std::move(rigName)), m_Position(position) {}
+    struct Stand {
+        std::string rigName;
+        Vec3 position{0};
+        // About the vertical axis.
+        float rigYaw = 0;
+        // Shown turned the other way, at -45 degrees instead of 45.
+        std::vector<int> kindsFromTheOtherSide;
+    };
+
+    explicit FishPreview(Stand stand) : m_Stand(std::move(stand)) {}
 
     // Makes the rig on first need, and again after a scene switch has taken it.
     void Open();
@@ -23,8 +33,7 @@ public:
     void Turn(float degrees) const;
 
 private:
-    std::string m_RigName;
-    Vec3 m_Position;
+    Stand m_Stand;
     Ref<SceneObject> m_Rig;
     // The rig's own, in degrees.
     float m_FieldOfView = 0;

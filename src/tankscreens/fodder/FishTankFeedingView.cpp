@@ -1,5 +1,6 @@
 #include "tankscreens/fodder/FishTankFeedingView.h"
 
+#include "core/AudioManager.h"
 #include "core/ui/TweenAnimationManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -28,7 +29,7 @@ void FishTankFeedingView::CreateFodderItem(int num) {
 
 void FishTankFeedingView::onViewAwake() {
     SetViewControl<FishTankFeedingViewControl>();
-    NameButton("Cancel", "Mask/FeedingPanel/Cancel");
+    NameButton("Cancel", "Mask/FeedingPanel/Cancel").onClick.Add(PlayClickSound);
 }
 
 void FishTankFeedingView::onViewEnable() {

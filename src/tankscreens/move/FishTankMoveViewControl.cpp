@@ -83,7 +83,7 @@ void FishTankMoveViewControl::Init() {
         const Action expansionClick = [id] { ExpansionClick(id); };
         const Action putClick = [this, id] { PutClick(id); };
         View().SetFishTankInfo(index, tank.Name, FormatTankFill(fishCount, tank.CurrContainFish), picture,
-                               expansionClick, putClick, fishCount < tank.CurrContainFish);
+                               expansionClick, putClick, fishCount != tank.CurrContainFish);
     }
 }
 

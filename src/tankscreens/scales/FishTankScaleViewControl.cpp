@@ -9,6 +9,7 @@
 #include "core/overlays/ResultToasts.h"
 #include "data/player/PlayerLookup.h"
 #include "engine/base/Strings.h"
+#include "engine/input/EventSystem.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 #include "tankscreens/common/TankWidgets.h"
@@ -61,7 +62,14 @@ SharedList<UserPropInfo> SortList() {
     std::erase_if(scaleList, [](const auto& prop) {
         return !IsFishScale(prop->PropTypeId) && (prop->PropTypeId < kFirstScaleId || prop->PropTypeId > kLastBoxId);
     });
-    std::ranges::stable_sort(scaleList, {}, SortKey);
+    // An exchange sort and not a stable one: ties keep the order in which players have always seen them.
+    for (std::size_t i = 0; i < scaleList.size(); ++i) {
+        for (std::size_t j = i; j < scaleList.size(); ++j) {
+            if (SortKey(scaleList[j]) < SortKey(scaleList[i])) {
+                std::swap(scaleList[i], scaleList[j]);
+            }
+        }
+    }
     return scaleList;
 }
 
@@ -144,8 +152,15 @@ void FishTankScaleViewControl::SwitchToggle() {
     }
 }
 
-void FishTankScaleViewControl::ItemClick(int propTypeId) {
+// A rebuilt list switches the chosen item on again, which leaves nothing to do: the item the player tapped is gone.
+void FishTankScaleViewControl::ItemClick(int) {
     SendAnalyticsEvent("Fishscale_Choose");
+    const Ref<SceneObject> tapped = EventSystem::CurrentSelected();
+    const std::optional<int> id = tapped ? ParseInt(tapped->Name()) : std::nullopt;
+    if (!id) {
+        return;
+    }
+    const int propTypeId = *id;
     const auto prop = lookup::Prop(propTypeId);
     if (IsBox(propTypeId)) {
         SendToBranchServer(BS_OpenPropBox, {{"PropsId", prop->PropSoleId}}, Waiting::Shown);

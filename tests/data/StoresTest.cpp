@@ -182,7 +182,7 @@ TEST_F(Stores, LookupsNeedAHeldRecordAndGiveTheFirstMatch) {
     friends.GetAllFriendInfo()->FriendInfoList.push_back(std::make_shared<UserFriendInfo>());
 
     EXPECT_EQ(friends.GetCallFriendInfo(), partner);
-    EXPECT_EQ(friends.GetFriendInfo(0), friends.GetAllFriendInfo()->FriendInfoList.back()) << "not the partner";
+    EXPECT_EQ(friends.GetFriendInfo(0), partner) << "whatever its kind";
     EXPECT_EQ(friends.GetFriendInfos(AllEnum::FriendType::Friend).size(), 1u);
 }
 

@@ -66,9 +66,11 @@ void FishTankFriendsView::ClearSingleList(Kind type, bool isRemoveList) {
     SetMessageTip();
 }
 
+// An entry without a row, such as the call partner's, stays.
 void FishTankFriendsView::RemoveFriendByList(const std::vector<int>& removeList) {
     for (const int userId : removeList) {
-        if (Entry entry; TryGetFriendInfo(userId, entry)) {
+        if (Entry entry;
+            TryGetFriendInfo(userId, entry) && RowsOf(entry->friendType) && RowsOf(entry->friendType)->Find(userId)) {
             RemoveItem(entry);
         }
     }

@@ -151,9 +151,15 @@ TEST_F(Stores, ProtectedTextCannotBeChangedOrMoved) {
     }
 }
 
+TEST_F(Stores, AMissingCacheFileIsReportedAsAnError) {
+    EXPECT_EQ(Root().GetUserData().ReadUserInfo(), nullptr);
+    EXPECT_EQ(errors.Take("DataManager LoadData filePath:GameData/UserData  fileName:UserInfo failled"), 1);
+}
+
 TEST_F(Stores, ADamagedOrForeignFileCountsAsMissing) {
     User()->Gold = 7;
     SaveAndRestart();
+    errors.Take("failled");
     const std::string file = ReadFile(FileOf("UserInfo")).value();
     WriteFile(FileOf("UserInfo"), file.substr(0, file.size() / 2));
     WriteFile(FileOf("UserAllBattleFishInfo"), file);
@@ -161,6 +167,7 @@ TEST_F(Stores, ADamagedOrForeignFileCountsAsMissing) {
     EXPECT_EQ(User()->Gold, 0);
     EXPECT_EQ(Root().GetUserAllBattleFishData().GetUserAllBattleFishInfo()->BattleFishMaxNum, 4);
     EXPECT_EQ(errors.Take("is damaged"), 2);
+    EXPECT_EQ(errors.Take("failled"), 2);
 }
 
 TEST_F(Stores, AFailedSaveIsLoggedAndKeepsTheOldFile) {

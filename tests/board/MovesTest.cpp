@@ -3,6 +3,7 @@
 #include "board/HUDPopUp.h"
 #include "board/PieceTracker.h"
 #include "board/QuorlRelay.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "pieces/BombPieces.h"
@@ -200,6 +201,18 @@ TEST_F(MovesTest, TheHintNudgesAfterSixIdleSecondsAndEndsWithTheMove) {
     RunSeconds(1.3);
     EXPECT_TRUE(Approximately(piece->thisPiece->Position(), At(3, 1).position));
     EXPECT_EQ(Tween::CountOf(*piece->thisPiece), 0);
+}
+
+TEST_F(MovesTest, TheHintIsDueSixSecondsAfterTheBoardSettlesThoughAHintedPieceIsBeingSwapped) {
+    Play(kOneMove);
+    ASSERT_TRUE(RunUntil([&] { return gm->checkedPossibleMove; }));
+    const auto suggests = [&] { return At(2, 1).piece()->thisPiece->Require<Animator>().GetBool("IsPlaySuggest"); };
+    RunSeconds(gm->suggestionTimer - 0.2);
+    Swipe({0, 0}, {0, 1});
+    ASSERT_TRUE(At(0, 0).isFalling);
+    RunSeconds(0.3);
+    ASSERT_TRUE(At(0, 0).isFalling) << "the useless swap goes back";
+    EXPECT_TRUE(suggests());
 }
 
 TEST_F(MovesTest, ABoardWithoutAMoveIsRecolouredForFree) {

@@ -136,6 +136,17 @@ TEST_F(ObstaclesTest, APortalsEmptiedExitTakesThePieceOfItsOwnEntry) {
     }
 }
 
+// A layer that travels with the pieces may lie on an entry when the portals pair up.
+TEST_F(ObstaclesTest, AnEntryUnderABubbleKeepsItsChannel) {
+    Play("in1+b1 . .\n. . .\n. . out1");
+    StopCascades();
+    const auto piece = At(0, 2).piece();
+    At(2, 0).destroyBox();
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(At(2, 0).piece(), piece);
+    EXPECT_TRUE(IsExactly<BubblePanel>(At(2, 0).pnd()));
+}
+
 TEST_F(ObstaclesTest, AThrownStoneCrumblesOverTheThreeMovesThatFollow) {
     Play("1 1 2 1");
     gm->playerMadeAMove();

@@ -101,6 +101,23 @@ TEST_F(MovesTest, OnlyTheLastScoreSubscriberCountsAndANewBoardDropsThem) {
     EXPECT_EQ(QuorlRelay::onScoreIssue(100, 0, 0), 100);
 }
 
+TEST_F(MovesTest, ABroadcastCallsItsListAsItStoodButNeverAGoneOwner) {
+    Play(kOneMove);
+    std::string heard;
+    SceneObject& doomed = SceneObject::Create("Doomed");
+    ListenerId removed = 0;
+    QuorlRelay::dlgOnCombo.Add(gm.Get(), [&](int) {
+        heard += "1";
+        QuorlRelay::dlgOnCombo.Remove(removed);
+        doomed.DestroyNow();
+    });
+    removed = QuorlRelay::dlgOnCombo.Add(gm.Get(), [&](int) { heard += "2"; });
+    QuorlRelay::dlgOnCombo.Add(&doomed, [&](int) { heard += "3"; });
+    QuorlRelay::onCombo(2);
+    QuorlRelay::onCombo(3);
+    EXPECT_EQ(heard, "121");
+}
+
 TEST_F(MovesTest, ATapSelectsAndATapOnANeighbourSwaps) {
     Play(kOneMove);
     Tap({4, 4});

@@ -147,6 +147,27 @@ TEST_F(MovesTest, ASlideThatEndsOnItsOwnPieceSelectsNothing) {
     EXPECT_EQ(CountActive("Selection"), 0);
 }
 
+TEST_F(MovesTest, ATouchThatMadeNoMoveIsATapWhereverItWentOnTheWay) {
+    const auto touch = [&](const std::vector<CellPos>& path, bool locked) {
+        Play(kOneMove);
+        gm->canClick = !locked;
+        InputFeed::PressPointer(PointOf(path.front()));
+        RunFrames();
+        gm->canClick = true;
+        for (const CellPos cell : path) {
+            InputFeed::MovePointer(PointOf(cell));
+            RunFrames();
+        }
+        InputFeed::ReleasePointer(PointOf(path.back()));
+        RunFrames();
+    };
+    touch({{0, 4}, {2, 4}, {0, 4}}, false);
+    EXPECT_EQ(CountActive("Selection"), 1) << "back from a piece two cells away";
+    touch({{0, 4}}, true);
+    EXPECT_EQ(CountActive("Selection"), 1) << "pressed while the board was busy";
+    EXPECT_EQ(rules->movesUsed, 0);
+}
+
 TEST_F(MovesTest, TwoQuickTapsFireASpecialAndSlowOnesAreClicks) {
     Play(Rows(5, {{{2, 2}, "H"}}));
     int clicks = 0;

@@ -2,6 +2,7 @@
 #include "board/types/PanelTypes.h"
 #include "board/types/SubPanelTypes.h"
 #include "pieces/GoalPieces.h"
+#include "pieces/effects/AnimPlayManager.h"
 #include "support/BoardTest.h"
 
 namespace marlune {
@@ -63,6 +64,20 @@ TEST_F(ObstaclesTest, EachPanelTakesAMatchInItsOwnWay) {
         if (*each.effect != '\0') {
             RunSeconds(0.3);
             EXPECT_EQ(CountActive(each.effect), 1);
+        }
+    }
+}
+
+// A level may make a layer stronger than its three looks.
+TEST_F(ObstaclesTest, ABreakingLayerPlaysTheEffectOfItsOwnDurability) {
+    for (const auto& [code, effect] : {std::pair{"i", "icecube_boom_"}, {"w", "cao_boom_"}, {"g", "refuse_boom_"}}) {
+        for (int durability = 1; durability <= 4; ++durability) {
+            const std::string name = effect + std::to_string(durability);
+            SCOPED_TRACE(name);
+            Play(Rows(5, {{{1, 2}, code + std::to_string(durability)}}));
+            AnimPlayManager::Instance().PanelDestoryAnim(At(1, 2).panel);
+            RunFrames();
+            EXPECT_EQ(CountActive(name), 1);
         }
     }
 }

@@ -22,7 +22,7 @@ protected:
         conditions.GameOverMessage =
             Prefab::Parse("Result", R"({"children": [{"name": "GameOverMsg", "TextMesh": {}}]})");
         gm->PieceType<TreasurePiece>().wc = conditions;
-        gm->OnInit(0, LevelSource::Parse("test", 0, "board\n" + rows).layout);
+        gm->OnInit(0, std::make_shared<LevelLayoutInfo>(LevelSource::Parse("test", 0, "board\n" + rows).layout));
         Start();
         conditions.StartGame();
         return conditions;

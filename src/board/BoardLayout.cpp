@@ -1,5 +1,7 @@
 #include "board/BoardLayout.h"
 
+#include <stdexcept>
+
 #include "board/BrizzGameManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -70,12 +72,17 @@ std::optional<std::string> BoardLayout::FindFault(const LevelLayoutInfo& layout)
     return std::nullopt;
 }
 
-void BoardLayout::ReadBoardLayoutParms(const LevelLayoutInfo& layout) {
-    BoardLayoutParms::operator=
-        ({layout.BoardWidth, layout.BoardHeight, layout.randomPanelLimit, layout.randomPanelCount, layout.PanelArray,
-          layout.PStrength, layout.multiPanelArray, layout.subPanelTBArray, layout.spTBStrength, layout.subPanelLRArray,
-          layout.spLRStrength, layout.subPanelLRAltArray, layout.spLRAltStrength, layout.PieceArray, layout.ColorArray,
-          layout.ColorWeight});
+void BoardLayout::ReadBoardLayoutParms(std::shared_ptr<LevelLayoutInfo> layout) {
+    boardWidth = layout->BoardWidth;
+    boardHeight = layout->BoardHeight;
+    m_Record = std::move(layout);
+}
+
+LevelLayoutInfo& BoardLayout::Record() const {
+    if (!m_Record) {
+        throw std::logic_error("The board layout has no record yet");
+    }
+    return *m_Record;
 }
 
 Board& BoardLayout::CellAt(int position) const {
@@ -88,9 +95,9 @@ void BoardLayout::setupGamePanels() {
     }
     for (int position = 0; position < boardWidth * boardHeight; ++position) {
         BoardPanel& panel = CellAt(position).panel;
-        const MultiPanelArray& stack = multiPanelArray.at(position);
+        const MultiPanelArray& stack = multiPanelArray().at(position);
         if (stack.panelArray.empty()) {
-            panel.setType(*panelScripts.at(panelArray.at(position)), pStrength.at(position));
+            panel.setType(*panelScripts.at(panelArray().at(position)), pStrength().at(position));
         }
         for (std::size_t layer = 0; layer < stack.panelArray.size(); ++layer) {
             panel.addType(panelScripts.at(stack.panelArray[layer]).Get(), stack.pStrength.at(layer), false, false);
@@ -106,10 +113,10 @@ void BoardLayout::setupGameSubPanels() {
         };
         const int x = position % (boardWidth + 1);
         const int y = position / (boardWidth + 1);
-        apply(gm.subPanelV(x, y), subPanelTBArray, spTBStrength);
-        apply(gm.subPanelH(x, y), subPanelLRArray, spLRStrength);
+        apply(gm.subPanelV(x, y), subPanelTBArray(), spTBStrength());
+        apply(gm.subPanelH(x, y), subPanelLRArray(), spLRStrength());
         if (gm.IsHexagon()) {
-            apply(gm.subPanelH(x, y, 1), subPanelLRAltArray, spLRAltStrength);
+            apply(gm.subPanelH(x, y, 1), subPanelLRAltArray(), spLRAltStrength());
         }
     }
 }
@@ -120,17 +127,17 @@ void BoardLayout::setupGamePieces() {
     isManual.clear();
     for (int position = 0; position < boardWidth * boardHeight; ++position) {
         Board& cell = CellAt(position);
-        if (pieceArray.at(position) != 0) {
-            cell.setSpecialPiece(*pieceScripts.at(pieceArray[position]));
+        if (pieceArray().at(position) != 0) {
+            cell.setSpecialPiece(*pieceScripts.at(pieceArray()[position]));
         }
         if (!cell.isFilled() || cell.pd()->isSpecial) {
             continue;
         }
-        if (colorArray.at(position) != 0) {
-            cell.piece()->slotNum = std::abs(colorArray[position] + colourOffset) % gm.NumOfActiveType;
+        if (colorArray().at(position) != 0) {
+            cell.piece()->slotNum = std::abs(colorArray()[position] + colourOffset) % gm.NumOfActiveType;
             isManual.push_back(&cell);
-        } else if (colorWeight.at(position).useWeights) {
-            PickWeightedColour(cell, colorWeight[position].weights);
+        } else if (colorWeight().at(position).useWeights) {
+            PickWeightedColour(cell, colorWeight()[position].weights);
             isManual.push_back(&cell);
         }
     }

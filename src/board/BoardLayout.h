@@ -1,7 +1,8 @@
 // Lays a level's layout record out on a freshly built board: panels, edges, placed pieces and colours.
-// It works on its own copy of the record's arrays, which the editing operations change.
+// It works on the record's own arrays, so that what the editing operations change is the record.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,7 @@ class PanelDefinition;
 class PieceDefinition;
 class SubPanelDefinition;
 
-// Cell arrays start with the top row, edge arrays with the bottom row.
+// The layout's parameters as one record. Cell arrays start with the top row, edge arrays with the bottom row.
 struct BoardLayoutParms {
     int boardWidth = 0;
     int boardHeight = 0;
@@ -35,13 +36,33 @@ struct BoardLayoutParms {
     std::vector<WeightedLayout> colorWeight;
 };
 
-class BoardLayout : public BoardLayoutParms {
+class BoardLayout {
 public:
     explicit BoardLayout(BrizzGameManager& cgm);
 
     // What keeps this board from using a record, if anything.
     std::optional<std::string> FindFault(const LevelLayoutInfo& layout) const;
-    void ReadBoardLayoutParms(const LevelLayoutInfo& layout);
+    // Binds to the record, which it shares.
+    void ReadBoardLayoutParms(std::shared_ptr<LevelLayoutInfo> layout);
+
+    // The record's arrays. Cell arrays start with the top row, edge arrays with the bottom row.
+    std::vector<PanelLimit>& randomPanelLimit() const { return Record().randomPanelLimit; }
+    std::vector<int>& randomPanelCount() const { return Record().randomPanelCount; }
+    std::vector<int>& panelArray() const { return Record().PanelArray; }
+    std::vector<int>& pStrength() const { return Record().PStrength; }
+    std::vector<MultiPanelArray>& multiPanelArray() const { return Record().multiPanelArray; }
+    std::vector<int>& subPanelTBArray() const { return Record().subPanelTBArray; }
+    std::vector<int>& spTBStrength() const { return Record().spTBStrength; }
+    std::vector<int>& subPanelLRArray() const { return Record().subPanelLRArray; }
+    std::vector<int>& spLRStrength() const { return Record().spLRStrength; }
+    std::vector<int>& subPanelLRAltArray() const { return Record().subPanelLRAltArray; }
+    std::vector<int>& spLRAltStrength() const { return Record().spLRAltStrength; }
+    std::vector<int>& pieceArray() const { return Record().PieceArray; }
+    std::vector<int>& colorArray() const { return Record().ColorArray; }
+    std::vector<WeightedLayout>& colorWeight() const { return Record().ColorWeight; }
+    int boardWidth = 0;
+    int boardHeight = 0;
+
     // The panels and then the edges.
     void setupGamePanels();
     void setupGameSubPanels();
@@ -58,7 +79,7 @@ public:
     void toggleSubPanelLR(int position, int step);
     void toggleSubPanelLRAlt(int position, int step);
     void setPanel(int position, int type);
-    void setPiece(int position, int type) { pieceArray.at(position) = type; }
+    void setPiece(int position, int type) { pieceArray().at(position) = type; }
     void setMultiPanel(int position, int layer, int type);
     void setSubPanelTB(int position, int type);
     void setSubPanelLR(int position, int type);
@@ -73,6 +94,7 @@ public:
     bool randomOnStart = false;
 
 private:
+    LevelLayoutInfo& Record() const;
     Board& CellAt(int position) const;
     void PickWeightedColour(Board& cell, const std::vector<int>& weights);
     void postPrestartMatch();
@@ -88,6 +110,7 @@ private:
     const std::vector<Ref<PanelDefinition>>& panelScripts;
     const std::vector<Ref<PieceDefinition>>& pieceScripts;
     const std::vector<Ref<SubPanelDefinition>>& subPanelScripts;
+    std::shared_ptr<LevelLayoutInfo> m_Record;
     // The cells whose colour the layout chose.
     BoardList isManual;
     // Kept for editing tools; the game reads neither.

@@ -21,28 +21,28 @@ void Zero(std::initializer_list<std::vector<int>*> arrays) {
 }  // namespace
 
 void BoardLayout::randomize() {
-    randomPanelCount.assign(panelScripts.size(), 0);
-    for (int position = 0; position < std::ssize(panelArray); ++position) {
+    randomPanelCount().assign(panelScripts.size(), 0);
+    for (int position = 0; position < std::ssize(panelArray()); ++position) {
         setPanel(position, generateNumber());
     }
 }
 
 int BoardLayout::generateNumber() {
     const int type = Random::Range(0, static_cast<int>(panelScripts.size()));
-    const int limit = type < std::ssize(randomPanelLimit) ? randomPanelLimit[type].randomLimit : 0;
-    if (type == 0 || Random::Range(0, 2) == 1 || randomPanelCount[type] >= limit) {
+    const int limit = type < std::ssize(randomPanelLimit()) ? randomPanelLimit()[type].randomLimit : 0;
+    if (type == 0 || Random::Range(0, 2) == 1 || randomPanelCount()[type] >= limit) {
         return 0;
     }
-    ++randomPanelCount[type];
+    ++randomPanelCount()[type];
     return type;
 }
 
 void BoardLayout::setDefaultStrength(int position) {
-    pStrength.at(position) = panelScripts.at(panelArray.at(position))->defaultStrength;
+    pStrength().at(position) = panelScripts.at(panelArray().at(position))->defaultStrength;
 }
 
 void BoardLayout::setDefaultStrengthMultiPanel(int position, int layer) {
-    MultiPanelArray& stack = multiPanelArray.at(position);
+    MultiPanelArray& stack = multiPanelArray().at(position);
     stack.pStrength.at(layer) = panelScripts.at(stack.panelArray.at(layer))->defaultStrength;
 }
 
@@ -52,57 +52,57 @@ void BoardLayout::setDefaultStrengthSubPanel(const std::vector<int>& types, std:
 }
 
 void BoardLayout::setPanel(int position, int type) {
-    panelArray.at(position) = type;
+    panelArray().at(position) = type;
     setDefaultStrength(position);
 }
 
 void BoardLayout::setMultiPanel(int position, int layer, int type) {
-    multiPanelArray.at(position).panelArray.at(layer) = type;
+    multiPanelArray().at(position).panelArray.at(layer) = type;
     setDefaultStrengthMultiPanel(position, layer);
 }
 
 void BoardLayout::setSubPanelTB(int position, int type) {
-    subPanelTBArray.at(position) = type;
-    setDefaultStrengthSubPanel(subPanelTBArray, spTBStrength, position);
+    subPanelTBArray().at(position) = type;
+    setDefaultStrengthSubPanel(subPanelTBArray(), spTBStrength(), position);
 }
 
 void BoardLayout::setSubPanelLR(int position, int type) {
-    subPanelLRArray.at(position) = type;
-    setDefaultStrengthSubPanel(subPanelLRArray, spLRStrength, position);
+    subPanelLRArray().at(position) = type;
+    setDefaultStrengthSubPanel(subPanelLRArray(), spLRStrength(), position);
 }
 
 void BoardLayout::setSubPanelLRAlt(int position, int type) {
-    subPanelLRAltArray.at(position) = type;
-    setDefaultStrengthSubPanel(subPanelLRAltArray, spLRAltStrength, position);
+    subPanelLRAltArray().at(position) = type;
+    setDefaultStrengthSubPanel(subPanelLRAltArray(), spLRAltStrength(), position);
 }
 
 void BoardLayout::togglePanel(int position, int step) {
-    setPanel(position, Stepped(panelArray.at(position), step, panelScripts.size()));
+    setPanel(position, Stepped(panelArray().at(position), step, panelScripts.size()));
 }
 
 void BoardLayout::togglePiece(int position, int step) {
-    setPiece(position, Stepped(pieceArray.at(position), step, pieceScripts.size()));
+    setPiece(position, Stepped(pieceArray().at(position), step, pieceScripts.size()));
 }
 
 void BoardLayout::toggleColor(int position, int step) {
-    colorArray.at(position) = Stepped(colorArray.at(position), step, gm.NumOfActiveType + 1);
+    colorArray().at(position) = Stepped(colorArray().at(position), step, gm.NumOfActiveType + 1);
 }
 
 void BoardLayout::toggleMultiPanel(int position, int layer, int step) {
     setMultiPanel(position, layer,
-                  Stepped(multiPanelArray.at(position).panelArray.at(layer), step, panelScripts.size()));
+                  Stepped(multiPanelArray().at(position).panelArray.at(layer), step, panelScripts.size()));
 }
 
 void BoardLayout::toggleSubPanelTB(int position, int step) {
-    setSubPanelTB(position, Stepped(subPanelTBArray.at(position), step, subPanelScripts.size()));
+    setSubPanelTB(position, Stepped(subPanelTBArray().at(position), step, subPanelScripts.size()));
 }
 
 void BoardLayout::toggleSubPanelLR(int position, int step) {
-    setSubPanelLR(position, Stepped(subPanelLRArray.at(position), step, subPanelScripts.size()));
+    setSubPanelLR(position, Stepped(subPanelLRArray().at(position), step, subPanelScripts.size()));
 }
 
 void BoardLayout::toggleSubPanelLRAlt(int position, int step) {
-    setSubPanelLRAlt(position, Stepped(subPanelLRAltArray.at(position), step, subPanelScripts.size()));
+    setSubPanelLRAlt(position, Stepped(subPanelLRAltArray().at(position), step, subPanelScripts.size()));
 }
 
 void BoardLayout::resetMe() {
@@ -113,25 +113,26 @@ void BoardLayout::resetMe() {
 }
 
 void BoardLayout::resetPieceOnly() {
-    Zero({&pieceArray});
+    Zero({&pieceArray()});
 }
 
 void BoardLayout::resetColorOnly() {
-    Zero({&colorArray});
-    std::ranges::fill(colorWeight, WeightedLayout());
+    Zero({&colorArray()});
+    std::ranges::fill(colorWeight(), WeightedLayout());
 }
 
 void BoardLayout::resetPanelOnly() {
-    Zero({&panelArray, &pStrength});
-    std::ranges::fill(multiPanelArray, MultiPanelArray());
+    Zero({&panelArray(), &pStrength()});
+    std::ranges::fill(multiPanelArray(), MultiPanelArray());
 }
 
 void BoardLayout::resetSubPanelOnly() {
-    Zero({&subPanelTBArray, &spTBStrength, &subPanelLRArray, &spLRStrength, &subPanelLRAltArray, &spLRAltStrength});
+    Zero({&subPanelTBArray(), &spTBStrength(), &subPanelLRArray(), &spLRStrength(), &subPanelLRAltArray(),
+          &spLRAltStrength()});
 }
 
 void BoardLayout::clickAll(int val) {
-    for (int position = 0; position < std::ssize(panelArray); ++position) {
+    for (int position = 0; position < std::ssize(panelArray()); ++position) {
         togglePanel(position, val);
     }
 }

@@ -82,10 +82,12 @@ bool BrizzGameManager::OnInit(int levelId) {
         Console::Error(fmt::format("Level {} has no layout", levelId));
         return false;
     }
-    return OnInit(levelId, *layout);
+    // The table stays as it was read; the board's layout is its own.
+    return OnInit(levelId, std::make_shared<LevelLayoutInfo>(*layout));
 }
 
-bool BrizzGameManager::OnInit(int levelId, const LevelLayoutInfo& layout) {
+bool BrizzGameManager::OnInit(int levelId, std::shared_ptr<LevelLayoutInfo> record) {
+    const LevelLayoutInfo& layout = *record;
     if (const std::optional<std::string> fault = m_BoardLayout->FindFault(layout)) {
         Console::Error(fmt::format("The layout of level {} cannot be used: {}", levelId, *fault));
         return false;
@@ -96,7 +98,7 @@ bool BrizzGameManager::OnInit(int levelId, const LevelLayoutInfo& layout) {
     boardHeight = layout.BoardHeight;
     QuorlUtils::gwc->OnInit(levelId);
 
-    m_BoardLayout->ReadBoardLayoutParms(layout);
+    m_BoardLayout->ReadBoardLayoutParms(std::move(record));
     BuildGrids();
     m_BoardLayout->setupGamePanels();
     m_BoardLayout->setupGamePieces();

@@ -32,9 +32,10 @@ public:
     void ListFields(FieldList& fields) override;
 
     // The level's hooks (BrizzGameManager.cpp). OnInit builds the board, hidden; for a missing or unsound layout it
-    // logs an error, builds nothing and answers false.
+    // logs an error, builds nothing and answers false. The board keeps the layout it is given, and changes it only
+    // through the layout's editing operations.
     bool OnInit(int levelId);
-    bool OnInit(int levelId, const LevelLayoutInfo& layout);
+    bool OnInit(int levelId, std::shared_ptr<LevelLayoutInfo> layout);
     void GamePrepare();
     void GameStart();
     void GameSettlement();

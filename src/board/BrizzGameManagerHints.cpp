@@ -154,8 +154,6 @@ Routine BrizzGameManager::suggestPiece() {
     do {
         co_await WaitSeconds(suggestionTimer);
     } while (IsUsingProp);
-    // In the middle of a swap the hinted cells hold other pieces.
-    co_await WaitUntil([this] { return std::ranges::none_of(suggestedPieces, &Board::isFalling); });
     if (QuorlUtils::gwc->LevelStatus() != AllEnum::GameStatus::GS_Playing) {
         co_return;
     }

@@ -30,6 +30,7 @@ bool PieceTracker::IsNextTo(CellPos other) const {
 }
 
 void PieceTracker::OnPointerPress() {
+    m_PressMadeMove = false;
     if (TakesInput()) {
         dragOrigin = arrayRef;
         isBeingDragged = true;
@@ -45,14 +46,14 @@ void PieceTracker::OnPointerEnter() {
             BoardGuide::PieceSlidingGuideJudge(dragOrigin, arrayRef);
         }
         QuorlUtils::cgm->draggedFromHere(dragOrigin, arrayRef);
+        m_PressMadeMove = true;
     }
     ForgetGesture();
     QuorlUtils::cgm->CloseSelectBoard();
 }
 
 void PieceTracker::OnPointerTap() {
-    // The swapped piece slides under the finger, so a slide can end on the piece it began on. That is no tap.
-    if (!TakesInput() || !isBeingDragged) {
+    if (!TakesInput() || m_PressMadeMove) {
         return;
     }
     if (!m_FirstDown) {

@@ -38,6 +38,9 @@ private:
     static inline CellPos dragOrigin{0, 0};
     static inline bool isBeingClicked = false;
     static inline CellPos ClickOrigin{0, 0};
+    // The swapped piece slides under the finger, so the touch that made a slide move ends over the piece it began on.
+    // That is no tap.
+    static inline bool m_PressMadeMove = false;
 
     bool m_FirstDown = false;
     float m_LastDownTime = 0;

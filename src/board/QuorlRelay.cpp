@@ -46,19 +46,19 @@ void QuorlRelay::onGameStart() {
         cell->onGameStart();
     }
     TellEdges(&SubPanelDefinition::onGameStart);
-    dlgOnGameStart.Raise();
+    dlgOnGameStart.RaiseAsListed();
 }
 
 void QuorlRelay::onPlayerMove() {
     TellCells(&PieceDefinition::onPlayerMove, &PanelDefinition::onPlayerMove);
     TellEdges(&SubPanelDefinition::onPlayerMove);
-    dlgOnPlayerMove.Raise();
+    dlgOnPlayerMove.RaiseAsListed();
 }
 
 void QuorlRelay::onBoardCheck() {
     TellCells(&PieceDefinition::onBoardCheck, &PanelDefinition::onBoardCheck);
     TellEdges(&SubPanelDefinition::onBoardCheck);
-    dlgBoardCheck.Raise();
+    dlgBoardCheck.RaiseAsListed();
 }
 
 void QuorlRelay::onBoardStabilize(bool isPlayerMoved) {
@@ -66,11 +66,11 @@ void QuorlRelay::onBoardStabilize(bool isPlayerMoved) {
     TellCells(&PieceDefinition::onBoardStabilize, &PanelDefinition::onBoardStabilize, isPlayerMoved);
     TellEdges(&SubPanelDefinition::onBoardStabilize, isPlayerMoved);
     QuorlUtils::gwc->EndMagicCaneCleansing();
-    dlgOnBoardStabilize.Raise(isPlayerMoved);
+    dlgOnBoardStabilize.RaiseAsListed(isPlayerMoved);
 }
 
 void QuorlRelay::onComboEnd() {
-    dlgOnComboEnd.Raise(QuorlUtils::cgm->currentCombo);
+    dlgOnComboEnd.RaiseAsListed(QuorlUtils::cgm->currentCombo);
     QuorlUtils::cgm->currentCombo = 0;
 }
 
@@ -83,13 +83,13 @@ void QuorlRelay::onPieceClick(int x, int y) {
     if (cell.isFilled()) {
         cell.pd()->onPlayAnim(*cell.piece(), AllEnum::PiecePlayAnim::PPA_PlaySmile, true);
     }
-    dlgOnPieceClick.Raise(x, y);
+    dlgOnPieceClick.RaiseAsListed(x, y);
 }
 
 void QuorlRelay::onPanelClick(int x, int y) {
     Board& cell = QuorlUtils::cgm->board(x, y);
     cell.pnd()->onPanelClicked(cell.panel);
-    dlgOnPanelClick.Raise(x, y);
+    dlgOnPanelClick.RaiseAsListed(x, y);
 }
 
 void QuorlRelay::onPieceDoubleClick(int x, int y) {
@@ -97,25 +97,25 @@ void QuorlRelay::onPieceDoubleClick(int x, int y) {
     if (cell.isFilled()) {
         cell.pd()->onPieceDoubleClicked(*cell.piece());
     }
-    dlgOnPieceDoubleClick.Raise(x, y);
+    dlgOnPieceDoubleClick.RaiseAsListed(x, y);
 }
 
 int QuorlRelay::onScoreIssue(int scoreGain, int x, int y) {
     int bonus = 0;
-    dlgOnScoreIssue.Raise(scoreGain, x, y, bonus);
+    dlgOnScoreIssue.RaiseAsListed(scoreGain, x, y, bonus);
     return scoreGain + bonus;
 }
 
 void QuorlRelay::onPieceDestory(PieceDefinition* pd, int slotNum, CellPos arrayRef) {
-    dlgOnPieceDestory.Raise(pd, slotNum, arrayRef.x, arrayRef.y);
+    dlgOnPieceDestory.RaiseAsListed(pd, slotNum, arrayRef.x, arrayRef.y);
 }
 
 void QuorlRelay::OnPanelDestory(PanelDefinition* pd, CellPos arrayRef) {
-    dlgOnPanelDestory.Raise(pd, arrayRef.x, arrayRef.y);
+    dlgOnPanelDestory.RaiseAsListed(pd, arrayRef.x, arrayRef.y);
 }
 
 void QuorlRelay::OnSubPanelDestory(SubPanelDefinition* subpd, CellPos arrayRef) {
-    dlgOnSubPanelDestory.Raise(subpd, arrayRef.x, arrayRef.y);
+    dlgOnSubPanelDestory.RaiseAsListed(subpd, arrayRef.x, arrayRef.y);
 }
 
 }  // namespace marlune

@@ -2,7 +2,8 @@
 //
 //     QuorlRelay::dlgOnCombo.Add(this, &ComboViewControl::OnCombo);
 //
-// The lists are emptied when a board manager is created, so subscribe after that.
+// The lists are emptied when a board manager is created, so subscribe after that. A broadcast calls its list as it
+// stood when the broadcast began.
 #pragma once
 
 #include "board/BoardEnums.h"
@@ -50,10 +51,10 @@ public:
     static void onBoardCheck();
     // Ends the combo first.
     static void onBoardStabilize(bool isPlayerMoved);
-    static void onCombo(int comboNum) { dlgOnCombo.Raise(comboNum); }
+    static void onCombo(int comboNum) { dlgOnCombo.RaiseAsListed(comboNum); }
     static void onComboEnd();
-    static void onNoMoreMoves() { dlgOnNoMoreMoves.Raise(); }
-    static void onBoardReset() { dlgOnBoardReset.Raise(); }
+    static void onNoMoreMoves() { dlgOnNoMoreMoves.RaiseAsListed(); }
+    static void onBoardReset() { dlgOnBoardReset.RaiseAsListed(); }
     static void onPieceClick(int x, int y);
     static void onPanelClick(int x, int y);
     static void onPieceDoubleClick(int x, int y);

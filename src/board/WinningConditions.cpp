@@ -203,6 +203,9 @@ void WinningConditions::setUpTypes() {
         icon.SetLocalPosition({kIconColumn, height, 0});
         if (textHolder) {
             desc[slot] = textHolder->Clone(placeholderPanel).Require<TextMesh>();
+        }
+        if (desc[slot]) {
+            desc[slot]->Object().SetParent(placeholderPanel, KeepPose::Local);
             desc[slot]->Object().SetLocalPosition({kTextColumn, height, 0});
         }
     }

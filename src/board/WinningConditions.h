@@ -93,6 +93,8 @@ public:
     std::vector<int> numToGet = std::vector<int>(BrizzGameManager::kColourSlots);
     Ref<SceneObject> placeholderPanel;
     Ref<SceneObject> textHolder;
+    // The goal texts; made from textHolder when it is set.
+    std::array<Ref<TextMesh>, BrizzGameManager::kColourSlots> desc;
     bool collectedAll = false;
 
     bool isTreasureGame = false;
@@ -141,7 +143,6 @@ private:
     Ref<BrizzGameManager> gm;
     BoardList specialLeftOvers;
     std::shared_ptr<GamePiece> popPiece;
-    std::array<Ref<TextMesh>, BrizzGameManager::kColourSlots> desc;
     CellPos curHermibCrabBirthPos;
     // Nothing fills it yet.
     std::vector<Vec2> haveUseBirthPos;

@@ -46,6 +46,8 @@ void GameAction::OnCallback(const ActionResult& result) {
         PostToClient(ActionId(), Payload(result));
     } catch (const std::exception& error) {
         Console::Log(fmt::format("Action {0} callback process error:{1}", ActionId(), error.what()));
+    } catch (...) {
+        Console::Log(fmt::format("Action {0} callback process error:unknown", ActionId()));
     }
 }
 

@@ -126,6 +126,7 @@ TEST_F(AcrossFloors, ATruncatedRecordOrALostKeyLeadsBackToTheSameAccount) {
     player.Quit();
     std::filesystem::resize_file(record, std::filesystem::file_size(record) / 2);
     player.AllowError("UserInfo.bytes is damaged");
+    player.AllowError("fileName:UserInfo failled");
     expectSameAccount();
 
     const std::filesystem::path key = Device::PersistentFolder() / "storage-key";

@@ -111,11 +111,11 @@ TEST_F(LayoutTest, AnUnsoundRecordBuildsNothing) {
     for (const auto& spoil : faults) {
         LevelLayoutInfo layout;
         spoil(layout);
-        EXPECT_FALSE(gm->OnInit(0, layout));
+        EXPECT_FALSE(gm->OnInit(0, std::make_shared<LevelLayoutInfo>(layout)));
         EXPECT_EQ(errors.Take("cannot be used"), 1);
     }
     EXPECT_TRUE(gm->board.All().empty());
-    EXPECT_TRUE(gm->OnInit(0, LevelLayoutInfo()));
+    EXPECT_TRUE(gm->OnInit(0, std::make_shared<LevelLayoutInfo>()));
 }
 
 TEST_F(LayoutTest, NeighboursShareTheirEdgeAndLieOneStepApart) {
@@ -153,22 +153,22 @@ TEST_F(LayoutTest, TheFrameFollowsTheOutline) {
 
 TEST_F(LayoutTest, EditingWrapsRoundAndRandomPanelsKeepToTheirLimits) {
     Create();
-    LevelLayoutInfo record;
-    record.randomPanelLimit.assign(gm->panelTypes.size(), {.randomLimit = 1});
+    const auto record = std::make_shared<LevelLayoutInfo>();
+    record->randomPanelLimit.assign(gm->panelTypes.size(), {.randomLimit = 1});
     BoardLayout layout(*gm);
     layout.ReadBoardLayoutParms(record);
     layout.togglePanel(0, -1);
-    EXPECT_EQ(layout.panelArray[0], 15);
+    EXPECT_EQ(record->PanelArray[0], 15) << "the edit reaches the record";
     layout.togglePanel(0, -1);
-    EXPECT_EQ(layout.pStrength[0], gm->PanelType<StonePanel>().defaultStrength);
+    EXPECT_EQ(record->PStrength[0], gm->PanelType<StonePanel>().defaultStrength);
 
     layout.randomize();
-    EXPECT_LT(std::ranges::count(layout.panelArray, 0), 64);
+    EXPECT_LT(std::ranges::count(record->PanelArray, 0), 64);
     for (int type = 1; type < 16; ++type) {
-        EXPECT_LE(std::ranges::count(layout.panelArray, type), 1);
+        EXPECT_LE(std::ranges::count(record->PanelArray, type), 1);
     }
     layout.resetMe();
-    EXPECT_EQ(std::ranges::count(layout.panelArray, 0), 64);
+    EXPECT_EQ(std::ranges::count(record->PanelArray, 0), 64);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "board/HUDPopUp.h"
 #include "board/PieceTracker.h"
 #include "board/QuorlRelay.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "pieces/BombPieces.h"
@@ -100,6 +101,23 @@ TEST_F(MovesTest, OnlyTheLastScoreSubscriberCountsAndANewBoardDropsThem) {
     EXPECT_EQ(QuorlRelay::onScoreIssue(100, 0, 0), 100);
 }
 
+TEST_F(MovesTest, ABroadcastCallsItsListAsItStoodButNeverAGoneOwner) {
+    Play(kOneMove);
+    std::string heard;
+    SceneObject& doomed = SceneObject::Create("Doomed");
+    ListenerId removed = 0;
+    QuorlRelay::dlgOnCombo.Add(gm.Get(), [&](int) {
+        heard += "1";
+        QuorlRelay::dlgOnCombo.Remove(removed);
+        doomed.DestroyNow();
+    });
+    removed = QuorlRelay::dlgOnCombo.Add(gm.Get(), [&](int) { heard += "2"; });
+    QuorlRelay::dlgOnCombo.Add(&doomed, [&](int) { heard += "3"; });
+    QuorlRelay::onCombo(2);
+    QuorlRelay::onCombo(3);
+    EXPECT_EQ(heard, "121");
+}
+
 TEST_F(MovesTest, ATapSelectsAndATapOnANeighbourSwaps) {
     Play(kOneMove);
     Tap({4, 4});
@@ -127,6 +145,27 @@ TEST_F(MovesTest, ASlideThatEndsOnItsOwnPieceSelectsNothing) {
     InputFeed::ReleasePointer(PointOf({2, 0}));
     RunFrames();
     EXPECT_EQ(CountActive("Selection"), 0);
+}
+
+TEST_F(MovesTest, ATouchThatMadeNoMoveIsATapWhereverItWentOnTheWay) {
+    const auto touch = [&](const std::vector<CellPos>& path, bool locked) {
+        Play(kOneMove);
+        gm->canClick = !locked;
+        InputFeed::PressPointer(PointOf(path.front()));
+        RunFrames();
+        gm->canClick = true;
+        for (const CellPos cell : path) {
+            InputFeed::MovePointer(PointOf(cell));
+            RunFrames();
+        }
+        InputFeed::ReleasePointer(PointOf(path.back()));
+        RunFrames();
+    };
+    touch({{0, 4}, {2, 4}, {0, 4}}, false);
+    EXPECT_EQ(CountActive("Selection"), 1) << "back from a piece two cells away";
+    touch({{0, 4}}, true);
+    EXPECT_EQ(CountActive("Selection"), 1) << "pressed while the board was busy";
+    EXPECT_EQ(rules->movesUsed, 0);
 }
 
 TEST_F(MovesTest, TwoQuickTapsFireASpecialAndSlowOnesAreClicks) {
@@ -200,6 +239,18 @@ TEST_F(MovesTest, TheHintNudgesAfterSixIdleSecondsAndEndsWithTheMove) {
     RunSeconds(1.3);
     EXPECT_TRUE(Approximately(piece->thisPiece->Position(), At(3, 1).position));
     EXPECT_EQ(Tween::CountOf(*piece->thisPiece), 0);
+}
+
+TEST_F(MovesTest, TheHintIsDueSixSecondsAfterTheBoardSettlesThoughAHintedPieceIsBeingSwapped) {
+    Play(kOneMove);
+    ASSERT_TRUE(RunUntil([&] { return gm->checkedPossibleMove; }));
+    const auto suggests = [&] { return At(2, 1).piece()->thisPiece->Require<Animator>().GetBool("IsPlaySuggest"); };
+    RunSeconds(gm->suggestionTimer - 0.2);
+    Swipe({0, 0}, {0, 1});
+    ASSERT_TRUE(At(0, 0).isFalling);
+    RunSeconds(0.3);
+    ASSERT_TRUE(At(0, 0).isFalling) << "the useless swap goes back";
+    EXPECT_TRUE(suggests());
 }
 
 TEST_F(MovesTest, ABoardWithoutAMoveIsRecolouredForFree) {

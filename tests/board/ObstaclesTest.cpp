@@ -2,6 +2,7 @@
 #include "board/types/PanelTypes.h"
 #include "board/types/SubPanelTypes.h"
 #include "pieces/GoalPieces.h"
+#include "pieces/effects/AnimPlayManager.h"
 #include "support/BoardTest.h"
 
 namespace marlune {
@@ -63,6 +64,20 @@ TEST_F(ObstaclesTest, EachPanelTakesAMatchInItsOwnWay) {
         if (*each.effect != '\0') {
             RunSeconds(0.3);
             EXPECT_EQ(CountActive(each.effect), 1);
+        }
+    }
+}
+
+// A level may make a layer stronger than its three looks.
+TEST_F(ObstaclesTest, ABreakingLayerPlaysTheEffectOfItsOwnDurability) {
+    for (const auto& [code, effect] : {std::pair{"i", "icecube_boom_"}, {"w", "cao_boom_"}, {"g", "refuse_boom_"}}) {
+        for (int durability = 1; durability <= 4; ++durability) {
+            const std::string name = effect + std::to_string(durability);
+            SCOPED_TRACE(name);
+            Play(Rows(5, {{{1, 2}, code + std::to_string(durability)}}));
+            AnimPlayManager::Instance().PanelDestoryAnim(At(1, 2).panel);
+            RunFrames();
+            EXPECT_EQ(CountActive(name), 1);
         }
     }
 }
@@ -134,6 +149,17 @@ TEST_F(ObstaclesTest, APortalsEmptiedExitTakesThePieceOfItsOwnEntry) {
         EXPECT_EQ(At(2, 0).piece(), piece);
         EXPECT_TRUE(Approximately(piece->position, At(2, 0).position));
     }
+}
+
+// A layer that travels with the pieces may lie on an entry when the portals pair up.
+TEST_F(ObstaclesTest, AnEntryUnderABubbleKeepsItsChannel) {
+    Play("in1+b1 . .\n. . .\n. . out1");
+    StopCascades();
+    const auto piece = At(0, 2).piece();
+    At(2, 0).destroyBox();
+    ASSERT_TRUE(RunUntilQuiet());
+    EXPECT_EQ(At(2, 0).piece(), piece);
+    EXPECT_TRUE(IsExactly<BubblePanel>(At(2, 0).pnd()));
 }
 
 TEST_F(ObstaclesTest, AThrownStoneCrumblesOverTheThreeMovesThatFollow) {

@@ -7,6 +7,7 @@
 #include "board/framework/FXToggle.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "pieces/BombPieces.h"
 #include "pieces/GoalPieces.h"
 #include "support/BoardTest.h"
 
@@ -21,7 +22,7 @@ protected:
         conditions.GameOverMessage =
             Prefab::Parse("Result", R"({"children": [{"name": "GameOverMsg", "TextMesh": {}}]})");
         gm->PieceType<TreasurePiece>().wc = conditions;
-        gm->OnInit(0, LevelSource::Parse("test", 0, "board\n" + rows).layout);
+        gm->OnInit(0, std::make_shared<LevelLayoutInfo>(LevelSource::Parse("test", 0, "board\n" + rows).layout));
         Start();
         conditions.StartGame();
         return conditions;
@@ -65,6 +66,27 @@ TEST_F(StandaloneTest, ColourGoalIconsAreOfOneSizeWhateverTheBoardsSpacing) {
         const Vec3 size = QuorlUtils::findObjectBounds(*icon).size;
         EXPECT_NEAR(std::max(size.x, size.y), 2.5f, 0.001f);
         EXPECT_EQ(icon->LocalPosition(), Vec3(1, row, 0));
+    }
+}
+
+TEST_F(StandaloneTest, AGoalTextGoesBesideItsIconWhereverItCameFrom) {
+    WinningConditions& conditions = PlayFor(R"("numToGet": [0, 0, 3])", Rows(6));
+    conditions.placeholderPanel = Build(R"({"name": "Goals"})");
+    conditions.desc[2] = Build(R"({"name": "Text", "TextMesh": {}})").Require<TextMesh>();
+    conditions.setUpTypes();
+    const SceneObject& text = conditions.desc[2]->Object();
+    EXPECT_EQ(text.Parent(), conditions.placeholderPanel);
+    EXPECT_EQ(text.LocalPosition(), Vec3(5, -3, 0));
+}
+
+// A piece that its panel keeps is fired again until the panel is worn away.
+TEST_F(StandaloneTest, TheLeftoverSpecialsAreFiredAlsoUnderIce) {
+    for (const char* special : {"X+i3", "H+i3", "V+i3", "F+i3", "H!+i3", "S+i3", "X+l3", "H+l3"}) {
+        SCOPED_TRACE(special);
+        WinningConditions& conditions = PlayFor(
+            R"("isMaxMovesGame": true, "allowedMoves": 0, "specialTheLeftovers": false)", Rows(6, {{{2, 2}, special}}));
+        EXPECT_NE(WaitForResult(), "no result");
+        EXPECT_FALSE(conditions.hasRemainingSpecials());
     }
 }
 

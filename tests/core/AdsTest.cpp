@@ -39,6 +39,20 @@ TEST_F(AdsTest, AWatchedVideoGivesItsRewardOneFrameAfterItEnds) {
     EXPECT_EQ(TakeOutcomes(), "");
 }
 
+TEST_F(AdsTest, ARewardThatNobodyWaitedForIsNotPaidToTheNextVideo) {
+    ASSERT_TRUE(RunUntil([&] { return ads.isReadyAd(Reward); }));
+    ads.showAd(Reward, nullptr);
+    ASSERT_TRUE(RunUntil(IsClipOver));
+    RunFrames(2);
+
+    ShowWhenReady(Reward);
+    RunFrames(2);
+    EXPECT_EQ(TakeOutcomes(), "");
+    ASSERT_TRUE(RunUntil(IsClipOver));
+    RunFrames();
+    EXPECT_EQ(TakeOutcomes(), "reward ");
+}
+
 TEST_F(AdsTest, ASkippedOrFailedVideoAndAnInterstitialGiveNoRewardAndTheServiceRecovers) {
     ShowWhenReady(Reward);
     World::Find("Screen/Skip")->Require<Button>().onClick.Raise();

@@ -64,10 +64,13 @@ struct Owner : Tracked {
     };
     struct BindProcesser : BaseProcesser {
         HandlerTable Handlers() override {
-            return WithInherited({BIND_TO_MESSAGE(kOuter, Fail), BIND_TO_MESSAGE(kOuter, Leave)},
-                                 BaseProcesser::Handlers());
+            return WithInherited(
+                {BIND_TO_MESSAGE(kOuter, Fail), BIND_TO_MESSAGE(kOuter, FailOddly), BIND_TO_MESSAGE(kOuter, Leave)},
+                BaseProcesser::Handlers());
         }
         void Fail(const Message&) { throw std::out_of_range("too far"); }
+        // Not every error is a std::exception.
+        void FailOddly(const Message&) { throw 7; }
         void Leave(const Message&) {
             owner->binding.Unbind();
             owner->trace += "own ";
@@ -87,6 +90,8 @@ TEST_F(BusTest, AReceiversHandlersAllRunThoughOneFailsAndOneDropsIt) {
     EXPECT_EQ(owner.trace, "own inherited");
     EXPECT_EQ(errors.Take("std::out_of_range/ntoo far"), 1);
     EXPECT_EQ(errors.Take("BindProcesser> Call Method<Fail> Message Number:-9001  Faild"), 1);
+    EXPECT_EQ(errors.Take("int/n"), 1);
+    EXPECT_EQ(errors.Take("BindProcesser> Call Method<FailOddly> Message Number:-9001  Faild"), 1);
 }
 
 TEST_F(BusTest, ABindingThatOutlivesItsBusLeavesTheNextBusAlone) {

@@ -47,6 +47,14 @@ TEST_F(LogTest, ADebugBuildAlsoKeepsTheLogForTheScreen) {
     EXPECT_TRUE(log.ConsoleText().ends_with("] [Log] : hello\n"));
 }
 
+TEST_F(LogTest, TheConsoleTakesMostOfTheScreenButNeverLessThanItsLeast) {
+    for (const auto& [screenHeight, height] : {std::pair{1920.0f, 1536.0f}, {450.0f, 400.0f}}) {
+        const Rect area = QXDebug::ConsoleArea({1080, screenHeight});
+        EXPECT_FLOAT_EQ(area.Size().y, height) << screenHeight;
+        EXPECT_FLOAT_EQ(area.Size().x, 1080);
+    }
+}
+
 TEST_F(LogTest, ClosingWritesAllThatWasQueuedAndDropsTheRest) {
     constexpr int kRecords = 5000;
     FileAppender sink;

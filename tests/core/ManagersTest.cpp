@@ -59,6 +59,17 @@ TEST_F(ManagersTest, TheFishCallCountsDownToMinusOne) {
     EXPECT_EQ(timers.callTimer, 0);
 }
 
+// A screen that is counting with it must still hear the end, or it would wait for ever.
+TEST_F(ManagersTest, AFishCallOvertakenByItsDeadlineEndsASecondLater) {
+    const auto screen = Listener::Record(GameMessageDefine::Call_Timer_Msg, heard);
+    timers.SetTimeIEnumerator(Timer::Call, 5);
+    RunSeconds(2.5);
+    timers.SetTimeIEnumerator(Timer::Call, -30);
+    RunSeconds(5);
+    EXPECT_EQ(heard, (std::vector{4, 3, -1}));
+    EXPECT_EQ(timers.callTimer, 0);
+}
+
 TEST_F(ManagersTest, AFreeDrawRaisesTheDotASecondAfterItsLatestCountdownEnds) {
     timers.SetTimeIEnumerator(Timer::Crystal, 50);
     timers.SetTimeIEnumerator(Timer::Gold, 0);

@@ -151,11 +151,17 @@ TEST_F(Stores, ProtectedTextCannotBeChangedOrMoved) {
     }
 }
 
+TEST_F(Stores, AMissingCacheFileIsReportedAsAnError) {
+    EXPECT_EQ(Root().GetUserData().ReadUserInfo(), nullptr);
+    EXPECT_EQ(errors.Take("DataManager LoadData filePath:GameData/UserData  fileName:UserInfo failled"), 1);
+}
+
 TEST_F(Stores, ADamagedOrForeignFileCountsAsMissing) {
     User()->Gold = 7;
     Root().GetUserAllLevelData().GetUserAllLevelInfo()->LastModifyTime = "5";
     Root().GetUserGuideData().GetUserGuideInfo()->CurrGuideProcess = 3;
     SaveAndRestart();
+    errors.Take("failled");
     const std::string file = ReadFile(FileOf("UserInfo")).value();
     WriteFile(FileOf("UserInfo"), file.substr(0, file.size() / 2));
     WriteFile(FileOf("UserAllBattleFishInfo"), file);
@@ -171,6 +177,7 @@ TEST_F(Stores, ADamagedOrForeignFileCountsAsMissing) {
     EXPECT_EQ(Root().GetUserAllLevelData().GetUserAllLevelInfo()->LastModifyTime, "");
     EXPECT_EQ(Root().GetUserGuideData().GetUserGuideInfo()->CurrGuideProcess, 0);
     EXPECT_EQ(errors.Take("is damaged and counts as missing"), 4);
+    EXPECT_EQ(errors.Take("failled"), 4);
 }
 
 TEST_F(Stores, AFailedSaveIsLoggedAndKeepsTheOldFile) {
@@ -192,7 +199,7 @@ TEST_F(Stores, LookupsNeedAHeldRecordAndGiveTheFirstMatch) {
     friends.GetAllFriendInfo()->FriendInfoList.push_back(std::make_shared<UserFriendInfo>());
 
     EXPECT_EQ(friends.GetCallFriendInfo(), partner);
-    EXPECT_EQ(friends.GetFriendInfo(0), friends.GetAllFriendInfo()->FriendInfoList.back()) << "not the partner";
+    EXPECT_EQ(friends.GetFriendInfo(0), partner) << "whatever its kind";
     EXPECT_EQ(friends.GetFriendInfos(AllEnum::FriendType::Friend).size(), 1u);
 }
 

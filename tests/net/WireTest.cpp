@@ -337,5 +337,19 @@ TEST(ReaderTest, Heads) {
     EXPECT_EQ(errors.Take("pushNetStream parse error"), 1);
 }
 
+// Not every error is a std::exception; none of them may leave the network layer's frame.
+TEST(GameActionTest, AFailingReplyCallbackIsContainedWhateverItThrows) {
+    struct Reply : GameAction {
+        Reply() : GameAction(24001) {}
+        const ActionResult& GetResponseData() const override { return result; }
+        void SendParameter(NetWriter&, const ActionParam&) override {}
+        void DecodePackage(NetReader*) override {}
+        ActionResult result;
+    };
+    Reply reply;
+    reply.AddCallback([](int, const ActionResult&) { throw 7; });
+    EXPECT_NO_THROW(reply.OnCallback(reply.result));
+}
+
 }  // namespace
 }  // namespace marlune

@@ -115,7 +115,7 @@ TEST_F(SocialScreens, RemovingTheFriendWhoIsThePartnerLeavesTheCallWhole) {
             tap BG/Grid/0
             tap CallPanel/Call
             until FishTankFishCallView(Clone)/Calling)");
-    EXPECT_EQ(Friends().GetFriendInfo(partnerId), nullptr);
+    EXPECT_TRUE(Friends().GetFriendInfos(FriendType::Friend).empty());
     EXPECT_EQ(Friends().GetCallFriendInfo()->UserId, partnerId);
 }
 

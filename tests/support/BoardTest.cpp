@@ -69,7 +69,7 @@ void BoardTest::Load(const std::string& source, const std::string& settings) {
     for (const Vector2IntSerializer& cell : level.conditions.CollectSpawnPosList) {
         rules->fodderColumns.push_back(cell.x);
     }
-    ASSERT_TRUE(gm->OnInit(0, level.layout));
+    ASSERT_TRUE(gm->OnInit(0, std::make_shared<LevelLayoutInfo>(level.layout)));
 }
 
 void BoardTest::Play(const std::string& rows, const std::string& settings) {

@@ -19,6 +19,8 @@ public:
 private:
     std::mutex m_Lock;
     std::vector<std::string> m_Errors;
+    // A first start logs these, so they fail nothing, but a test may still claim them.
+    std::vector<std::string> m_MissingCaches;
     int m_Capture;
 };
 

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <regex>
 
+#include "data/storage/DataPath.h"
+#include "data/storage/Serializers.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/PendingWork.h"
@@ -203,10 +207,21 @@ void Player::CheckLog() {
     const std::lock_guard guard(m_ErrorLock);
     for (const std::string& error : std::exchange(m_Errors, {})) {
         const auto isIn = [&](const std::string& allowed) { return error.find(allowed) != std::string::npos; };
-        if (std::ranges::none_of(m_AllowedErrors, isIn)) {
+        if (!IsMissingCacheError(error) && std::ranges::none_of(m_AllowedErrors, isIn)) {
             throw PlayError("an error was logged: " + error);
         }
     }
+}
+
+bool Player::IsMissingCacheError(std::string_view error) {
+    static const std::regex kLine("DataManager LoadData filePath:(" + std::string(DataPath::USER_DATA_BYTES) +
+                                  "[^ ]*)  fileName:(.+) failled");
+    std::match_results<std::string_view::const_iterator> parts;
+    if (!std::regex_match(error.begin(), error.end(), parts, kLine)) {
+        return false;
+    }
+    const std::string file = JoinPath(DataPath::GetDataPath(parts.str(1), true), parts.str(2));
+    return !std::filesystem::exists(file + std::string(NormalSerializaed::extension));
 }
 
 }  // namespace marlune

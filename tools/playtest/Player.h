@@ -8,6 +8,7 @@
 #include <mutex>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "app/Game.h"
@@ -70,6 +71,9 @@ public:
     // Errors that contain the text are expected from now on.
     void AllowError(const std::string& text);
     void CheckLog();
+    // Whether the error is the one the data layer logs for a file of the player's cache that is not there. A game that
+    // starts afresh logs one for each; a file that is there but cannot be read is still an error.
+    static bool IsMissingCacheError(std::string_view error);
 
     // Chance for bots, apart from the game's own.
     std::mt19937_64& Dice() { return m_Dice; }

@@ -1,5 +1,7 @@
 #include "core/ads/AdManager.h"
 
+#include <utility>
+
 #include "core/DontDestroy.h"
 #include "core/ads/EngineAdsSdk.h"
 #include "core/log/QXDebug.h"
@@ -108,8 +110,8 @@ void AdManager::OnStarted() {
 }
 
 void AdManager::OnFrame() {
-    if (waitReward && callBack) {
-        waitReward = false;
+    // Cleared even without a callback, or the next rewarded ad would pay as soon as it is asked for.
+    if (std::exchange(waitReward, false) && callBack) {
         // A copy, because the callback may ask for the next ad and so replace itself.
         const AdCallback callback = callBack;
         callback(AdResultType::reward);

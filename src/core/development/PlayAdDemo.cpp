@@ -43,7 +43,7 @@ void PlayAdDemo::OnStarted() {
     AddButtonAction_GoogleAdmob();
     AddButtonAction_Union();
     AddButtonAction_GDT();
-    rewardRankingBtn->onClick.Add([] { AdManager::Instance().showAd(AdPlayType::Reward, nullptr); });
+    rewardRankingBtn->onClick.Add([] { AdManager::Instance().showAd(AdPlayType::Reward, [](AdResultType) {}); });
     loadUionBtn->onClick.Add([] { AdManager::Instance().loadUnion(); });
 }
 

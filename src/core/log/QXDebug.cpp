@@ -1,5 +1,6 @@
 #include "core/log/QXDebug.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "core/GameConfig.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float kToggleSize = 50;
 constexpr float kConsoleShareOfScreen = 0.8f;
+// So that a short screen still shows a few lines.
+constexpr float kConsoleLeastHeight = 400;
 constexpr float kConsoleTextSize = 40;
 
 }  // namespace
@@ -79,6 +82,10 @@ void QXDebug::OnCreated() {
         });
 }
 
+Rect QXDebug::ConsoleArea(Vec2 screen) {
+    return DebugGui::FromTop(0, kToggleSize, screen.x, std::max(kConsoleLeastHeight, screen.y * kConsoleShareOfScreen));
+}
+
 void QXDebug::OnDebugGui() {
     if (!m_GUIText) {
         return;
@@ -87,9 +94,8 @@ void QXDebug::OnDebugGui() {
         m_IsShowDebug = !m_IsShowDebug;
     }
     if (m_IsShowDebug) {
-        const Vec2 screen = Display::Size();
-        const Rect area = DebugGui::FromTop(0, kToggleSize, screen.x, screen.y * kConsoleShareOfScreen);
-        m_ScrollLayout = DebugGui::ScrollText(area, ConsoleText(), m_ScrollLayout, kConsoleTextSize);
+        m_ScrollLayout =
+            DebugGui::ScrollText(ConsoleArea(Display::Size()), ConsoleText(), m_ScrollLayout, kConsoleTextSize);
     }
 }
 

@@ -31,6 +31,8 @@ public:
 
     // What the on-screen console holds; empty unless GameConfig::IsDebug was set at the start.
     std::string ConsoleText() const;
+    // Where the open console's scroll view lies on a screen of this size.
+    static Rect ConsoleArea(Vec2 screen);
 
 protected:
     void OnCreated() override;

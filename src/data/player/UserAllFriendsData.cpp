@@ -11,10 +11,7 @@ void UserFriendInfo::ListFields(FieldList& fields) {
 }
 
 std::shared_ptr<UserFriendInfo> UserAllFriendInfo::FindPlayer(int userId) const {
-    const auto found = std::ranges::find_if(FriendInfoList, [userId](const auto& entry) {
-        return entry->UserId == userId && entry->friendType != AllEnum::FriendType::CallFriend;
-    });
-    return found == FriendInfoList.end() ? nullptr : *found;
+    return FindRecord(FriendInfoList, &UserFriendInfo::UserId, userId);
 }
 
 void UserAllFriendInfo::ListFields(FieldList& fields) {

@@ -38,7 +38,7 @@ struct UserAllFriendInfo {
     std::string LastModifyTime;
     std::string LastLoadInfoTime;
 
-    // The first entry with that id, or null. Never the call partner's, who may also be in the list as a friend.
+    // The first entry with that id, of whatever kind, or null.
     std::shared_ptr<UserFriendInfo> FindPlayer(int userId) const;
 
     void ListFields(FieldList& fields);

@@ -24,10 +24,7 @@ std::shared_ptr<void> DataManager::LoadObject(const StoredType& type, std::strin
         object = LoadFrom(type, filePath, fileName, serType, true);
     }
     if (!object) {
-        // Every first start finds the player's cache missing, and that is no error.
-        const bool isCache = filePath == DataPath::USER_DATA_BYTES;
-        Console::Write(isCache ? LogType::Warning : LogType::Error,
-                       fmt::format("DataManager LoadData filePath:{0}  fileName:{1} failled", filePath, fileName));
+        Console::Error(fmt::format("DataManager LoadData filePath:{0}  fileName:{1} failled", filePath, fileName));
     }
     return object;
 }

@@ -46,10 +46,10 @@ void EventBase::RemoveIf(const std::function<bool(const Listener&)>& matches) {
     std::erase_if(m_Listeners, [&](const auto& listener) { return listener->removed = matches(*listener); });
 }
 
-void EventBase::ForEachLive(const std::function<void(Listener&)>& call) const {
+void EventBase::ForEachLive(const std::function<void(Listener&)>& call, bool asListed) const {
     const Listeners snapshot = m_Listeners;
     for (const auto& listener : snapshot) {
-        if (!listener->IsLive()) {
+        if (asListed ? !listener->HasOwner() : !listener->IsLive()) {
             continue;
         }
         const std::type_info& ownerType = listener->owner ? typeid(*listener->owner) : typeid(EventBase);

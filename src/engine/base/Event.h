@@ -5,6 +5,8 @@
 //
 // A listener ends with its owner, so it may capture the owner's `this`. The list may be changed, or destroyed, while
 // it is being raised: a listener removed meanwhile does not run, and one added meanwhile waits for the next raise.
+// RaiseAsListed differs in one way: it calls the list as it stood when it began, so a listener removed meanwhile
+// still runs, unless its owner has gone.
 #pragma once
 
 #include <array>
@@ -37,7 +39,8 @@ protected:
         MethodKey method{};
         bool removed = false;
 
-        bool IsLive() const { return !removed && (owner == nullptr || ownerLifetime.IsAlive()); }
+        bool HasOwner() const { return owner == nullptr || ownerLifetime.IsAlive(); }
+        bool IsLive() const { return !removed && HasOwner(); }
     };
     using Listeners = std::vector<std::shared_ptr<Listener>>;
 
@@ -50,7 +53,7 @@ protected:
 
     ListenerId Insert(std::shared_ptr<Listener> listener, const Tracked* owner, MethodKey method);
     void RemoveMethod(const Tracked* owner, MethodKey method);
-    void ForEachLive(const std::function<void(Listener&)>& call) const;
+    void ForEachLive(const std::function<void(Listener&)>& call, bool asListed = false) const;
 
 private:
     void RemoveIf(const std::function<bool(const Listener&)>& matches);
@@ -82,6 +85,9 @@ public:
     // An exception is logged and ends only the listener that threw it.
     void Raise(Args... args) const {
         ForEachLive([&](Listener& listener) { static_cast<TypedListener&>(listener).action(args...); });
+    }
+    void RaiseAsListed(Args... args) const {
+        ForEachLive([&](Listener& listener) { static_cast<TypedListener&>(listener).action(args...); }, true);
     }
 
 private:

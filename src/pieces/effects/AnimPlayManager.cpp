@@ -19,9 +19,6 @@ constexpr const char* kLightFolder = "Prefabs/Effect/FiveBrizzEff";
 
 constexpr float kBlastSeconds = 1;
 constexpr float kCollectSeconds = 1.5f;
-// A layer can be stronger, after a throw onto its own kind, but it shows no more than this.
-constexpr int kStrongestBreak = 3;
-
 // Empty for a kind that breaks unseen.
 std::string BreakEffectOf(const PanelDefinition* type) {
     if (IsExactly<IceLayerPanel>(type)) {
@@ -117,8 +114,7 @@ void AnimPlayManager::PanelDestoryAnim(const BoardPanel& bp) {
         return;
     }
     const Ref<SceneObject> skin = bp.frontPanel() ? bp.frontPanel() : bp.backPanel();
-    PlayBreak("Prefabs/Effect/GameScene/PanelDestoryEff",
-              effect + std::to_string(std::clamp(bp.durability(), 1, kStrongestBreak)), bp.master->position,
+    PlayBreak("Prefabs/Effect/GameScene/PanelDestoryEff", effect + std::to_string(bp.durability()), bp.master->position,
               skin ? skin : bp.defaultPanel);
 }
 

@@ -3,9 +3,12 @@
 #include "baker/LevelSource.h"
 #include "board/QuorlRelay.h"
 #include "data/player/PlayerLookup.h"
+#include "data/storage/Nrbf.h"
 #include "data/tables/ModelDataRoot.h"
 #include "engine/base/PendingWork.h"
 #include "engine/base/Time.h"
+#include "engine/resource/Files.h"
+#include "engine/resource/Resources.h"
 #include "engine/ui/Text.h"
 #include "pieces/NormalPiece.h"
 #include "playtest/LevelSteps.h"
@@ -46,6 +49,10 @@ void LevelTest::Enter(std::string settings, const std::vector<int>& props) {
     LevelData& levels = ModelDataRoot::Instance().GetLevelData();
     levels.SaveLevelLayoutInfo(source.layout);
     levels.SaveLevelConditionInfo(source.conditions);
+    const std::filesystem::path tables = m_ServerTables.Path() / "GameData/LevelData";
+    WriteFile(tables / fmt::format("LevelLayoutInfo_{}.bytes", kLevel), WriteNrbf(source.layout));
+    WriteFile(tables / fmt::format("LevelConditionInfo_{}.bytes", kLevel), WriteNrbf(source.conditions));
+    Resources::AddFolder(m_ServerTables.Path());
     EnterLevel(player, kLevel, props);
 }
 

@@ -9,6 +9,7 @@
 #include "level/rules/GameWinCondition.h"
 #include "net/ActionParam.h"
 #include "playtest/Player.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace marlune {
 
@@ -54,6 +55,8 @@ protected:
 
 private:
     bool m_IsLoggedIn = false;
+    // The servers read the level from here, and judge its result by it.
+    TemporaryFolder m_ServerTables;
 };
 
 }  // namespace marlune

@@ -49,13 +49,85 @@ TEST_F(LevelTest, AWinOpensTheNextLevelAndIsPaidOnce) {
     EXPECT_TRUE(State().levels == (std::vector<LevelResult>{{2, 2500}}));
 }
 
-TEST_F(LevelTest, ALossOpensNothingAndEveryResultCostsEnergy) {
-    Play("new energy=1");
-    const Answer loss = Ask(kResult, Report(1, 9000, false));
-    EXPECT_EQ(std::pair(loss.Int("Silver"), loss.Int("FishTypeId")), std::pair(0, 0));
+TEST_F(LevelTest, AResultCountsOnceAndOnlyForAStartThatWasPaidFor) {
+    Play("new energy=2");
+    ExpectRefusal(0, kResult, Report(1, 2500));
+    const Answer loss = StartAndFinish(Report(1, 9000, false));
+    EXPECT_EQ(std::tuple(loss.Result(), loss.Int("Silver"), loss.Int("FishTypeId")), std::tuple(1, 0, 0));
     EXPECT_TRUE(State().levels.empty());
-    ExpectRefusal(0, kResult, Report(1, 9000));
+    EXPECT_EQ(State().energy, 1);
+    ExpectRefusal(0, kResult, Report(1, 9000, false));
+    ExpectRefusal(0, kResult, Report(1, 2500));
+
+    EXPECT_EQ(StartAndFinish(Report(1, 2500)).Int("StarWin"), 2);
+    ExpectRefusal(0, kResult, Report(1, 2500));
     ExpectRefusal(2, BS_UseProp, {{"LvBuyProps", "[]"}});
+    EXPECT_TRUE(State().levels == (std::vector<LevelResult>{{2, 2500}}));
+}
+
+// The fixture's level 1 has 20 moves and a board of four colours.
+TEST_F(LevelTest, AResultBeyondWhatTheLevelCouldGiveIsRefused) {
+    Play("new");
+    Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
+    const auto with = [](ActionParam report, const char* key, const ActionValue& value) {
+        report.Set(key, value);
+        return report;
+    };
+    const ActionParam honest = with(Report(1, 30000), "StepsUsed", 23);
+    const std::pair<const char*, ActionParam> forgeries[] = {
+        {"too many steps", with(honest, "StepsUsed", 24)},
+        {"steps below none", with(honest, "StepsUsed", -1)},
+        {"more time than the level gives", with(honest, "TimeUsed", 1)},
+        {"a score that no board reaches", with(honest, "ScoreWin", 10'000'000)},
+        {"a colour that is not in play", with(honest, "JsonCustomsClearance", R"([{"Type":11,"Number":5}])")},
+        {"a kind that the game never counts", with(honest, "JsonCustomsClearance", R"([{"Type":18,"Number":5}])")},
+        {"duckweed on a board without it", with(honest, "JsonCustomsClearance", R"([{"Type":24,"Number":5}])")},
+        {"more than the board could clear", with(honest, "JsonCustomsClearance", R"([{"Type":8,"Number":10000}])")},
+        {"a count below none", with(honest, "JsonCustomsClearance", R"([{"Type":8,"Number":-5}])")},
+        {"one kind twice", with(honest, "JsonCustomsClearance", R"([{"Type":8,"Number":5},{"Type":8,"Number":5}])")},
+    };
+    for (const auto& [forgery, report] : forgeries) {
+        SCOPED_TRACE(forgery);
+        ExpectRefusal(0, kResult, report);
+    }
+    std::string many = "[";
+    for (int record = 0; record < 63; ++record) {
+        constexpr int kInPlay[] = {7, 8, 9, 12};
+        many += fmt::format(R"({}{{"Type":{},"Number":100}})", record == 0 ? "" : ",", kInPlay[record % 4]);
+    }
+    ExpectRefusal(0, kResult, with(honest, "JsonCustomsClearance", many + "]"));
+
+    const Answer win = Ask(kResult, honest);
+    EXPECT_EQ(std::pair(win.Result(), win.Int("StarWin")), std::pair(1, 3));
+    EXPECT_EQ(State().feats.at(static_cast<int>(Feat::TotalClearBlue)), 600);
+}
+
+// A continue for diamonds gives five moves, one for an ad three, which the server never hears of; a fish whose skill
+// adds moves adds at most three for each release, and a release takes two seconds.
+TEST_F(LevelTest, TheMovesOfALevelAreThoseItHasWithThoseBoughtForItAndThoseThatSkillsHadTimeToAdd) {
+    Play("midgame diamonds=100 energy=5");
+    const auto steps = [](int used) {
+        ActionParam report = Report(1, 1000, false);
+        report.Set("StepsUsed", used);
+        return report;
+    };
+    Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
+    EXPECT_EQ(ResultOf(BS_GameAddMovesByDiamond), 1);
+    ExpectRefusal(0, kResult, steps(26));
+    EXPECT_EQ(Ask(kResult, steps(25)).Result(), 1);
+
+    Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
+    {
+        SCOPED_TRACE("a new start forgets what the last one bought");
+        ExpectRefusal(0, kResult, steps(24));
+    }
+
+    Account before = State();
+    ASSERT_NE(FindById(before.fish, before.lineUp.at(0)), nullptr);
+    Edit([](Account& account) { FindById(account.fish, account.lineUp.at(0))->kind = 6; });
+    Pass(10s);
+    ExpectRefusal(0, kResult, steps(39));
+    EXPECT_EQ(Ask(kResult, steps(38)).Result(), 1);
 }
 
 TEST_F(LevelTest, APropThatIsLackingIsBoughtAtTheStart) {

@@ -45,14 +45,20 @@ TEST_F(ProtocolTest, TheMasterKnowsADeviceOnlyAfterItHasRegistered) {
     EXPECT_EQ(client->AskMaster(BS_GameAddMovesByDiamond, {}).status, 10000);
 
     const Answer known = client->AskMaster(MS_CheckUserIsRegister, {{"DeviceID", kDevice}});
-    EXPECT_EQ(known.Text("PassportId"), client->passport);
-    EXPECT_EQ(client->LogIn().Text("UserID"), "") << "the old password still works";
-    EXPECT_EQ(client->Sync().status, 10001);
-
-    client->password = known.Text("Password");
+    EXPECT_EQ(std::pair(known.Text("PassportId"), known.Text("Password")),
+              std::pair(client->passport, client->password));
+    const Answer again = client->AskMaster(MS_Regist, {{"DeviceID", kDevice}});
+    EXPECT_EQ(std::pair(again.Text("_passportId"), again.Text("_password")),
+              std::pair(client->passport, client->password));
     const Answer login = client->LogIn();
-    EXPECT_EQ(login.Text("UserID"), "100001");
+    EXPECT_EQ(login.Text("UserID"), "100001") << "the first answer still logs in";
     EXPECT_EQ(login.Text("_serverTime"), "2027-03-10 09:00:00");
+    EXPECT_EQ(client->Sync().status, 0);
+
+    TestClient other(servers->Url(), "another");
+    EXPECT_NE(other.password, client->password);
+    client->password = other.password;
+    EXPECT_EQ(client->LogIn().Text("UserID"), "") << "another device's password is not this account's";
 }
 
 TEST_F(ProtocolTest, ANewAccountHasWhatTheClientTakesForGranted) {

@@ -4,6 +4,7 @@
 #include "core/Messaging.h"
 #include "core/ads/AdManager.h"
 #include "core/overlays/ToastManager.h"
+#include "data/tables/LevelGains.h"
 #include "level/CurrentLevel.h"
 #include "level/rules/GameWinCondition.h"
 #include "net/ActionParam.h"
@@ -12,8 +13,8 @@
 namespace marlune {
 namespace {
 
-constexpr int kMovesForAd = 3;
-constexpr int kMovesForDiamonds = 5;
+using levelgains::kMovesForAd;
+using levelgains::kMovesForDiamonds;
 
 constexpr int kPaid = 1;
 constexpr int kTooFewDiamonds = 2;

@@ -1,7 +1,6 @@
-// What a destroyed piece or panel counts as, for a level's target and for the player's achievements.
+// What a destroyed piece or panel counts as, for a level's target and, through levelgains::AchievementOfElement, for
+// the player's achievements.
 #pragma once
-
-#include <optional>
 
 #include "data/DataEnums.h"
 
@@ -13,7 +12,5 @@ class PieceDefinition;
 // Both give None for what counts as nothing, such as a special piece.
 AllEnum::GameCollectElement ElementOfPiece(const PieceDefinition* type, int slotNum);
 AllEnum::GameCollectElement ElementOfPanel(const PanelDefinition* type);
-
-std::optional<AllEnum::AchievementEnumType> AchievementOfElement(AllEnum::GameCollectElement element);
 
 }  // namespace marlune

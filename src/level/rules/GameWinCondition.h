@@ -10,6 +10,7 @@
 #include "board/LevelRules.h"
 #include "core/ui/ScreenSlot.h"
 #include "data/tables/LevelConditionInfo.h"
+#include "data/tables/LevelGains.h"
 
 namespace marlune {
 
@@ -21,7 +22,7 @@ class GameWinCondition : public LevelRules {
 public:
     // What the settlement pays for one special piece.
     static constexpr int movesPerSpecial = 1;
-    static constexpr int secondsPerSpecial = 5;
+    static constexpr int secondsPerSpecial = levelgains::kSecondsPerMove;
 
     // The board's hooks.
     void OnInit(int levelId) override;

@@ -4,6 +4,7 @@
 #include "board/BrizzGameManager.h"
 #include "board/types/PanelTypes.h"
 #include "data/player/PlayerLookup.h"
+#include "data/tables/LevelGains.h"
 #include "engine/base/PickOne.h"
 #include "level/CurrentLevel.h"
 #include "level/GameEventDelegate.h"
@@ -67,7 +68,7 @@ void GameWinCondition::DeductCollected(Element element, CellPos cell) {
 }
 
 void GameWinCondition::CountCleared(Element element) {
-    const std::optional<AllEnum::AchievementEnumType> kind = AchievementOfElement(element);
+    const std::optional<AllEnum::AchievementEnumType> kind = levelgains::AchievementOfElement(element);
     if (!kind) {
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "board/BrizzGameManager.h"
 #include "core/log/QXDebug.h"
+#include "data/tables/LevelGains.h"
 #include "engine/base/Random.h"
 #include "level/CurrentLevel.h"
 #include "level/GameSceneManager.h"
@@ -15,7 +16,7 @@ namespace marlune {
 namespace {
 
 constexpr const char* kSettlementRoutine = "SettlementHandler";
-constexpr int kLeftoverScore = 1200;
+using levelgains::kLeftoverScore;
 constexpr float kLeftoverMoveSeconds = 0.3f;
 constexpr float kLeftoverTimeSeconds = 0.5f;
 constexpr float kPauseSeconds = 0.5f;

@@ -8,6 +8,7 @@
 #include "data/player/PlayerLookup.h"
 #include "data/player/UserDataRoot.h"
 #include "data/tables/EquationTools.h"
+#include "data/tables/LevelGains.h"
 #include "data/tables/ModelDataRoot.h"
 #include "data/tables/SkillSummary.h"
 #include "engine/base/Log.h"
@@ -27,8 +28,8 @@ constexpr std::array kEnergyRates{1.2, 0.9, 0.8, 0.5};
 constexpr double kUnknownStatusEnergyRate = 1.0;
 constexpr double kVacantEnergyMax = 100;
 
-constexpr float kWindUpSeconds = 1.5f;
-constexpr float kWindDownSeconds = 0.5f;
+using levelgains::kSkillWindDownSeconds;
+using levelgains::kSkillWindUpSeconds;
 
 bool Fights(const UserBattleFishInfo& entry) {
     return entry.IsUnLockFlag && entry.IsBattleFlag;
@@ -224,7 +225,7 @@ Routine FishActiveSkillViewControl::skillRelease(Position battlePositionType) {
     // Held here as well, so that nothing which clears the member can pull the skill from under the release.
     const std::shared_ptr<FishActiveSkillBase> skill = m_UsingActiveSkill;
     SkillReleaseStart();
-    co_await WaitSeconds(kWindUpSeconds);
+    co_await WaitSeconds(kSkillWindUpSeconds);
     // A skill that is not done is asked again at once and then once a frame; the wind-down begins a frame after it is.
     bool isDone = skill->SkillRelease(battlePositionType);
     while (!isDone) {
@@ -232,7 +233,7 @@ Routine FishActiveSkillViewControl::skillRelease(Position battlePositionType) {
         isDone = skill->SkillRelease(battlePositionType);
         co_await NextFrame();
     }
-    co_await WaitSeconds(kWindDownSeconds);
+    co_await WaitSeconds(kSkillWindDownSeconds);
     SkillReleaseOver();
 }
 

@@ -1,6 +1,7 @@
 #include "level/skills/BonusSkills.h"
 
 #include "board/QuorlRelay.h"
+#include "data/tables/LevelGains.h"
 #include "engine/base/Random.h"
 #include "level/CurrentLevel.h"
 #include "level/rules/GameWinCondition.h"
@@ -12,7 +13,7 @@ bool FASTAddBrizzScores::SkillRelease(Position) {
         QuorlRelay::dlgOnBoardStabilize.Add(this, &FASTAddBrizzScores::onBoardStabilize);
         QuorlRelay::dlgOnScoreIssue.Add(this, &FASTAddBrizzScores::onScoreIssue);
     }
-    m_CurScoresRate = m_MaxScoresRate * ByLevel({1.0f, 1.2f, 1.4f});
+    m_CurScoresRate = m_MaxScoresRate * ByLevel({1.0f, 1.2f, levelgains::kBestScoreRate});
     m_CurMoves = m_MaxMoves + ByLevel({0, 0, 0, 1});
     return true;
 }
@@ -44,7 +45,7 @@ FASTAddBrizzMoves::Chances FASTAddBrizzMoves::MoveChances() const {
 bool FASTAddBrizzMoves::SkillRelease(Position) {
     const Chances chances = MoveChances();
     const int draw = Random::Range(0, 100);
-    int moves = 3;
+    int moves = levelgains::kMostMovesOfASkill;
     if (draw < chances.ofOne) {
         moves = 1;
     } else if (draw < chances.ofOne + chances.ofTwo) {

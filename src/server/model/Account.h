@@ -87,11 +87,11 @@ struct LevelResult {
     bool operator==(const LevelResult&) const = default;
 };
 
-// The level that is being played, or was played last.
+// The level that is being played, or was played last. A start that was paid for is open until its one result.
 struct Attempt {
     bool isPaid = false;
-    // Tells a result that is sent twice from a new one.
-    std::string lastReport;
+    DateTime started{};
+    int continuesBought = 0;
     // The fish that was won. Its id is 0 while it waits for room.
     int rewardKind = 0;
     int rewardId = 0;

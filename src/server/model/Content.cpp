@@ -34,7 +34,8 @@ Content::Content()
       shop(ReadServerFile<ShopRules>("Shop")),
       checkIn(ReadServerFile<CheckInRules>("CheckIn")),
       medals(ReadServerFile<MedalRules>("Medals")),
-      social(ReadServerFile<SocialRules>("Social")) {
+      social(ReadServerFile<SocialRules>("Social")),
+      board(ReadBoardKinds()) {
     for (const FishSkills& skills : fish.kinds) {
         fishKinds[skills.id] = Row(m_Tables.GetFishData().GetFishBaseInfo(skills.id), "fish", skills.id);
     }
@@ -78,6 +79,10 @@ const PassiveSkill& Content::PassiveSkillOf(int fishKind) const {
 
 const LevelConditionInfo& Content::Level(int id) const {
     return Row(m_Tables.GetLevelData().GetLevelConditionInfo(id), "level", id);
+}
+
+const LevelLayoutInfo& Content::Layout(int id) const {
+    return Row(m_Tables.GetLevelData().GetLevelLayoutInfo(id), "level layout", id);
 }
 
 const FishTankExpansionBaseInfo& Content::Expansions(int tank) const {

@@ -6,6 +6,7 @@
 #include "data/tables/GameTables.h"
 #include "engine/reflect/JsonFields.h"
 #include "engine/resource/Resources.h"
+#include "server/model/LevelBounds.h"
 #include "server/model/Rules.h"
 
 namespace marlune::server {
@@ -37,6 +38,7 @@ public:
     const FishSkills& SkillsOf(int fishKind) const;
     const PassiveSkill& PassiveSkillOf(int fishKind) const;
     const LevelConditionInfo& Level(int id) const;
+    const LevelLayoutInfo& Layout(int id) const;
     const FishTankExpansionBaseInfo& Expansions(int tank) const;
     const EquationData& Formulas() const { return m_Tables.GetEquationData(); }
 
@@ -53,6 +55,7 @@ public:
     const CheckInRules checkIn;
     const MedalRules medals;
     const SocialRules social;
+    const BoardKinds board;
 
     std::map<int, FishBaseInfo> fishKinds;
     std::map<int, AccessoryBaseInfo> ornamentKinds;

@@ -1,6 +1,4 @@
 // Starting a level, buying moves, its result, and where the fish that was won goes.
-#include <fmt/format.h>
-
 #include "net/messages/Actions.h"
 #include "server/requests/Call.h"
 
@@ -11,8 +9,6 @@ using namespace ProtocolMessageDefine;
 
 using AllEnum::GamePropType;
 
-constexpr int kHighestScore = 10'000'000;
-constexpr int kMostCleared = 10'000;
 constexpr int kAllStars = 3;
 
 // A fish that the player never found room for is not lost.
@@ -21,7 +17,7 @@ void BeginAttempt(Call& call) {
     if (last.rewardKind != 0 && last.rewardId == 0) {
         call.MailOverflow({Asset::Fish, last.rewardKind});
     }
-    call.account.attempt = {.isPaid = true};
+    call.account.attempt = {.isPaid = true, .started = call.world.now};
 }
 
 ActionResult StartLevel(Call& call) {
@@ -41,24 +37,38 @@ ActionResult StartLevel(Call& call) {
     return Done({{"UsePropsType", chosen.empty() ? 0 : 1}});
 }
 
+// The result of the level that is being played may use them; a new start forgets them.
 ActionResult BuyMoves(Call& call) {
     enum { kNoDiamonds = 2 };
     Require(call.Spend({Asset::Crystal, 0, call.content.economy.extraMovesPrice}), kNoDiamonds);
+    ++call.account.attempt.continuesBought;
     return Done();
 }
 
-void CountWhatWasUsed(Call& call) {
+bool HasMovesSkill(const Call& call) {
+    return std::ranges::any_of(call.account.lineUp, [&call](int id) {
+        const Fish* fish = FindById(call.account.fish, id);
+        return fish && call.content.SkillsOf(fish->kind).active ==
+                           static_cast<int>(AllEnum::FishActiveSkillType::FAST_AddBrizz_Moves);
+    });
+}
+
+// Each kind once, and each no more than the level could have cleared.
+void CountWhatWasUsed(Call& call, const LevelBounds& bounds) {
     for (const auto& [key, type] : {std::pair("Props1Used", GamePropType::GPT_GN_EnergyEssence),
                                     std::pair("Props2Used", GamePropType::GPT_GN_EnergyBottle)}) {
         const int id = static_cast<int>(type);
         Require(call.Spend({Asset::Prop, id, std::min(call.Int(key), call.Owned(Asset::Prop, id))}));
     }
+    std::vector<Feat> counted;
     for (const Action38201::CustomsClearance& cleared :
          call.Records<Action38201::CustomsClearance>("JsonCustomsClearance")) {
         const auto feat = static_cast<Feat>(cleared.Type);
-        if (feat >= Feat::TotalClearPink && feat <= Feat::TotalClearCoral) {
-            call.Count(feat, std::clamp(cleared.Number, 0, kMostCleared));
-        }
+        Require(std::ranges::find(bounds.kinds, feat) != bounds.kinds.end() &&
+                std::ranges::find(counted, feat) == counted.end());
+        Require(cleared.Number >= 0 && cleared.Number <= bounds.cleared);
+        counted.push_back(feat);
+        call.Count(feat, cleared.Number);
     }
 }
 
@@ -142,23 +152,25 @@ ActionResult Lose(Call& call, const LevelConditionInfo& level) {
     return Done({{"EnergyNum", energy}, {"ScoreWin", call.Int("ScoreWin")}});
 }
 
-// Every result is paid for with energy once. A client repeats its last request after a new login, and that pays
-// nothing.
+// A result counts once, for a start that was paid for, and only as far as the level could have given it. A client
+// repeats its last request after a new login: if that was a result which was taken, its start is closed and what it
+// won is kept, so the repeat is turned down.
 ActionResult FinishLevel(Call& call) {
     const int levelId = call.Int("StageNum");
+    Attempt& attempt = call.account.attempt;
+    Require(attempt.isPaid);
     Require(levelId >= 1 && levelId <= std::min(call.ReachedLevel(), call.content.LastLevel()));
-    Require(call.Int("ScoreWin") >= 0 && call.Int("ScoreWin") <= kHighestScore);
-    const std::string report =
-        fmt::format("{} {} {} {}", levelId, call.Int("StageFlag"), call.Int("ScoreWin"), call.Int("StepsUsed"));
-    if (!call.account.attempt.isPaid) {
-        Require(report != call.account.attempt.lastReport);
-        Require(call.Spend({Asset::Energy, 0, call.content.economy.levelEnergy}));
-        BeginAttempt(call);
-    }
-    call.account.attempt = {.lastReport = report};
-    call.account.lastLevel = levelId;
-    CountWhatWasUsed(call);
     const LevelConditionInfo& level = call.content.Level(levelId);
+    const PlayExtras extras{.continuesBought = attempt.continuesBought,
+                            .hasMovesSkill = HasMovesSkill(call),
+                            .played = call.world.now - attempt.started};
+    const LevelBounds bounds = BoundsOf(level, call.content.Layout(levelId), call.content.board, extras);
+    Require(call.Int("StepsUsed") >= 0 && call.Int("StepsUsed") <= bounds.steps);
+    Require(call.Int("TimeUsed") <= bounds.seconds);
+    Require(call.Int("ScoreWin") >= 0 && call.Int("ScoreWin") <= bounds.score);
+    attempt = {};
+    call.account.lastLevel = levelId;
+    CountWhatWasUsed(call, bounds);
     return call.Int("StageFlag") == 0 ? Win(call, level) : Lose(call, level);
 }
 
@@ -200,7 +212,8 @@ ActionResult ReleaseRewardFish(Call& call) {
         Require(call.PositionOf(fish.id) < 0);
         call.MoveFish(fish.id, 0);
     }
-    attempt = {.lastReport = attempt.lastReport};
+    attempt.rewardKind = 0;
+    attempt.rewardId = 0;
     call.Grant({Asset::Gold, 0, call.SaleValue(fish)});
     call.Count(Feat::TotalSellFish);
     return Done();

@@ -1,6 +1,8 @@
 #include "server/requests/Login.h"
 
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -27,9 +29,17 @@ std::string Hash(const std::string& secret) {
     return wire::ToHex({reinterpret_cast<const char*>(digest), sizeof(digest)});
 }
 
-// The old one cannot be told again, so whoever asks with the device's id gets a new one.
-std::string IssuePassword(Account& account) {
-    const std::string password = RandomToken();
+// Only the digest is kept, so the password is worked out again from the device's id, which is never kept either. A
+// device that asks twice gets the same one, and the first answer goes on working.
+std::string IssuePassword(Account& account, const std::string& deviceId) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), deviceId.data(), static_cast<int>(deviceId.size()),
+              reinterpret_cast<const unsigned char*>(account.passport.data()), account.passport.size(), digest,
+              &length)) {
+        throw std::runtime_error("A password cannot be worked out");
+    }
+    const std::string password = wire::ToHex({reinterpret_cast<const char*>(digest), std::min(length, 16u)});
     account.passwordHash = Hash(password);
     return password;
 }
@@ -43,18 +53,22 @@ std::string RequireText(const ActionParam& request, const char* key) {
 }
 
 ActionResult CheckDevice(const ActionParam& request, Transaction& world) {
-    const Account* known = FindByDevice(RequireText(request, "DeviceID"), world);
+    const std::string deviceId = RequireText(request, "DeviceID");
+    const Account* known = FindByDevice(deviceId, world);
     if (!known) {
         return {{"_result", kFailed}};
     }
-    return Done({{"PassportId", known->passport}, {"Password", IssuePassword(world.Edit(known->id).account)}});
+    return Done(
+        {{"PassportId", known->passport}, {"Password", IssuePassword(world.Edit(known->id).account, deviceId)}});
 }
 
 ActionResult Register(const ActionParam& request, const std::string& branchAddress, Transaction& world) {
     const std::string deviceId = RequireText(request, "DeviceID");
     const std::optional<Editor> added = RegisterDevice(deviceId, world);
     Account& account = added ? added->account : world.Edit(FindByDevice(deviceId, world)->id).account;
-    return {{"_passportId", account.passport}, {"_password", IssuePassword(account)}, {"_serverIP", branchAddress}};
+    return {{"_passportId", account.passport},
+            {"_password", IssuePassword(account, deviceId)},
+            {"_serverIP", branchAddress}};
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include "core/GameConfig.h"
 #include "core/GameRoot.h"
+#include "core/log/QXDebug.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
 
 namespace marlune {
 
 Game::Game(const GameOptions& options) {
+    QXDebug::KeepEarlyLines();
     m_Engine = std::make_unique<Engine>(options.engine);
     if (options.connectUrl.empty()) {
         StartLocalServers(options);

@@ -164,8 +164,14 @@ TEST_F(AcrossFloors, ADamagedServerDatabaseGivesWayToItsBackupAndTheGameGoesOn) 
     EXPECT_EQ(lookup::User()->Gold, 4321);
     EXPECT_EQ(ReadFile(Device::PersistentFolder() / "Server/accounts-damaged-1.db"), std::string(8192, 'x'));
 
-    // With no backup the player is told, and starts again.
+    // The servers start before the log file opens, and what they found is in it all the same.
     player.Quit();
+    EXPECT_NE(ReadFile(Device::PersistentFolder() / "Log/game.log")
+                  .value_or("")
+                  .find("] [Error] : The server's database " + database.string() + " is damaged"),
+              std::string::npos);
+
+    // With no backup the player is told, and starts again.
     std::filesystem::remove(Device::PersistentFolder() / "Server/accounts-backup.db");
     std::filesystem::resize_file(database, 0);
     player.AllowError("there is no backup of it. The game begins anew");

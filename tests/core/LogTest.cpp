@@ -39,6 +39,34 @@ TEST_F(LogTest, TheFileHasItsFormAndKeepsWhatIsLoggedWhileQuitting) {
               "[2020-03-10 12:04:05,007] [Warning] : bye\n");
 }
 
+TEST_F(LogTest, WhatIsLoggedBeforeTheFileOpensComesFirstAndAnOverflowIsCounted) {
+    QXDebug::KeepEarlyLines();
+    LocalClock::Set(JoinDate({2020, 3, 9, 8, 0, 0, 0}));
+    Console::Error("early");
+    for (std::size_t i = 0; i < QXDebug::EarlyLineLimit + 50; ++i) {
+        Console::Log("line " + std::to_string(i));
+    }
+    QXDebug::Instance();
+    QXDebug::Log("open");
+    RestartEngine();
+    LocalClock::Set(JoinDate({2020, 3, 9, 8, 0, 0, 0}));
+    QXDebug::Log("unheard");
+    QXDebug::Instance();
+    QXDebug::Log("again");
+    RestartEngine();
+
+    EXPECT_EQ(errors.Take("early"), 1);
+    const std::string stamp = "[2020-03-09 08:00:00,000] ";
+    std::string expected = stamp + "[Error] : early\n";
+    for (std::size_t i = 0; i + 1 < QXDebug::EarlyLineLimit; ++i) {
+        expected += stamp + "[Log] : line " + std::to_string(i) + "\n";
+    }
+    expected += stamp + "[Warning] : 51 more lines came before the log file opened and are not in it\n";
+    // Only the game's start is kept, and only for the log that opens first.
+    expected += stamp + "[Log] : open\n" + stamp + "[Log] : again\n";
+    EXPECT_EQ(LogFile(), expected);
+}
+
 TEST_F(LogTest, ADebugBuildAlsoKeepsTheLogForTheScreen) {
     GameConfig::IsDebug = true;
     const QXDebug& log = QXDebug::Instance();

@@ -1,7 +1,9 @@
 #include "core/log/QXDebug.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <mutex>
+#include <vector>
 
 #include "core/GameConfig.h"
 #include "core/log/FileAppender.h"
@@ -39,15 +41,86 @@ private:
 
 namespace {
 
-void LogCallback(ILogAppender& sink, LogText* console, LogType type, const std::string& text) {
-    const LogData record = LogData::Make(type, text, LocalClock::Now());
+void LogCallback(ILogAppender& sink, LogText* console, const LogData& record) {
     sink.Log(record);
     if (console) {
         console->Append(record.ToLines());
     }
 }
 
+// Carries what the console hears into the open log. The game starts before its log does, so from KeepEarlyLines to
+// the opening the lines wait here, and the log begins with them. One lock covers the handing over, so no line is lost
+// or written twice while another thread logs.
+class LogRoute {
+public:
+    static LogRoute& Get() {
+        // Never destroyed, as the console it hears: other threads may log as the process ends.
+        static LogRoute& route = *new LogRoute;
+        return route;
+    }
+
+    void KeepEarlyLines() {
+        const std::lock_guard lock(m_Lock);
+        m_Early.clear();
+        m_Dropped = 0;
+        m_IsKeeping = true;
+    }
+
+    void Open(std::shared_ptr<ILogAppender> sink, std::shared_ptr<LogText> console) {
+        const std::lock_guard lock(m_Lock);
+        for (const LogData& record : m_Early) {
+            LogCallback(*sink, console.get(), record);
+        }
+        if (m_Dropped > 0) {
+            const std::string summary =
+                fmt::format("{} more lines came before the log file opened and are not in it", m_Dropped);
+            LogCallback(*sink, console.get(), LogData::Make(LogType::Warning, summary, LocalClock::Now()));
+        }
+        m_Early.clear();
+        m_Dropped = 0;
+        m_IsKeeping = false;
+        m_Sink = std::move(sink);
+        m_Console = std::move(console);
+    }
+
+    // Once this returns, no thread is inside the sink on the console's behalf.
+    void Close(const ILogAppender& sink) {
+        const std::lock_guard lock(m_Lock);
+        if (m_Sink.get() == &sink) {
+            m_Sink.reset();
+            m_Console.reset();
+        }
+    }
+
+private:
+    LogRoute() {
+        Console::AddCapture([this](LogType type, const std::string& text) { Hear(type, text); });
+    }
+
+    void Hear(LogType type, const std::string& text) {
+        const std::lock_guard lock(m_Lock);
+        if (m_Sink) {
+            LogCallback(*m_Sink, m_Console.get(), LogData::Make(type, text, LocalClock::Now()));
+        } else if (m_IsKeeping && m_Early.size() < QXDebug::EarlyLineLimit) {
+            m_Early.push_back(LogData::Make(type, text, LocalClock::Now()));
+        } else if (m_IsKeeping) {
+            ++m_Dropped;
+        }
+    }
+
+    std::mutex m_Lock;
+    std::shared_ptr<ILogAppender> m_Sink;
+    std::shared_ptr<LogText> m_Console;
+    std::vector<LogData> m_Early;
+    int m_Dropped = 0;
+    bool m_IsKeeping = false;
+};
+
 }  // namespace
+
+void QXDebug::KeepEarlyLines() {
+    LogRoute::Get().KeepEarlyLines();
+}
 
 void QXDebug::Exception(const std::string& info, const std::string& track) {
     Console::Write(LogType::Exception, info + "\n" + track);
@@ -62,7 +135,7 @@ QXDebug::QXDebug() = default;
 // The file stays open past OnDestroyed, so that it still gets what the other components log as they end.
 QXDebug::~QXDebug() {
     if (m_LogAppender) {
-        Console::RemoveCapture(m_CaptureId);
+        LogRoute::Get().Close(*m_LogAppender);
         m_LogAppender->Close();
     }
 }
@@ -76,10 +149,7 @@ void QXDebug::OnCreated() {
     if (GameConfig::IsDebug) {
         m_GUIText = std::make_shared<LogText>();
     }
-    m_CaptureId =
-        Console::AddCapture([sink = m_LogAppender, console = m_GUIText](LogType type, const std::string& text) {
-            LogCallback(*sink, console.get(), type, text);
-        });
+    LogRoute::Get().Open(m_LogAppender, m_GUIText);
 }
 
 Rect QXDebug::ConsoleArea(Vec2 screen) {

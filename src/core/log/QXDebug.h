@@ -1,9 +1,11 @@
 // The game's log. Write to it from any thread with QXDebug::Log and its kin.
 //
 // Every line goes through the engine's console, and this component, which sits on the persistent root, copies all
-// that the console hears into "Log/game.log". In a debug build it also shows the log on screen.
+// that the console hears into "Log/game.log". In a debug build it also shows the log on screen. What is logged between
+// KeepEarlyLines and the making of this component goes into the file first.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -26,6 +28,11 @@ public:
     static void Exception(const std::string& info, const std::string& track);
     static void Exception(const std::exception& exception);
 
+    // Keeps what is logged from now until the log opens, the rest only counted. The game calls it first of all, as it
+    // starts its servers before the log; a start logs a few hundred lines by then.
+    static void KeepEarlyLines();
+    static constexpr std::size_t EarlyLineLimit = 1000;
+
     QXDebug();
     ~QXDebug() override;
 
@@ -42,7 +49,6 @@ private:
     // Shared with the console's hook, which another thread may still be inside of when this component ends.
     std::shared_ptr<ILogAppender> m_LogAppender;
     std::shared_ptr<LogText> m_GUIText;
-    int m_CaptureId = 0;
     Vec2 m_ScrollLayout{0};
     bool m_IsShowDebug = false;
 };

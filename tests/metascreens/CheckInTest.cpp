@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/ui/Image.h"
 #include "metascreens/MetaScreenTest.h"
 #include "metascreens/monthcheckin/MonthCheckInView.h"
@@ -24,6 +26,18 @@ TEST(MonthBarTest, ItReachesEachSlotOnItsDay) {
                                            {25, 0.675f}, {30, 0.84f}, {31, 1}};
     for (const auto& [days, fill] : cases) {
         EXPECT_NEAR(MonthCheckInView::FillAfter(days, {10, 20, 30}), fill, 1e-6) << days;
+    }
+}
+
+TEST(MonthBarTest, AnyNumbersFromTheServerStayOnTheBar) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    for (const int days : {kMin, -1, 0, 5, kMax}) {
+        for (const std::vector<int>& thresholds :
+             {std::vector{kMin, kMax, kMax}, std::vector{kMax, kMin, 0}, std::vector{-1, kMin, kMax}}) {
+            const float fill = MonthCheckInView::FillAfter(days, thresholds);
+            EXPECT_TRUE(fill >= 0 && fill <= 1) << days << " " << thresholds[0] << " " << fill;
+        }
     }
 }
 

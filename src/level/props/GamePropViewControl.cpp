@@ -165,7 +165,8 @@ void GamePropViewControl::UseGNPropOver(GamePropType type, Ending ending) {
     if (ending == Ending::Cancelled) {
         PostToClient(GameMessageDefine::Use_GN_Prop_Cancel_Msg);
     } else {
-        --m_GN_PropNumArr.at(GNPropIndex(type));
+        int& left = m_GN_PropNumArr.at(GNPropIndex(type));
+        left = SaturatingSub(left, 1);
         View().UpdateGNPropView(m_GN_PropNumArr);
     }
     View().SetPropMask(false);

@@ -1,14 +1,12 @@
 #include "core/GameConfig.h"
 
-#include <algorithm>
-#include <limits>
+#include "engine/base/Saturating.h"
 
 namespace marlune {
 
 int GameConfig::SecondsUntil(DateTime serverDeadline) {
     const double seconds = TotalSeconds(serverDeadline - LocalClock::Now() - SubTime);
-    return static_cast<int>(
-        std::clamp<double>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return SaturatingCast<int>(seconds);
 }
 
 void GameConfig::ForgetServers() {

@@ -4,6 +4,7 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/log/QXDebug.h"
 #include "data/player/UserDataRoot.h"
+#include "engine/base/Saturating.h"
 
 namespace marlune {
 namespace {
@@ -19,7 +20,7 @@ WealthShowRecord ReadCurrencyBar() {
 
 void KeepEnergyForCurrencyBar() {
     WealthShowRecord record = ReadCurrencyBar();
-    ++record.Energy;
+    record.Energy = SaturatingAdd(record.Energy, 1);
     QXDebug::Log("wealthShowInfoDic[Energy]" + std::to_string(record.Energy));
     PlayerprefsMg::Set(PlayerprefsStr::WEALTH_SHOW_INFO, record);
 }
@@ -78,7 +79,8 @@ RoutineHandle* TimerManager::RoutineOf(AllEnum::Timer timerType) {
 Routine TimerManager::CountEnergy(int second) {
     do {
         co_await WaitSeconds(1);
-        --second;
+        // The server's countdown may start anywhere.
+        second = SaturatingSub(second, 1);
         if (ReadCurrencyBar().Show) {
             PostToClient(GameMessageDefine::Energy_Timer_Msg, second);
         } else if (second == 0) {

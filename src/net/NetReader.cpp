@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <ctime>
 
@@ -53,6 +54,14 @@ void NetReader::SetBuffer(Bytes bytes) {
     _bytes = std::move(bytes);
     streamPos = 0;
     RecordStack.clear();
+}
+
+int NetReader::RecordEnd() const {
+    if (RecordStack.empty()) {
+        return static_cast<int>(_bytes.size());
+    }
+    const RECORDINFO& record = RecordStack.back();
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{record.start} + record.RecordSize, INT_MAX));
 }
 
 std::optional<std::string_view> NetReader::Take(int count, std::string_view lengthError, std::string_view recordError,

@@ -25,6 +25,9 @@ public:
     void SetBuffer(Bytes bytes);
     const Bytes& Buffer() const { return _bytes; }
     int BytesLeft() const { return static_cast<int>(_bytes.size()) - streamPos; }
+    int Position() const { return streamPos; }
+    // Where the innermost open record ends by its size, which may be past the body; the body's end when none is open.
+    int RecordEnd() const;
 
     // Without a head the status is a failure and the rest is zero or empty.
     int StatusCode() const { return _head.StatusCode; }

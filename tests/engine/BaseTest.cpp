@@ -4,6 +4,7 @@
 #include "engine/FramePace.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
+#include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/resource/Files.h"
@@ -76,6 +77,35 @@ TEST_F(BaseTest, NumbersAndCharacters) {
     EXPECT_FALSE(ParseInt("12x") || ParseInt("") || ParseInt("99999999999"));
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé鱼🐟")), "aé鱼🐟");
     EXPECT_EQ(CharacterCount("aé鱼🐟\xE9"), 5);
+}
+
+TEST_F(BaseTest, SaturatingArithmeticStopsAtTheEnds) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(SaturatingSub(kMin, 1), kMin);
+    EXPECT_EQ(SaturatingSub(0, kMin), kMax);
+    EXPECT_EQ(SaturatingSub(kMax, -1), kMax);
+    EXPECT_EQ(SaturatingSub(7, 9), -2);
+    EXPECT_EQ(SaturatingAdd(kMax, 1), kMax);
+    EXPECT_EQ(SaturatingAdd(kMin, -1), kMin);
+    EXPECT_EQ(SaturatingAdd(-5, 3), -2);
+    EXPECT_EQ(SaturatingMul(kMax, 2), kMax);
+    EXPECT_EQ(SaturatingMul(kMin, -1), kMax);
+    EXPECT_EQ(SaturatingMul(kMin, 2), kMin);
+    EXPECT_EQ(SaturatingMul(-3, 4), -12);
+    EXPECT_EQ(SaturatingSub(std::size_t{2}, 3), 0u);
+
+    EXPECT_EQ(SaturatingCast<int>(std::int64_t{1} << 40), kMax);
+    EXPECT_EQ(SaturatingCast<int>(-(std::int64_t{1} << 40)), kMin);
+    EXPECT_EQ(SaturatingCast<std::uint8_t>(-1), 0);
+    EXPECT_EQ(SaturatingCast<int>(std::size_t{1} << 40), kMax);
+    EXPECT_EQ(SaturatingCast<int>(3e9f), kMax);
+    EXPECT_EQ(SaturatingCast<int>(-3e9), kMin);
+    EXPECT_EQ(SaturatingCast<int>(2147483647.0), kMax);
+    EXPECT_EQ(SaturatingCast<int>(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(SaturatingCast<int>(-std::numeric_limits<double>::infinity()), kMin);
+    EXPECT_EQ(SaturatingCast<int>(-2.9f), -2);
+    EXPECT_EQ(SaturatingCast<std::int64_t>(1e30), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(BaseTest, DirectionsHaveNoSingularCases) {

@@ -1,9 +1,13 @@
+#include <limits>
+#include <tuple>
+
 #include "core/blackboard/PlayerprefsMg.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "levelmeta/map/SceneLevelManager.h"
+#include "levelmeta/map/SeaAreas.h"
 #include "support/SeaMapTest.h"
 
 namespace marlune {
@@ -29,6 +33,16 @@ protected:
     // From the second area back to the first, and on again by its gate.
     void GoBackAndThroughTheGate();
 };
+
+TEST(SeaAreas, LevelsFromAnywhereStayInRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(std::tuple(SeaAreaOfLevel(1), SeaAreaOfLevel(30), SeaAreaOfLevel(31), MapPlaceOfLevel(31)),
+              std::tuple(1, 1, 2, 1));
+    EXPECT_EQ(SeaAreaOfLevel(kMin), kMin / kLevelsPerSeaArea + 1);
+    EXPECT_EQ(MapPlaceOfLevel(kMin), kMin % kLevelsPerSeaArea + 1);
+    EXPECT_EQ(std::pair(LastLevelOfSeaArea(kMax), LastLevelOfSeaArea(kMin)), std::pair(kMax, kMin));
+}
 
 TEST_F(LevelMap, ShowsWonReachedAndLockedLevelsAndKeepsTheGateShut) {
     EnterMap("midgame level=33");

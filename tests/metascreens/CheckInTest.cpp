@@ -33,6 +33,18 @@ TEST(MonthBarTest, ItReachesEachSlotOnItsDay) {
     }
 }
 
+TEST(MonthBarTest, AnyNumbersFromTheServerStayOnTheBar) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    for (const int days : {kMin, -1, 0, 5, kMax}) {
+        for (const std::vector<int>& thresholds :
+             {std::vector{kMin, kMax, kMax}, std::vector{kMax, kMin, 0}, std::vector{-1, kMin, kMax}}) {
+            const float fill = MonthCheckInView::FillAfter(days, thresholds);
+            EXPECT_TRUE(fill >= 0 && fill <= 1) << days << " " << thresholds[0] << " " << fill;
+        }
+    }
+}
+
 TEST_F(CheckInTest, ClosingTheWeekSignsTodayAndPaysOnce) {
     const int coins = Account().coins;
     OpenBoth();

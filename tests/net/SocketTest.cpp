@@ -1,4 +1,8 @@
 // The client's socket against a peer that the test plays by hand, over loopback.
+#include <sys/resource.h>
+
+#include <atomic>
+
 #include "core/GameConfig.h"
 #include "core/Messaging.h"
 #include "core/bus/Receiver.h"
@@ -158,6 +162,40 @@ TEST_F(SocketTest, GarbageIsLoggedAndTheConnectionGoesOn) {
     EXPECT_EQ(errors.Take("parse head error"), 1);
     EXPECT_EQ(errors.Take("Not found 0 of GameAction object."), 1);
     EXPECT_EQ(errors.Take("Not found 12345 of GameAction object."), 1);
+}
+
+// A few kilobytes on the wire that would be a million shop offers, each of them empty.
+TEST_F(SocketTest, AListOfEmptyRecordsIsOneDamagedPushAndCostsNoMemory) {
+    constexpr int kUpdateShop = 24022;
+    constexpr int kEmptyRecords = 1'000'000;
+    Bytes body;
+    wire::Append(body, 1);
+    body += wire::Counted("stamp");
+    wire::Append(body, kEmptyRecords);
+    for (int record = 0; record < kEmptyRecords; ++record) {
+        wire::Append(body, wire::kCountSize);
+    }
+    const Bytes push = wire::Counted(wire::Gzip(wire::PackReply({.ActionId = kUpdateShop}, body)));
+    ASSERT_LT(push.size(), 8'000u);
+
+    std::atomic<int> lines = 0;
+    std::atomic<int> decodeErrors = 0;
+    const int capture = Console::AddCapture([&](LogType, const std::string& line) {
+        ++lines;
+        decodeErrors += line.find("decode package error") != std::string::npos ? 1 : 0;
+    });
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Answer(push + Frame(kBuyMoves, Send(kBuyMoves), 1));
+    EXPECT_EQ(HeardIn(3), "24091=1 ");
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    Console::RemoveCapture(capture);
+
+    EXPECT_EQ(decodeErrors, 1);
+    EXPECT_LT(lines, 100);
+    constexpr long kMostGrowthInKilobytes = 100 * 1024;
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, kMostGrowthInKilobytes);
 }
 
 TEST_F(SocketTest, AnImpossibleLengthClosesTheConnectionAndTheNextRequestOpensAnother) {

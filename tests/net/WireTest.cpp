@@ -258,30 +258,48 @@ TEST(ReplyTest, RepliesThatBreakTheUsualOrder) {
         "Children_1/NickName=mine Children_1/FriendNickName=theirs Children_1/TotalStar=33 Children_2/UserId=4");
 }
 
-const wire::Fields kPairs{wire::List("Children_1", {wire::Int32("A"), wire::Int32("B")}), wire::Text("After")};
+const wire::Fields kAB{wire::Int32("A"), wire::Int32("B")};
+const wire::Fields kPairs{wire::List("Children_1", kAB), wire::Text("After")};
 
-TEST(ReaderTest, RecordsThatAreLongerOrShorterThanTheirShapeDoNotDisturbTheNext) {
-    NetReader reader = ReaderOf(I(3) + Record(Ints({1, 2, 99})) + Record(I(3)) + Record(Ints({5, 6})) + T("end"));
+TEST(ReaderTest, RecordsThatAreLongerThanTheirShapeDoNotDisturbTheNext) {
+    NetReader reader = ReaderOf(I(2) + Record(Ints({1, 2, 99})) + Record(Ints({5, 6})) + T("end"));
     const ActionResult result = wire::ReadReply(kPairs, reader);
     std::string read;
     for (const ActionResult& record : result.Get<RecordList>("Children_1")) {
         read += record["A"].ToString() + record["B"].ToString() + " ";
     }
-    EXPECT_EQ(read + result.Get<std::string>("After"), "12 30 56 end");
+    EXPECT_EQ(read + result.Get<std::string>("After"), "12 56 end");
 }
 
 TEST(ReaderTest, ATruncatedBodyReadsAsZerosAndAnImpossibleOneFails) {
-    NetReader truncated = ReaderOf(Ints({1, 400, 7}));
-    ExpectFields(wire::ReadReply(kPairs, truncated), "Children_1/A=7 Children_1/B=0 After=");
+    NetReader truncated = ReaderOf(I(1) + Record(Ints({7, 8})));
+    ExpectFields(wire::ReadReply(kPairs, truncated), "Children_1/A=7 Children_1/B=8 After=");
 
     NetReader cutText = ReaderOf(I(5) + "ab");
     EXPECT_EQ(cutText.readString(), std::nullopt);
     EXPECT_EQ(cutText.readString(), "");
 
-    for (const Bytes& body : {I(-1), I(3) + Record(I(1)), I(2'000'000'000), Ints({1, 3, 0})}) {
+    const wire::Fields names{wire::List("Children_1", {wire::Text("Name"), wire::List("Children_1", kAB)})};
+    const std::pair<const wire::Fields&, Bytes> impossible[] = {
+        {kPairs, I(-1)},
+        {kPairs, I(3) + Record(I(1))},
+        {kPairs, I(2'000'000'000)},
+        {kPairs, Ints({1, 3, 0})},
+        // Records that hold less than their fields.
+        {kPairs, Ints({1, 400, 7})},
+        {kPairs, I(2) + Record(Ints({1, 2})) + Record(I(3)) + T("end")},
+        {names, I(1) + Record("") + Zeros(8)},
+        // A text or a nested record that runs past its own record.
+        {names, I(1) + Record(T("name").substr(0, 6)) + Zeros(12)},
+        {names, I(1) + Record(I(-1) + I(0))},
+        {names, I(1) + Record(T("") + I(1) + I(16) + Ints({1, 2})) + Zeros(4)},
+    };
+    for (const auto& [fields, body] : impossible) {
         NetReader reader = ReaderOf(body);
-        EXPECT_THROW(wire::ReadReply(kPairs, reader), std::runtime_error);
+        EXPECT_THROW(wire::ReadReply(fields, reader), std::runtime_error) << wire::ToHex(body);
     }
+    NetReader sound = ReaderOf(I(1) + Record(T("") + I(1) + Record(Ints({1, 2}))));
+    ExpectFields(wire::ReadReply(names, sound), "Children_1/Name= Children_1/Children_1/B=2");
 }
 
 TEST(ReaderTest, EachFailedReadLogsItsOwnLine) {

@@ -1,5 +1,6 @@
 #include "core/Messaging.h"
 #include "core/TimerManager.h"
+#include "core/blackboard/PlayerprefsMg.h"
 #include "core/bus/GameMessageDefine.h"
 #include "data/player/PlayerLookup.h"
 #include "data/player/UserDataRoot.h"
@@ -236,6 +237,19 @@ TEST_F(SocialScreens, AMilestoneThatTheTankListsNoEffectForShowsNoTip) {
     Play("tap Func/Accessory\ntap Slider/4/Lock\nwait 0.5");
     EXPECT_FALSE(World::Find("Slider/4/Tip"));
     Play("tap Slider/2/Lock\ntext Slider/2/Tip/Text 鱼缸容量+2");
+}
+
+// A reply can take away the tank that the screen opens for.
+TEST_F(SocialScreens, TheAccessoriesOfATankThatIsGoneOpenEmptyAndTheirButtonsDoNothing) {
+    EnterTank();
+    PlayerprefsMg::Require(PlayerprefsStr::INTO_FISH_TANK_INFO).OpenFishTankId = 99;
+    player.AllowError("there is no UserFishTankInfo 99");
+    Play("tap Func/Accessory\nuntil FishTankAccessoryView(Clone)\nwait 0.5");
+    const SceneObject& view = player.Until("FishTankAccessoryView(Clone)");
+    for (const char* button : {"Info/Func/Put", "Info/Func/Receive", "Info/Icon/Left", "Info/Icon/Right", "Exit"}) {
+        view.Require<Button>("Frame/Right/" + std::string(button)).onClick.Raise();
+    }
+    Play("gone FishTankAccessoryView(Clone)");
 }
 
 TEST_F(SocialScreens, TheMapStaysPutUnderTheSummon) {

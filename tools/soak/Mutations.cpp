@@ -3,7 +3,7 @@
 #include <climits>
 #include <limits>
 
-#include "net/wire/Bytes.h"
+#include "net/wire/Codec.h"
 #include "soak/Support.h"
 
 namespace marlune::soak {
@@ -12,6 +12,8 @@ namespace {
 using Limits = std::numeric_limits<float>;
 
 constexpr int kOddInts[] = {0, 1, 1, 2, 3, 4, 5, 7, 37, 41, 61, 100, 255, 65536, 100000000, -1, -2, INT_MAX, INT_MIN};
+// The values that arithmetic on a number from outside trips over first.
+constexpr int kExtremeInts[] = {INT_MIN, INT_MAX, 0, -1};
 constexpr float kOddFloats[] = {0, -1, 0.5f, 1e9f, Limits::max(), Limits::infinity(), Limits::quiet_NaN()};
 const std::string kOddTexts[] = {
     "",
@@ -66,7 +68,7 @@ void MutateOnce(std::string& bytes, std::mt19937_64& dice) {
 ActionValue InventValue(const wire::Field& field, std::mt19937_64& dice) {
     switch (field.type) {
         case wire::Type::Int32:
-            return Pick(dice, kOddInts);
+            return Roll(dice, 3) == 0 ? Pick(dice, kExtremeInts) : Pick(dice, kOddInts);
         case wire::Type::Int64:
             return static_cast<std::int64_t>(dice() >> Roll(dice, 64));
         case wire::Type::Float:
@@ -85,13 +87,30 @@ ActionValue InventValue(const wire::Field& field, std::mt19937_64& dice) {
     return records;
 }
 
+// Each number of the record at one end of its range, or at zero or one below it, each on its own.
+ActionResult ExtremeRecord(const wire::Fields& fields, ActionResult record, std::mt19937_64& dice) {
+    for (const wire::Field& field : fields) {
+        const int value = Pick(dice, kExtremeInts);
+        if (field.type == wire::Type::Int32) {
+            record.Set(field.key, value);
+        } else if (field.type == wire::Type::Int64) {
+            record.Set(field.key, std::int64_t{value} << (value > 0 ? 32 : 0));
+        }
+    }
+    return record;
+}
+
 RecordList MutateList(const wire::Fields& fields, RecordList records, std::mt19937_64& dice) {
     const int index = Roll(dice, records.size());
-    const int way = Roll(dice, 8);
+    const int way = Roll(dice, 10);
     if (way == 0) {
         records.erase(records.begin() + index);
     } else if (way == 1) {
         records.insert(records.end(), 1 + Roll(dice, 40), ActionResult(records[index]));
+    } else if (way == 2) {
+        records.insert(records.end(), 1 + Roll(dice, 400), ActionResult());
+    } else if (way == 3) {
+        records[index] = ExtremeRecord(fields, records[index], dice);
     } else {
         records[index] = MutateValue(fields, records[index], dice);
     }
@@ -111,6 +130,9 @@ ActionResult MutateValue(const wire::Fields& fields, ActionResult record, std::m
     if (fields.empty()) {
         return record;
     }
+    if (Roll(dice, 3) == 0) {
+        record = ExtremeRecord(fields, record, dice);
+    }
     for (int changes = 1 + Roll(dice, 1 + fields.size() / 4); changes > 0; --changes) {
         const wire::Field& field = Pick(dice, fields);
         if (field.type != wire::Type::List || record.Get<RecordList>(field.key).empty()) {
@@ -126,6 +148,21 @@ ActionResult MutateValue(const wire::Fields& fields, ActionResult record, std::m
         }
     }
     return record;
+}
+
+Bytes CutRecords(wire::Fields fields, ActionResult record, std::mt19937_64& dice) {
+    std::vector<wire::Field*> lists;
+    for (wire::Field& field : fields) {
+        if (field.type == wire::Type::List) {
+            lists.push_back(&field);
+        }
+    }
+    if (!lists.empty()) {
+        wire::Field& list = *Pick(dice, lists);
+        list.record.resize(Roll(dice, list.record.size()));
+        record.Set(list.key, RecordList(1 + Roll(dice, 2000)));
+    }
+    return wire::WriteReply(fields, record);
 }
 
 ActionResult InventRecord(const wire::Fields& fields, std::mt19937_64& dice) {

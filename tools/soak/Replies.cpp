@@ -63,12 +63,15 @@ private:
     }
 
     Bytes MutateBody(const wire::Fields& fields, const Bytes& body) {
-        if (Roll(m_Dice, 2) == 0) {
+        const int way = Roll(m_Dice, 8);
+        if (way < 4) {
             return MutateBytes(body, m_Dice);
         }
         NetReader reader(Net::Instance().HeadFormater);
         reader.SetBuffer(body);
-        return wire::WriteReply(fields, MutateValue(fields, wire::ReadReply(fields, reader), m_Dice));
+        const ActionResult record = wire::ReadReply(fields, reader);
+        return way == 4 ? CutRecords(fields, record, m_Dice)
+                        : wire::WriteReply(fields, MutateValue(fields, record, m_Dice));
     }
 
     void Deliver(Bytes frame) {

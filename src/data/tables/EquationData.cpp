@@ -1,11 +1,11 @@
 #include "data/tables/EquationData.h"
 
 #include <cmath>
-#include <limits>
 
 #include "data/storage/DataPath.h"
 #include "data/storage/RecordFields.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 
 namespace marlune {
 namespace {
@@ -14,14 +14,8 @@ constexpr int kLastLevelWithoutDemand = 8;
 constexpr double kNearlyEnough = 0.9;
 constexpr double kShort = 0.8;
 
-// Towards zero, stopping at the ends of the range; 0 for what is not a number.
-int SaturateToInt(float value) {
-    using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
-
 int CeilSaturated(float value) {
-    return SaturateToInt(std::ceil(value));
+    return SaturatingCast<int>(std::ceil(value));
 }
 
 std::string CapacityKey(int rareRatioLevel) {
@@ -82,7 +76,7 @@ int EquationData::GetUpdFightingCapacity(int rareRatioLevel, int startFightingCa
         return 0;
     }
     const float start = static_cast<float>(startFightingCapacity);
-    const std::int64_t levelsPerStep = SaturateToInt(k[2]);
+    const std::int64_t levelsPerStep = SaturatingCast<int>(k[2]);
     const std::int64_t steps = levelsPerStep == 0 ? 0 : fishLevel / levelsPerStep;
     const float fromLevel = (static_cast<float>(fishLevel) / k[0] + k[1]) * start;
     const float fromSteps = static_cast<float>(steps) / k[3] * start;

@@ -5,6 +5,7 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/resource/ImageResManager.h"
 #include "data/player/PlayerLookup.h"
+#include "engine/base/Saturating.h"
 #include "level/CurrentLevel.h"
 #include "level/GameCameraManager.h"
 #include "level/GameSceneManager.h"
@@ -55,7 +56,7 @@ void ChooseFishViewControl::onViewControlEnable() {
         m_FishIconArr.push_back(ImageResManager::Instance().GetImage(ImageResType::IRT_FTS_FishIcon, fishId));
         m_FishNameArr.push_back(row->Name);
         m_RareRatioLevelArr.push_back(row->RareRatioLevel);
-        m_FlakesNumArr.push_back(lookup::Prop(kFlakesPropBase + fishId)->PropNum);
+        m_FlakesNumArr.push_back(lookup::Prop(SaturatingAdd(kFlakesPropBase, fishId))->PropNum);
         m_FishDescInfoArr.push_back(row->Introduce);
     }
     View().InitView(m_FishIdArr, m_FishIconArr, m_FishNameArr, m_RareRatioLevelArr, m_FlakesNumArr, m_FishDescInfoArr);

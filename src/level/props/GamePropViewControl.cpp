@@ -7,6 +7,7 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "data/player/PlayerLookup.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "level/CurrentLevel.h"
 #include "level/SpecialPieces.h"
 #include "level/props/GamePropManager.h"
@@ -110,7 +111,7 @@ void GamePropViewControl::GetAllGNPropNum() {
     m_GN_PropNumArr = {};
     for (const auto& stack : lookup::Props()->UserPropInfoList) {
         if (const int index = GNPropIndex(static_cast<GamePropType>(stack->PropTypeId)); index >= 0) {
-            m_GN_PropNumArr[index] = stack->PropNum - used[index];
+            m_GN_PropNumArr[index] = SaturatingSub(stack->PropNum, used[index]);
         }
     }
     View().UpdateGNPropView(m_GN_PropNumArr);
@@ -164,7 +165,8 @@ void GamePropViewControl::UseGNPropOver(GamePropType type, Ending ending) {
     if (ending == Ending::Cancelled) {
         PostToClient(GameMessageDefine::Use_GN_Prop_Cancel_Msg);
     } else {
-        --m_GN_PropNumArr.at(GNPropIndex(type));
+        int& left = m_GN_PropNumArr.at(GNPropIndex(type));
+        left = SaturatingSub(left, 1);
         View().UpdateGNPropView(m_GN_PropNumArr);
     }
     View().SetPropMask(false);

@@ -12,6 +12,7 @@
 #include "data/tables/ModelDataRoot.h"
 #include "data/tables/SkillSummary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "level/CurrentLevel.h"
 #include "level/props/GamePropManager.h"
 #include "level/rules/GameWinCondition.h"
@@ -171,7 +172,7 @@ void FishActiveSkillViewControl::AddSkillEnergy(int fishIndex, double addEnergyN
     m_CurFishEnergyNum[fishIndex] += addEnergyNum;
     const Position position = m_FishBattlePositionTypeArr[fishIndex];
     View().SetSkillEnergy(position,
-                          static_cast<int>(m_CurFishEnergyNum[fishIndex] / m_FishEnergyMaxArr[fishIndex] * 100));
+                          SaturatingCast<int>(m_CurFishEnergyNum[fishIndex] / m_FishEnergyMaxArr[fishIndex] * 100));
     if (IsFull(fishIndex)) {
         View().SetFishSkill(position, true);
     }

@@ -3,6 +3,7 @@
 #include "board/QuorlRelay.h"
 #include "data/tables/LevelGains.h"
 #include "engine/base/Random.h"
+#include "engine/base/Saturating.h"
 #include "level/CurrentLevel.h"
 #include "level/rules/GameWinCondition.h"
 
@@ -26,7 +27,7 @@ void FASTAddBrizzScores::onBoardStabilize(bool isPlayerMoved) {
 }
 
 void FASTAddBrizzScores::onScoreIssue(int scoreGain, int, int, int& bonus) {
-    bonus = static_cast<int>(m_CurScoresRate * static_cast<float>(scoreGain));
+    bonus = SaturatingCast<int>(m_CurScoresRate * static_cast<float>(scoreGain));
 }
 
 FASTAddBrizzMoves::Chances FASTAddBrizzMoves::MoveChances() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Messaging.h"
+#include "engine/base/Saturating.h"
 #include "level/CurrentLevel.h"
 #include "level/GameEventDelegate.h"
 #include "level/rules/GameWinCondition.h"
@@ -56,7 +57,9 @@ void GameInfoViewControl::CountCollected(AllEnum::GameCollectElement element, Ve
     const auto target = std::ranges::find(appEntityIdNumArr, element);
     if (target != appEntityIdNumArr.end()) {
         const int index = static_cast<int>(target - appEntityIdNumArr.begin());
-        View().UpdateConditionItem(index, --appEntityNumArr.at(index));
+        int& left = appEntityNumArr.at(index);
+        left = SaturatingSub(left, 1);
+        View().UpdateConditionItem(index, left);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "level/topbar/StarProgress.h"
 
+#include <cstdint>
+
 #include "engine/base/Math.h"
 
 namespace marlune {
@@ -11,7 +13,9 @@ constexpr std::array kFills{0.0f, 0.16f, 0.30f, 0.52f, 0.65f};
 }  // namespace
 
 StarProgress StarProgressOf(int score, const std::array<int, 3>& starScores) {
-    const std::array scores{0, starScores[0], starScores[1], starScores[2], 2 * starScores[2]};
+    // A level's file may hold any numbers.
+    using Score = std::int64_t;
+    const std::array<Score, 5> scores{0, starScores[0], starScores[1], starScores[2], Score{2} * starScores[2]};
     constexpr int kMostStars = 3;
     if (score >= scores.back()) {
         return {kMostStars, 1};

@@ -10,6 +10,7 @@
 #include "core/log/QXDebug.h"
 #include "data/player/PlayerLookup.h"
 #include "data/player/UserDataRoot.h"
+#include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -54,9 +55,9 @@ void SceneLevelManager::LoadMap(bool toNext) {
         return;
     }
     m_IsLeaving = true;
-    seaArea += toNext ? 1 : -1;
+    seaArea = SaturatingAdd(seaArea, toNext ? 1 : -1);
     // Only the level's place on the map is used: the first going on, the last coming back.
-    const int levelId = LastLevelOfSeaArea(seaArea) + (toNext ? 1 : 0);
+    const int levelId = SaturatingAdd(LastLevelOfSeaArea(seaArea), toNext ? 1 : 0);
     PlayerprefsMg::Set(PlayerprefsStr::INTO_MAIN_SCENE_INFO, {.MapId = seaArea});
     PlayerprefsMg::Set(PlayerprefsStr::GAME_START_LOAD, {.Load = false, .LevelId = levelId, .CameraMove = true});
     FSceneManager::Instance().LoadNextScene(sceneName, AllEnum::LoadingViewType::LVT_V);
@@ -98,12 +99,13 @@ void SceneLevelManager::InitLevelInfo() {
 
     const SharedList<UserLevelInfo>& records = userAllLevelInfo->UserLevelInfoList;
     for (int place = 0; place < std::ssize(sonsList); ++place) {
-        const int index = LastLevelOfSeaArea(seaArea - 1) + place;
-        const bool isReached = index + 1 == userInfo->CurCompleteMaxLevel;
+        const int index = SaturatingAdd(LastLevelOfSeaArea(SaturatingSub(seaArea, 1)), place);
+        const int levelId = SaturatingAdd(index, 1);
+        const bool isReached = levelId == userInfo->CurCompleteMaxLevel;
         if (index < std::ssize(records)) {
             SetLevelItem(place, records.at(index)->LevelId, records.at(index)->StarNum, true, isReached);
         } else {
-            SetLevelItem(place, index + 1, 0, isReached, isReached);
+            SetLevelItem(place, levelId, 0, isReached, isReached);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "core/overlays/ResultToasts.h"
 #include "core/resource/ImageResManager.h"
 #include "data/player/PlayerLookup.h"
+#include "engine/base/Saturating.h"
 #include "engine/scene/SceneObject.h"
 #include "net/ProtocolMessageDefine.h"
 
@@ -112,7 +113,7 @@ void SettlementSwitchFishTankViewControl::ShowTanks(const std::vector<TankFill>&
         SetFishTankInfo(tank.tankType);
     }
     SetLockFishTankInfo(static_cast<int>(tanks.size()));
-    View().ClickToggle(select - 1);
+    View().ClickToggle(SaturatingSub(select, 1));
 }
 
 void SettlementSwitchFishTankViewControl::SetFishTankInfo(int tankType) {
@@ -121,7 +122,7 @@ void SettlementSwitchFishTankViewControl::SetFishTankInfo(int tankType) {
     const bool isFullForGood = fill.IsFull() && fill.capacity == kind->ContainMaxFish;
     const Action expand = [tankType] { ExpansionFishTank(tankType); };
     const Action put = [this, tankType] { PutInFishTank(tankType); };
-    const int slot = tankType - 1;
+    const int slot = SaturatingSub(tankType, 1);
     View().SetFishTankItemInfo(slot, seaAreaIcons.at(slot), fill, kind->Name, isFullForGood ? nullptr : expand,
                                fill.IsFull() ? nullptr : put);
 }

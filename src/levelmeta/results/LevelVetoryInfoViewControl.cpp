@@ -13,6 +13,7 @@
 #include "core/overlays/ResultToasts.h"
 #include "data/player/PlayerLookup.h"
 #include "data/tables/ModelDataRoot.h"
+#include "engine/base/Saturating.h"
 #include "levelmeta/guide/GameGuideManager.h"
 #include "levelmeta/map/SeaAreas.h"
 #include "levelmeta/results/ReturnToMap.h"
@@ -146,7 +147,7 @@ void LevelVetoryInfoViewControl::SellFishClick() {
     }
     QXDebug::Log("放生...");
     RepeatAffirmanceRecord question{.SellFish = true,
-                                    .Price = static_cast<int>(lookup::FishKind(fishId)->SellOut.at(0))};
+                                    .Price = SaturatingCast<int>(lookup::FishKind(fishId)->SellOut.at(0))};
     question.OkEvent = [control = Ref(this)] { control->SellEvent(); };
     question.ShowItemInfoList.AssetsType = AllEnum::AssetsType::Fish;
     question.ShowItemInfoList.ImageId = fishId;

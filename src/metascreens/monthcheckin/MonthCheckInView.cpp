@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/resource/ImageResManager.h"
 #include "core/ui/Widgets.h"
+#include "engine/base/Saturating.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -51,7 +52,8 @@ float MonthCheckInView::FillAfter(int days, const std::vector<int>& thresholds) 
     for (std::size_t slot = 0; slot < std::size(kSlotFills); ++slot) {
         const int toDay = thresholds.at(slot);
         if (days <= toDay) {
-            const float share = static_cast<float>(days - fromDay) / static_cast<float>(std::max(toDay - fromDay, 1));
+            const float share = static_cast<float>(SaturatingSub(days, fromDay)) /
+                                static_cast<float>(std::max(SaturatingSub(toDay, fromDay), 1));
             return Lerp(fromFill, kSlotFills[slot], share);
         }
         fromDay = toDay;

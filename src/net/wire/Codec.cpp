@@ -1,5 +1,6 @@
 #include "net/wire/Codec.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <stdexcept>
 
@@ -10,25 +11,75 @@
 namespace marlune::wire {
 namespace {
 
+ActionResult ReadFields(const Fields& fields, NetReader& reader, bool isInRecord);
+
+// A text or a list starts with its count.
+int LeastWidth(Type type) {
+    switch (type) {
+        case Type::Int64:
+        case Type::Double:
+            return 8;
+        case Type::Bool:
+            return 1;
+        default:
+            return kCountSize;
+    }
+}
+
+int LeastSize(const Fields& fields) {
+    int size = 0;
+    for (const Field& field : fields) {
+        size += LeastWidth(field.type);
+    }
+    return size;
+}
+
+int RoomLeft(const NetReader& reader) {
+    return reader.RecordEnd() - reader.Position();
+}
+
+// Only a whole record becomes a record: one that ends before its fields do is damage, since the rest of them would
+// come out of the bytes that follow it, and it would cost a whole record for each few bytes of a hostile list.
+void RequireRoom(const NetReader& reader, int width, const Field& field) {
+    if (width < 0 || width > RoomLeft(reader)) {
+        throw std::runtime_error(fmt::format("A record ends inside its field {}", field.key));
+    }
+}
+
 RecordList ReadList(const Fields& fields, NetReader& reader) {
     const int count = reader.getInt();
-    if (count < 0 || count > reader.BytesLeft() / kCountSize) {
+    const int end = reader.RecordEnd();
+    if (count < 0 || count > RoomLeft(reader) / (kCountSize + LeastSize(fields))) {
         throw std::runtime_error("A list cannot have " + std::to_string(count) + " records");
     }
     RecordList records;
     for (int index = 0; index < count; ++index) {
-        // When the body ends before the record's size, no record is open, and there is none to end.
-        const bool opens = reader.BytesLeft() >= kCountSize;
-        reader.recordBegin();
-        records.push_back(ReadReply(fields, reader));
-        if (opens) {
-            reader.recordEnd();
+        if (end - reader.Position() < kCountSize) {
+            throw std::runtime_error(fmt::format("The list ends before its record {}", index + 1));
         }
+        reader.recordBegin();
+        if (reader.RecordEnd() > end) {
+            throw std::runtime_error(fmt::format("The list's record {} reaches past the list", index + 1));
+        }
+        records.push_back(ReadFields(fields, reader, true));
+        reader.recordEnd();
     }
     return records;
 }
 
-ActionValue ReadValue(const Field& field, NetReader& reader) {
+std::optional<std::string> ReadText(const Field& field, NetReader& reader, bool isInRecord) {
+    if (!isInRecord) {
+        return reader.readString();
+    }
+    const int count = reader.getInt();
+    RequireRoom(reader, count, field);
+    return reader.getString(count);
+}
+
+ActionValue ReadValue(const Field& field, NetReader& reader, bool isInRecord) {
+    if (isInRecord) {
+        RequireRoom(reader, LeastWidth(field.type), field);
+    }
     switch (field.type) {
         case Type::Int32:
             return reader.getInt();
@@ -41,11 +92,19 @@ ActionValue ReadValue(const Field& field, NetReader& reader) {
         case Type::Bool:
             return reader.getByte() != 0;
         case Type::Text:
-            return reader.readString();
+            return ReadText(field, reader, isInRecord);
         case Type::List:
             return ReadList(field.record, reader);
     }
     return {};
+}
+
+ActionResult ReadFields(const Fields& fields, NetReader& reader, bool isInRecord) {
+    ActionResult result;
+    for (const Field& field : fields) {
+        result.Set(field.key, ReadValue(field, reader, isInRecord));
+    }
+    return result;
 }
 
 template <class Number>
@@ -121,11 +180,7 @@ void WriteRequest(const Fields& fields, const ActionParam& values, NetWriter& wr
 }
 
 ActionResult ReadReply(const Fields& fields, NetReader& reader) {
-    ActionResult result;
-    for (const Field& field : fields) {
-        result.Set(field.key, ReadValue(field, reader));
-    }
-    return result;
+    return ReadFields(fields, reader, false);
 }
 
 Request ParseRequest(std::string_view payload) {

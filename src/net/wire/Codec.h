@@ -16,7 +16,8 @@ namespace wire {
 
 // A missing text is left out; a missing int throws.
 void WriteRequest(const Fields& fields, const ActionParam& values, NetWriter& writer);
-// A short body reads as zeros. Throws for a list count or a record size that cannot be true.
+// A body that ends early reads as zeros. Throws for a list count or a record size that cannot be true, and for a
+// record that ends before its fields do.
 ActionResult ReadReply(const Fields& fields, NetReader& reader);
 
 struct Request {

@@ -102,10 +102,12 @@ int FishTankAccessoryViewControl::GetFishTankId() {
 }
 
 SharedList<UserAccessoryInfo>& FishTankAccessoryViewControl::userAccessoryInfos() const {
-    return userFishTankInfo->UserAccInfoList;
+    return userFishTankInfo ? userFishTankInfo->UserAccInfoList : m_NoAccessories;
 }
 
 void FishTankAccessoryViewControl::UpdatePanel() {
+    // A tank that is gone leaves the screen with none, rather than with the one it had.
+    userFishTankInfo = nullptr;
     userFishTankInfo = lookup::Tank(GetFishTankId());
     View().CreateGridItem(userFishTankInfo->ContainMaxAcc);
     OpenAccessoryPanel();
@@ -176,7 +178,7 @@ void FishTankAccessoryViewControl::SetNoNew() {
 }
 
 void FishTankAccessoryViewControl::SetAllItemNotNew() {
-    if (!std::exchange(allNotNew, true)) {
+    if (userFishTankInfo && !std::exchange(allNotNew, true)) {
         SendNotNew(TankItemKind::Accessory, kEveryItem, userFishTankInfo->FishTankSoleID);
         for (const auto& accessory : userAccessoryInfos()) {
             accessory->IsNewGet = 0;
@@ -197,7 +199,9 @@ void FishTankAccessoryViewControl::GridClick(int index) {
 
 void FishTankAccessoryViewControl::AddGridClick(int index) const {
     QXDebug::Log(fmt::format("扩容鱼缸{}第{}格", fishTankId, index + 1));
-    OfferAccessorySlot(*userFishTankInfo);
+    if (userFishTankInfo) {
+        OfferAccessorySlot(*userFishTankInfo);
+    }
 }
 
 void FishTankAccessoryViewControl::LeftClick() {
@@ -217,17 +221,24 @@ void FishTankAccessoryViewControl::RightClick() {
 void FishTankAccessoryViewControl::PutClick() const {
     SendAnalyticsEvent("Decoration_Display");
     QXDebug::Log("放入" + std::to_string(select));
-    SendPlacement(Chosen(), true);
+    if (select != kNone && select < AccessoryCount()) {
+        SendPlacement(Chosen(), true);
+    }
 }
 
 void FishTankAccessoryViewControl::ReceiveClick() const {
     SendAnalyticsEvent("Decoration_Hide");
     QXDebug::Log("收起" + std::to_string(select));
-    SendPlacement(Chosen(), false);
+    if (select != kNone && select < AccessoryCount()) {
+        SendPlacement(Chosen(), false);
+    }
 }
 
 // An effect below 1 is a share. A tank whose table row lists no effect for the milestone shows no tip for it.
 void FishTankAccessoryViewControl::ButtonsClick() const {
+    if (!userFishTankInfo) {
+        return;
+    }
     const int milestone = ParseInt(EventSystem::CurrentSelected()->Parent()->Name()).value();
     const std::vector<float>& effects = userFishTankInfo->FishTankEffectTypeValue;
     if (milestone < 1 || milestone > std::ssize(effects)) {

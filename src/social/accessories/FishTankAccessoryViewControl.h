@@ -47,7 +47,9 @@ private:
     void ButtonsClick() const;
     static void ExitClick();
 
+    // None when the tank that the screen opened for is not among the player's tanks.
     std::shared_ptr<UserFishTankInfo> userFishTankInfo;
+    mutable SharedList<UserAccessoryInfo> m_NoAccessories;
     int fishTankId = 0;
     // The accessory last tapped, which a rebuild chooses again. The arrows do not change it.
     int soleId = kNone;

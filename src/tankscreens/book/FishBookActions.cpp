@@ -11,6 +11,7 @@
 #include "core/overlays/ResultToasts.h"
 #include "core/ui/ScreenSlot.h"
 #include "data/player/PlayerLookup.h"
+#include "engine/base/Saturating.h"
 #include "fishworld/tanks/TankEvents.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
@@ -174,7 +175,7 @@ void FishTankFishIllustrationViewControl::SellClick() {
     RepeatAffirmanceRecord question{.SellFish = true, .IsCall = std::ranges::any_of(chosen, IsInACall)};
     for (const auto& fish : chosen) {
         release.push_back({"Fish", fish->FishSoleId, fish->FishTankSoleId});
-        question.Price += fish->SelOutValuation;
+        question.Price = SaturatingAdd(question.Price, fish->SelOutValuation);
     }
     question.OkEvent = [release] { SellEvent(release); };
     question.ShowItemInfoList = {.AssetsType = AllEnum::AssetsType::Fish,

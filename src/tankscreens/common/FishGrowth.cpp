@@ -2,6 +2,7 @@
 
 #include "data/player/UserFishInfo.h"
 #include "data/tables/EquationTools.h"
+#include "engine/base/Saturating.h"
 
 namespace marlune {
 namespace {
@@ -23,7 +24,7 @@ int LevelAt(const UserFishInfo& fish, float growPoint) {
     int level = 1;
     const int lastLevel = std::min(fish.MaxLevel, kHighestLevel);
     for (int needed = EquationTools::GetFishExpValue(1); level < lastLevel && needed <= growPoint;) {
-        needed += EquationTools::GetFishExpValue(++level);
+        needed = SaturatingAdd(needed, EquationTools::GetFishExpValue(++level));
     }
     return level;
 }

@@ -5,6 +5,7 @@
 
 #include "core/resource/ImageResManager.h"
 #include "data/tables/PropData.h"
+#include "engine/base/Saturating.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,11 +18,11 @@ constexpr int kScalePropBase = 31;
 }  // namespace
 
 int FishScalePropId(int fishId) {
-    return kFishScaleBase + fishId;
+    return SaturatingAdd(kFishScaleBase, fishId);
 }
 
 int UniversalScalePropId(int rarity) {
-    return kScalePropBase + rarity;
+    return SaturatingAdd(kScalePropBase, rarity);
 }
 
 std::shared_ptr<Picture> FishIcon(int fishId) {

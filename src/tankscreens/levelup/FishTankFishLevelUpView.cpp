@@ -7,6 +7,7 @@
 #include "core/ui/UIManager.h"
 #include "data/player/PlayerLookup.h"
 #include "data/tables/ModelDataRoot.h"
+#include "engine/base/Saturating.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -81,7 +82,8 @@ void FishTankFishLevelUpView::SetAdvencedInfo(const UserFishInfo& userFishInfo) 
     const int universalId = UniversalScalePropId(userFishInfo.RareRatioLevel);
 
     panel.Require<Text>("StartLevel").SetText(CapacityText(FightingCapacityAt(userFishInfo, level, advances), false));
-    panel.Require<Text>("EndLevel").SetText(CapacityText(FightingCapacityAt(userFishInfo, level, advances + 1), true));
+    panel.Require<Text>("EndLevel")
+        .SetText(CapacityText(FightingCapacityAt(userFishInfo, level, SaturatingAdd(advances, 1)), true));
     ShowPicture(panel, "Frame/Rare/Normal/Icon", FishIcon(userFishInfo.FishID));
     ShowPicture(panel, "Frame/Rare", ScaleFrame(userFishInfo.RareRatioLevel));
     ShowPicture(panel, "Universal/Icon", PropIcon(universalId));

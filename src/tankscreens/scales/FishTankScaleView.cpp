@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/Messaging.h"
 #include "data/player/PlayerLookup.h"
+#include "engine/base/Saturating.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -87,7 +88,8 @@ void FishTankScaleView::SetLevelInfo(const UserPropInfo& userScaleInfo) {
     const SceneObject& tab = *m_LevelInfo;
     const int id = userScaleInfo.PropTypeId;
     const int fishId = userScaleInfo.RelateOtherId;
-    const int resultId = IsFishScale(id) ? UniversalScalePropId(lookup::FishKind(fishId)->RareRatioLevel) : id + 1;
+    const int resultId =
+        IsFishScale(id) ? UniversalScalePropId(lookup::FishKind(fishId)->RareRatioLevel) : SaturatingAdd(id, 1);
 
     ShowPicture(tab, "Icon/Image", IsFishScale(id) ? FishIcon(fishId) : PropIcon(id));
     ShowPicture(tab, "Frame/Image", PropIcon(resultId));
@@ -120,7 +122,7 @@ void FishTankScaleView::SetSynthesisInfo(const UserPropInfo& userScaleInfo, cons
     if (!needed) {
         return;
     }
-    const int shortfall = *needed - userScaleInfo.PropNum;
+    const int shortfall = SaturatingSub(*needed, userScaleInfo.PropNum);
     const int universal = std::max(userUniversalInfo.PropNum, 0);
     tab.Require<Text>("Fish/Sub/Sub").SetText(OwnedOfNeeded(userScaleInfo.PropNum, *needed, shortfall <= 0));
     tab.Require<Text>("Universal/Sub/Sub").SetText(UniversalNeedText(universal, shortfall));

@@ -9,6 +9,7 @@
 #include "core/log/QXDebug.h"
 #include "core/resource/ImageResManager.h"
 #include "data/player/PlayerLookup.h"
+#include "engine/base/Saturating.h"
 #include "levelmeta/tankslots/TankRequests.h"
 #include "levelmeta/tankslots/TankSlotList.h"
 #include "net/ProtocolMessageDefine.h"
@@ -95,7 +96,7 @@ void FishTankSwitchViewControl::InitFishTankPanel() {
 
 // An owned tank and one for sale each have a picture: the first two for tank 1, and so on.
 std::shared_ptr<Picture> FishTankSwitchViewControl::TankPicture(int fishTankId, bool isOwned) const {
-    return fishTankSpriteLists.at(2 * fishTankId - (isOwned ? 2 : 1));
+    return fishTankSpriteLists.at(SaturatingSub(SaturatingMul(2, fishTankId), isOwned ? 2 : 1));
 }
 
 void FishTankSwitchViewControl::onViewControlEnable() {
@@ -119,7 +120,7 @@ void FishTankSwitchViewControl::ShowTanks(const std::vector<TankFill>& owned) {
     for (int fishTankId = static_cast<int>(owned.size()) + 1; fishTankId <= fishTankNum; ++fishTankId) {
         ShowTankForSale(fishTankId);
     }
-    View().ClickToggle(select - 1);
+    View().ClickToggle(SaturatingSub(select, 1));
 }
 
 void FishTankSwitchViewControl::ShowOwnedTank(const TankFill& tank) {

@@ -9,6 +9,7 @@
 #include "core/bus/MessageLog.h"
 #include "core/resource/ImageResManager.h"
 #include "data/player/UserDataRoot.h"
+#include "engine/base/Saturating.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 
@@ -33,7 +34,7 @@ constexpr int kUsualViewsPerDay = 5;
 
 int ViewsLeft(AdTypeTime kind) {
     const auto userAdInfo = UserDataRoot::Instance().GetUserAllAdData().GetUserAdInfo(kind);
-    return userAdInfo ? std::max(userAdInfo->MaxTime - userAdInfo->CurTime, 0) : kUsualViewsPerDay;
+    return userAdInfo ? std::max(SaturatingSub(userAdInfo->MaxTime, userAdInfo->CurTime), 0) : kUsualViewsPerDay;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/log/QXDebug.h"
 #include "data/player/PlayerLookup.h"
 #include "data/player/UserDataRoot.h"
+#include "engine/base/Saturating.h"
 #include "engine/scene/Scenes.h"
 #include "mainscene/wealth/Currency.h"
 
@@ -21,7 +22,7 @@ void StopEnergyCountdown() {
 // Regained points only fill up; they never take away what a reward added above the maximum.
 void CreditEnergy(int points) {
     const std::shared_ptr<UserInfo> user = lookup::User();
-    user->Energy = std::max(user->Energy, std::min(user->Energy + points, user->EnergyMax));
+    user->Energy = std::max(user->Energy, std::min(SaturatingAdd(user->Energy, points), user->EnergyMax));
     if (user->Energy >= user->EnergyMax) {
         StopEnergyCountdown();
     }

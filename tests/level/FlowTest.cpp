@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "level/GameEventDelegate.h"
 #include "level/GameSceneManager.h"
 #include "level/LevelTest.h"
 #include "level/cane/MagicCaneAttackCtrl.h"
@@ -50,6 +51,34 @@ TEST_F(FlowTest, TheChosenFishStaysAndPlayStartsThreeSecondsLater) {
     EXPECT_EQ(fish[0]->FishInfo().FishID, 3);
     Report(kBlue, 1);
     EXPECT_FLOAT_EQ(CurrentGoals().GetCurCollectRate(), 48.0f / 50) << "a second confirmation doubles the damage";
+}
+
+// A shot lands on every fish in the tank, and the others are only gone three seconds after the choice.
+TEST_F(FlowTest, TheFishSentAwayTakeNoNoticeOfShotsThatLandAsTheyLeave) {
+    Enter("moves 9\nhealth 50\nfish 2 1\nfish 3 1\nfish 4 1");
+    std::vector<Ref<Fish>> leaving = World::FindComponents<Fish>();
+    ChooseLevelFish(player);
+    const Ref<Fish> target = GameSceneManager::Instance().G_FishManager().ChooseFish();
+    std::erase(leaving, target);
+    ASSERT_EQ(leaving.size(), 2u);
+    std::vector<std::optional<Vec3>> headings;
+    for (const Ref<Fish>& fish : leaving) {
+        headings.push_back(fish->FMoveCtrl().targetPos);
+    }
+
+    player.RunFrames();
+    for (const auto stage : {AllEnum::FishFeedbackType::None, AllEnum::FishFeedbackType::FFBT_AHalf}) {
+        GameEventDelegate::OnShellHitFish(stage, Vec3(0));
+        player.Wait(0.5);
+        for (std::size_t i = 0; i < leaving.size(); ++i) {
+            ASSERT_TRUE(leaving[i]);
+            EXPECT_EQ(leaving[i]->Status(), AllEnum::FishStatus::FS_Swiming);
+            EXPECT_EQ(leaving[i]->FMoveCtrl().targetPos, headings[i]) << "it turned back into the tank";
+        }
+    }
+    AwaitStatus(GS_Playing);
+    Await([] { return CurrentBoard().canMove; });
+    EXPECT_EQ(World::FindComponents<Fish>(), std::vector{target});
 }
 
 TEST_F(FlowTest, AFishKindWithNoSwimRangeIsLeftOutOfTheLevel) {

@@ -50,8 +50,11 @@ void Fish::StartFishFeedback() const {
     }
 }
 
-// Its state machine goes first, as a change of state would send it wandering again in plain sight.
-void Fish::MoveOutFishTank() const {
+// Its state machine goes first, as a change of state would send it wandering again in plain sight. Shots land on every
+// fish in the tank, so it stops listening for them too: a hit would set it swimming back, and a counter-attack would
+// hold the board and throw the obstacles a second time.
+void Fish::MoveOutFishTank() {
+    GameEventDelegate::Act_OnShellHitFish.Remove(this, &Fish::OnFishHit);
     m_FishStateControl->StopAllRoutines();
     m_FMovementCtrl->MoveOutOfFishTank();
     Object().Destroy(kLeavingSeconds);

@@ -34,8 +34,8 @@ public:
     // Has the obstacles of the newest counter-attack stage thrown.
     void StartFishFeedback() const;
 
-    // Swims off to the side, and is destroyed.
-    void MoveOutFishTank() const;
+    // Swims off to the side, and is destroyed. It takes no notice of shots meanwhile.
+    void MoveOutFishTank();
     void StartMovement() const;
     void StopMovement() const;
     // Back to wandering at its own speed.

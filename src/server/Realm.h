@@ -36,6 +36,7 @@ public:
     Reply AnswerOnMaster(const wire::Request& request, const std::string& branchAddress);
     // Sends the reply through the session.
     void AnswerOnBranch(const wire::Request& request, Session& session);
+    bool IsLoggedIn(Session& session);
     void EndSession(Session& session);
     void CatchUpOnlinePlayers();
 

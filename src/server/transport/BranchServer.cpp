@@ -3,19 +3,28 @@
 #include <atomic>
 
 #include "engine/base/Log.h"
+#include "net/transport/SocketConnect.h"
 
 namespace marlune::server {
 namespace {
 
-constexpr std::size_t kMostConnections = 256;
 constexpr std::chrono::seconds kSendLimit{2};
 
 }  // namespace
 
+static_assert(ConnectionLimits{}.silence >= 2 * SocketConnect::HearInterval, "A player who idles would be let go");
+
 class BranchServer::Connection final : public Session {
 public:
-    Connection(Realm& realm, Gate& gate, std::unique_ptr<TcpStream> stream)
-        : m_Realm(realm), m_Gate(gate), m_Stream(std::move(stream)), m_Thread(&Connection::Serve, this) {}
+    Connection(Realm& realm, Gate& gate, const ConnectionLimits& limits, std::unique_ptr<TcpStream> stream,
+               std::unique_ptr<Admittance::Place> place)
+        : m_Realm(realm),
+          m_Gate(gate),
+          m_Limits(limits),
+          m_Stream(std::move(stream)),
+          m_Place(std::move(place)),
+          m_OpenedAt(std::chrono::steady_clock::now()),
+          m_Thread(&Connection::Serve, this) {}
     ~Connection() { m_Stream->Shutdown(); }
 
     bool HasEnded() const { return m_HasEnded; }
@@ -45,9 +54,13 @@ private:
         return wire::Counted(m_Compresses ? wire::Gzip(packed) : packed);
     }
 
+    // One that has not logged in has a little while from its start; one that has must say something, if only a
+    // heartbeat, within each silence.
     std::optional<Bytes> NextPayload() {
+        const auto deadline = m_Realm.IsLoggedIn(*this) ? std::chrono::steady_clock::now() + m_Limits.silence
+                                                        : m_OpenedAt + m_Limits.loginTime;
         try {
-            return m_Stream->ReadFrame(kLargestRequest);
+            return m_Stream->ReadFrame(kLargestRequest, deadline);
         } catch (const std::exception& error) {
             Console::Log(std::string("The server closes a connection: ") + error.what());
             return std::nullopt;
@@ -66,6 +79,7 @@ private:
         });
         m_Realm.EndSession(*this);
         m_Stream->Shutdown();
+        m_Place.reset();
         m_HasEnded = true;
     }
 
@@ -81,15 +95,21 @@ private:
 
     Realm& m_Realm;
     Gate& m_Gate;
+    const ConnectionLimits& m_Limits;
     std::unique_ptr<TcpStream> m_Stream;
+    std::unique_ptr<Admittance::Place> m_Place;
+    const std::chrono::steady_clock::time_point m_OpenedAt;
     std::atomic<bool> m_Compresses = false;
     std::atomic<bool> m_HasEnded = false;
     std::jthread m_Thread;
 };
 
-BranchServer::BranchServer(Realm& realm, Gate& gate, const std::string& address, int port)
+BranchServer::BranchServer(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address,
+                           int port)
     : m_Realm(realm),
       m_Gate(gate),
+      m_Limits(limits),
+      m_Admittance(limits.connections, limits.connectionsPerAddress),
       m_Listener(address, port),
       m_Port(m_Listener.Port()),
       m_Acceptor(&BranchServer::AcceptConnections, this) {}
@@ -101,8 +121,10 @@ BranchServer::~BranchServer() {
 void BranchServer::AcceptConnections() {
     while (std::unique_ptr<TcpStream> stream = m_Listener.Accept()) {
         std::erase_if(m_Connections, [](const auto& connection) { return connection->HasEnded(); });
-        if (m_Connections.size() < kMostConnections) {
-            m_Connections.push_back(std::make_unique<Connection>(m_Realm, m_Gate, std::move(stream)));
+        // One too many is closed as it is dropped here.
+        if (std::unique_ptr<Admittance::Place> place = m_Admittance.Admit(stream->PeerAddress())) {
+            m_Connections.push_back(
+                std::make_unique<Connection>(m_Realm, m_Gate, m_Limits, std::move(stream), std::move(place)));
         }
     }
 }

@@ -27,7 +27,7 @@ struct LocalServers::Parts {
         : host(options.bindAddress),
           realm(options),
           branch(realm, gate, options.limits, host, options.port == 0 ? 0 : options.port + 1),
-          master(realm, gate, host, options.port, branch.Port()) {
+          master(realm, gate, options.limits, host, options.port, branch.Port()) {
         if (options.pushesOnTime) {
             clock = std::jthread(RunClock, std::ref(realm));
         }

@@ -22,10 +22,16 @@ struct ConnectionLimits {
     // The branch server's connections, in all and from one address.
     int connections = 256;
     int connectionsPerAddress = 16;
+    // The master's requests that are served at the same time, in all and from one address.
+    int masterWorkers = 32;
+    int masterPerAddress = 4;
     // A branch connection is closed when it has not logged in this long after it opened, and when it has been silent
     // for longer than `silence`, which must leave room for a heartbeat or two: a client sends one every 10 s.
     std::chrono::milliseconds loginTime{10'000};
     std::chrono::milliseconds silence{30'000};
+    // For all of an HTTP request, its header and its body, and for all of its reply.
+    std::chrono::milliseconds requestTime{10'000};
+    std::chrono::milliseconds sendTime{10'000};
 };
 
 struct ServerOptions {

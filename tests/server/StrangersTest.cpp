@@ -1,5 +1,5 @@
-// Clients that hold on to what the servers have, to keep the players out: idle and silent sockets, and frames that
-// trickle in. Each comes from a loopback address of its own.
+// Clients that hold on to what the servers have, to keep the players out: idle and silent sockets, and frames and
+// requests that trickle in. Each comes from a loopback address of its own.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -75,6 +75,10 @@ protected:
             client->AskMaster(MS_GetDivideServerIP, {{"Pid", client->passport}}).Text("ServerIP");
         return ParseInt(Split(address, ':').at(1)).value();
     }
+    int MasterPort() {
+        const std::string url = servers->Url();
+        return ParseInt(url.substr(url.rfind(':') + 1)).value();
+    }
 };
 
 TEST_F(StrangersTest, SocketsThatDoNotLogInAreClosedSoonAndAreFewFromEachAddress) {
@@ -138,6 +142,52 @@ TEST_F(StrangersTest, APlayerWhoFallsSilentIsLetGoButAHeartbeatKeepsOne) {
     EXPECT_GT(tricklerHeldFor, 900ms);
     EXPECT_LT(tricklerHeldFor, 2s);
     EXPECT_EQ(client->Sync().status, 0);
+}
+
+TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
+    limits.masterWorkers = 4;
+    limits.masterPerAddress = 2;
+    limits.requestTime = 1s;
+    StartServers();
+    const int port = MasterPort();
+    const std::string header = "POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const auto headerLines = [&](int line) {
+        return line == 0 ? header : fmt::format("X-Line-{}: {}\r\n", line, line);
+    };
+    const auto bodyBytes = [&](int line) {
+        return line == 0 ? header + "Content-Length: 1000\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n"
+                         : std::string("d");
+    };
+    struct Trickler {
+        const char* from;
+        std::function<std::string(int)> piece;
+        Clock::duration heldFor{};
+    };
+    // The third from 127.0.0.2 is one too many, so one worker stays free.
+    std::vector<Trickler> tricklers = {
+        {"127.0.0.2", headerLines}, {"127.0.0.2", bodyBytes}, {"127.0.0.2", headerLines}, {"127.0.0.3", headerLines}};
+    {
+        std::vector<std::jthread> threads;
+        for (Trickler& trickler : tricklers) {
+            threads.emplace_back([&trickler, port, start = Clock::now()] {
+                Stranger stranger(trickler.from, port);
+                for (int line = 0; Clock::now() - start < 5s; ++line) {
+                    if (!stranger.Send(trickler.piece(line)) || stranger.IsClosedWithin(200ms)) {
+                        break;
+                    }
+                }
+                trickler.heldFor = Clock::now() - start;
+            });
+        }
+        std::this_thread::sleep_for(300ms);
+        const Clock::time_point start = Clock::now();
+        TestClient player(servers->Url(), kDevice);
+        EXPECT_LT(Clock::now() - start, 1s) << "the lookup and the registration";
+        EXPECT_EQ(player.LogIn().status, 0);
+    }
+    for (const Trickler& trickler : tricklers) {
+        EXPECT_LT(trickler.heldFor, 2500ms) << trickler.from;
+    }
 }
 
 }  // namespace

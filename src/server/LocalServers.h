@@ -29,8 +29,10 @@ struct ConnectionLimits {
     // for longer than `silence`, which must leave room for a heartbeat or two: a client sends one every 10 s.
     std::chrono::milliseconds loginTime{10'000};
     std::chrono::milliseconds silence{30'000};
-    // For all of an HTTP request, its header and its body, and for all of its reply.
+    // For all of an HTTP request, its header and its body.
     std::chrono::milliseconds requestTime{10'000};
+    // What may wait to be sent on a connection, and how long one write may take, before the connection is closed.
+    std::size_t sendQueueBytes = 4 * 1024 * 1024;
     std::chrono::milliseconds sendTime{10'000};
 };
 

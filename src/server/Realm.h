@@ -22,7 +22,8 @@ struct Reply {
 // A connection to the branch server.
 class Session {
 public:
-    // The pushes go first, and in one piece with the reply, so that a client that has the reply has them all.
+    // The pushes go first, and in one piece with the reply, so that a client that has the reply has them all. It is
+    // called under the realm's lock, so it must not wait for the peer.
     virtual void Send(const Pushes& pushes, const std::optional<Reply>& reply) = 0;
 
 protected:

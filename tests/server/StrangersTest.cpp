@@ -1,5 +1,5 @@
-// Clients that hold on to what the servers have, to keep the players out: idle and silent sockets, and frames and
-// requests that trickle in. Each comes from a loopback address of its own.
+// Clients that hold on to what the servers have, to keep the players out: idle and silent sockets, requests that
+// trickle in, and a client that asks and never reads. Each comes from a loopback address of its own.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -188,6 +188,28 @@ TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
     for (const Trickler& trickler : tricklers) {
         EXPECT_LT(trickler.heldFor, 2500ms) << trickler.from;
     }
+}
+
+TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {
+    // Less than one sync, which a client that reads gets all the same.
+    limits.sendQueueBytes = 1024;
+    Play("level61");
+    TestClient account(servers->Url(), "flooder");
+    Stranger flooder("127.0.0.2", BranchPort(), 4096);
+    Bytes frames = account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}});
+    for (int request = 0; request < 200; ++request) {
+        frames += account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
+    }
+    std::jthread flooding([&] { flooder.Send(frames); });
+
+    Clock::duration slowest{};
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < 1500ms;) {
+        const Clock::time_point asked = Clock::now();
+        EXPECT_EQ(client->Sync().status, 0);
+        slowest = std::max(slowest, Clock::now() - asked);
+    }
+    EXPECT_LT(slowest, 1s);
+    EXPECT_TRUE(flooder.IsClosedWithin(5s));
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
 #include "server/transport/BranchServer.h"
 
 #include <atomic>
+#include <condition_variable>
 
 #include "engine/base/Log.h"
 #include "net/transport/SocketConnect.h"
 
 namespace marlune::server {
-namespace {
-
-constexpr std::chrono::seconds kSendLimit{2};
-
-}  // namespace
 
 static_assert(ConnectionLimits{}.silence >= 2 * SocketConnect::HearInterval, "A player who idles would be let go");
 
+// What the realm sends waits in the connection's queue, for its own thread to write, so that a peer that does not read
+// holds up nobody else. One whose queue overflows is closed.
 class BranchServer::Connection final : public Session {
 public:
     Connection(Realm& realm, Gate& gate, const ConnectionLimits& limits, std::unique_ptr<TcpStream> stream,
@@ -24,8 +22,9 @@ public:
           m_Stream(std::move(stream)),
           m_Place(std::move(place)),
           m_OpenedAt(std::chrono::steady_clock::now()),
-          m_Thread(&Connection::Serve, this) {}
-    ~Connection() { m_Stream->Shutdown(); }
+          m_Writer(&Connection::SendQueued, this),
+          m_Reader(&Connection::Serve, this) {}
+    ~Connection() { Close(); }
 
     bool HasEnded() const { return m_HasEnded; }
 
@@ -37,21 +36,67 @@ public:
         if (reply) {
             frames += Frame(*reply);
         }
-        // A peer that is gone, or does not read, loses its connection and troubles nobody else.
-        try {
-            if (m_Stream->Write(frames, kSendLimit)) {
-                return;
-            }
-        } catch (const std::exception& error) {
-            Console::Log(std::string("The server could not send: ") + error.what());
+        if (!Enqueue(std::move(frames))) {
+            Console::Log("The server closes a connection that does not take what it is sent");
+            Close();
         }
-        m_Stream->Shutdown();
     }
 
 private:
     Bytes Frame(const Reply& reply) const {
         const Bytes packed = m_Realm.Pack(reply);
         return wire::Counted(m_Compresses ? wire::Gzip(packed) : packed);
+    }
+
+    // False when the queue is full. A batch always fits into an empty one, so that a peer that reads gets whatever it
+    // asked for, however large.
+    bool Enqueue(Bytes frames) {
+        {
+            const std::lock_guard guard(m_QueueLock);
+            if (m_IsClosed || m_IsFinished) {
+                return true;
+            }
+            if (!m_Queue.empty() && m_Queue.size() + frames.size() > m_Limits.sendQueueBytes) {
+                return false;
+            }
+            m_Queue += frames;
+        }
+        m_QueueChanged.notify_one();
+        return true;
+    }
+
+    // None once the connection is closed, or has finished and has nothing left to send.
+    std::optional<Bytes> NextToSend() {
+        std::unique_lock guard(m_QueueLock);
+        m_QueueChanged.wait(guard, [this] { return !m_Queue.empty() || m_IsClosed || m_IsFinished; });
+        if (m_IsClosed || m_Queue.empty()) {
+            return std::nullopt;
+        }
+        return std::exchange(m_Queue, {});
+    }
+
+    void SendQueued() {
+        while (const std::optional<Bytes> frames = NextToSend()) {
+            try {
+                if (m_Stream->Write(*frames, m_Limits.sendTime)) {
+                    continue;
+                }
+                Console::Log("The server closes a connection that takes too long to read");
+            } catch (const std::exception& error) {
+                Console::Log(std::string("The server could not send: ") + error.what());
+            }
+            Close();
+        }
+    }
+
+    // Ends both threads soon, and drops what has not been sent.
+    void Close() {
+        {
+            const std::lock_guard guard(m_QueueLock);
+            m_IsClosed = true;
+        }
+        m_QueueChanged.notify_one();
+        m_Stream->Shutdown();
     }
 
     // One that has not logged in has a little while from its start; one that has must say something, if only a
@@ -78,6 +123,13 @@ private:
             }
         });
         m_Realm.EndSession(*this);
+        // What was answered still goes out.
+        {
+            const std::lock_guard guard(m_QueueLock);
+            m_IsFinished = true;
+        }
+        m_QueueChanged.notify_one();
+        m_Writer.join();
         m_Stream->Shutdown();
         m_Place.reset();
         m_HasEnded = true;
@@ -101,7 +153,16 @@ private:
     const std::chrono::steady_clock::time_point m_OpenedAt;
     std::atomic<bool> m_Compresses = false;
     std::atomic<bool> m_HasEnded = false;
-    std::jthread m_Thread;
+
+    std::mutex m_QueueLock;
+    std::condition_variable m_QueueChanged;
+    Bytes m_Queue;
+    bool m_IsClosed = false;
+    bool m_IsFinished = false;
+
+    // Last, because they use all of the above. The reader ends the writer.
+    std::thread m_Writer;
+    std::jthread m_Reader;
 };
 
 BranchServer::BranchServer(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address,

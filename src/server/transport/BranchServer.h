@@ -1,4 +1,5 @@
-// The branch server's sockets: a thread that accepts, and one for each connection.
+// The branch server's sockets: a thread that accepts, and two for each connection, one that reads and answers and one
+// that writes what the connection has to send.
 #pragma once
 
 #include <list>

@@ -194,13 +194,16 @@ TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {
     // Less than one sync, which a client that reads gets all the same.
     limits.sendQueueBytes = 1024;
     Play("level61");
+    servers->PrepareAccount("flooder", AccountPreset::Named("level61"));
     TestClient account(servers->Url(), "flooder");
     Stranger flooder("127.0.0.2", BranchPort(), 4096);
-    Bytes frames = account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}});
-    for (int request = 0; request < 200; ++request) {
-        frames += account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
+    std::vector<Bytes> frames = {account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}})};
+    for (int request = 0; request < 2000; ++request) {
+        frames.push_back(account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}}));
     }
-    std::jthread flooding([&] { flooder.Send(frames); });
+    // Until the server lets it go.
+    std::jthread flooding(
+        [&] { std::ranges::find_if(frames, [&](const Bytes& frame) { return !flooder.Send(frame); }); });
 
     Clock::duration slowest{};
     for (const Clock::time_point start = Clock::now(); Clock::now() - start < 1500ms;) {

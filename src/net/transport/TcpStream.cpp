@@ -123,6 +123,12 @@ void TcpStream::Shutdown() {
     m_State->socket.shutdown(tcp::socket::shutdown_both, ignored);
 }
 
+void TcpStream::Close() {
+    Shutdown();
+    asio::error_code ignored;
+    m_State->socket.close(ignored);
+}
+
 struct TcpListener::State {
     asio::io_context context;
     tcp::acceptor acceptor{context};

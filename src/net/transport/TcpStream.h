@@ -29,6 +29,8 @@ public:
     std::string PeerAddress() const;
     // Ends both directions, and with them any read that is waiting.
     void Shutdown();
+    // Also lets the socket go. No other thread may be using the stream, or come to it later.
+    void Close();
 
 private:
     friend class TcpListener;

@@ -94,9 +94,11 @@ private:
         {
             const std::lock_guard guard(m_QueueLock);
             m_IsClosed = true;
+            if (!m_IsReleased) {
+                m_Stream->Shutdown();
+            }
         }
         m_QueueChanged.notify_one();
-        m_Stream->Shutdown();
     }
 
     // One that has not logged in has a little while from its start; one that has must say something, if only a
@@ -130,7 +132,12 @@ private:
         }
         m_QueueChanged.notify_one();
         m_Writer.join();
-        m_Stream->Shutdown();
+        // At once, and not when the connection is dropped, so that a peer which goes on sending finds it closed.
+        {
+            const std::lock_guard guard(m_QueueLock);
+            m_IsReleased = true;
+            m_Stream->Close();
+        }
         m_Place.reset();
         m_HasEnded = true;
     }
@@ -159,6 +166,7 @@ private:
     Bytes m_Queue;
     bool m_IsClosed = false;
     bool m_IsFinished = false;
+    bool m_IsReleased = false;
 
     // Last, because they use all of the above. The reader ends the writer.
     std::thread m_Writer;

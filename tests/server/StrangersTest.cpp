@@ -111,7 +111,13 @@ TEST_F(StrangersTest, SocketsThatDoNotLogInAreClosedSoonAndAreFewFromEachAddress
 
     EXPECT_EQ(client->Sync().status, 0) << "the player who logged in stays";
     TestClient newcomer(servers->Url(), "newcomer");
-    EXPECT_EQ(newcomer.LogIn().Text("UserID").empty(), false);
+    EXPECT_FALSE(newcomer.LogIn().Text("UserID").empty());
+
+    // A login that fails leaves a while for another, however long ago the connection opened.
+    const std::string password = std::exchange(client->password, "wrong");
+    EXPECT_TRUE(client->LogIn().Text("UserID").empty());
+    client->password = password;
+    EXPECT_FALSE(client->LogIn().Text("UserID").empty());
 }
 
 TEST_F(StrangersTest, APlayerWhoFallsSilentIsLetGoButAHeartbeatKeepsOne) {

@@ -21,7 +21,7 @@ public:
           m_Limits(limits),
           m_Stream(std::move(stream)),
           m_Place(std::move(place)),
-          m_OpenedAt(std::chrono::steady_clock::now()),
+          m_LoginDue(std::chrono::steady_clock::now() + limits.loginTime),
           m_Writer(&Connection::SendQueued, this),
           m_Reader(&Connection::Serve, this) {}
     ~Connection() { Close(); }
@@ -101,11 +101,16 @@ private:
         m_QueueChanged.notify_one();
     }
 
-    // One that has not logged in has a little while from its start; one that has must say something, if only a
-    // heartbeat, within each silence.
+    // One that has not logged in has a little while from its start, or from a login that failed; one that has must
+    // say something, if only a heartbeat, within each silence.
     std::optional<Bytes> NextPayload() {
-        const auto deadline = m_Realm.IsLoggedIn(*this) ? std::chrono::steady_clock::now() + m_Limits.silence
-                                                        : m_OpenedAt + m_Limits.loginTime;
+        const auto now = std::chrono::steady_clock::now();
+        const bool isLoggedIn = m_Realm.IsLoggedIn(*this);
+        if (m_WasLoggedIn && !isLoggedIn) {
+            m_LoginDue = now + m_Limits.loginTime;
+        }
+        m_WasLoggedIn = isLoggedIn;
+        const auto deadline = isLoggedIn ? now + m_Limits.silence : m_LoginDue;
         try {
             return m_Stream->ReadFrame(kLargestRequest, deadline);
         } catch (const std::exception& error) {
@@ -157,7 +162,9 @@ private:
     const ConnectionLimits& m_Limits;
     std::unique_ptr<TcpStream> m_Stream;
     std::unique_ptr<Admittance::Place> m_Place;
-    const std::chrono::steady_clock::time_point m_OpenedAt;
+    // Only the reading thread uses these.
+    std::chrono::steady_clock::time_point m_LoginDue;
+    bool m_WasLoggedIn = false;
     std::atomic<bool> m_Compresses = false;
     std::atomic<bool> m_HasEnded = false;
 

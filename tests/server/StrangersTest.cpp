@@ -64,6 +64,13 @@ public:
         return false;
     }
 
+    // Whether the server closes the connection within the wait, seen without reading what it has sent: a server that
+    // drops a connection with requests still unread resets it.
+    bool IsCutOffWithin(std::chrono::milliseconds wait) {
+        pollfd waiting{.fd = m_Socket, .events = POLLRDHUP};
+        return poll(&waiting, 1, static_cast<int>(wait.count())) > 0;
+    }
+
 private:
     int m_Socket;
 };
@@ -199,17 +206,14 @@ TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
 TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {
     // Less than one sync, which a client that reads gets all the same.
     limits.sendQueueBytes = 1024;
-    Play("level61");
-    servers->PrepareAccount("flooder", AccountPreset::Named("level61"));
+    Play("midgame");
     TestClient account(servers->Url(), "flooder");
     Stranger flooder("127.0.0.2", BranchPort(), 4096);
-    std::vector<Bytes> frames = {account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}})};
-    for (int request = 0; request < 2000; ++request) {
-        frames.push_back(account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}}));
+    Bytes frames = account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}});
+    for (int request = 0; request < 1000; ++request) {
+        frames += account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
     }
-    // Until the server lets it go.
-    std::jthread flooding(
-        [&] { std::ranges::find_if(frames, [&](const Bytes& frame) { return !flooder.Send(frame); }); });
+    std::jthread flooding([&] { flooder.Send(frames); });
 
     Clock::duration slowest{};
     for (const Clock::time_point start = Clock::now(); Clock::now() - start < 1500ms;) {
@@ -218,7 +222,7 @@ TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {
         slowest = std::max(slowest, Clock::now() - asked);
     }
     EXPECT_LT(slowest, 1s);
-    EXPECT_TRUE(flooder.IsClosedWithin(5s));
+    EXPECT_TRUE(flooder.IsCutOffWithin(5s));
 }
 
 }  // namespace

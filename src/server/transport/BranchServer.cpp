@@ -89,6 +89,11 @@ private:
         }
     }
 
+    bool IsClosed() {
+        const std::lock_guard guard(m_QueueLock);
+        return m_IsClosed;
+    }
+
     // Ends both threads soon, and drops what has not been sent.
     void Close() {
         {
@@ -104,6 +109,10 @@ private:
     // One that has not logged in has a little while from its start, or from a login that failed; one that has must
     // say something, if only a heartbeat, within each silence.
     std::optional<Bytes> NextPayload() {
+        // A shutdown does not stop what the peer sends from arriving.
+        if (IsClosed()) {
+            return std::nullopt;
+        }
         const auto now = std::chrono::steady_clock::now();
         const bool isLoggedIn = m_Realm.IsLoggedIn(*this);
         if (m_WasLoggedIn && !isLoggedIn) {
@@ -199,6 +208,8 @@ void BranchServer::AcceptConnections() {
         std::erase_if(m_Connections, [](const auto& connection) { return connection->HasEnded(); });
         // One too many is closed as it is dropped here.
         if (std::unique_ptr<Admittance::Place> place = m_Admittance.Admit(stream->PeerAddress())) {
+            // Else the system would hold megabytes for a peer that does not read, before its queue even began.
+            stream->LimitSendBuffer(m_Limits.sendQueueBytes);
             m_Connections.push_back(
                 std::make_unique<Connection>(m_Realm, m_Gate, m_Limits, std::move(stream), std::move(place)));
         }

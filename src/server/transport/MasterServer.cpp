@@ -48,11 +48,14 @@ public:
                 return -1;
             }
             const ssize_t count = recv(m_Socket, m_Buffer, sizeof(m_Buffer), MSG_DONTWAIT);
-            if (count <= 0 && !(count < 0 && (errno == EAGAIN || errno == EINTR))) {
+            if (count < 0 && IsWorthRetrying()) {
+                continue;
+            }
+            if (count <= 0) {
                 return count;
             }
             m_Next = 0;
-            m_End = std::max<ssize_t>(count, 0);
+            m_End = count;
         }
         const std::size_t count = std::min(size, m_End - m_Next);
         std::memcpy(bytes, m_Buffer + m_Next, count);
@@ -67,7 +70,7 @@ public:
                 return -1;
             }
             const ssize_t count = send(m_Socket, bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (count < 0 && errno != EAGAIN && errno != EINTR) {
+            if (count < 0 && !IsWorthRetrying()) {
                 return -1;
             }
             sent += std::max<ssize_t>(count, 0);
@@ -80,6 +83,8 @@ public:
     socket_t socket() const override { return m_Socket; }
 
 private:
+    static bool IsWorthRetrying() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
+
     // The reply's time starts with its first byte.
     Clock::time_point WriteDeadline() const {
         if (!m_WriteDeadline) {

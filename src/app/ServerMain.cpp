@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
@@ -6,8 +7,43 @@
 #include "engine/device/Device.h"
 #include "server/LocalServers.h"
 
+namespace {
+
+using namespace marlune;
+
+void AddSecondsOption(CLI::App& commandLine, const std::string& name, std::chrono::milliseconds& time,
+                      const std::string& help) {
+    const auto set = [&time](double seconds) {
+        time = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+    };
+    commandLine.add_option_function<double>(name, set, help + ", in seconds")
+        ->check(CLI::PositiveNumber)
+        ->default_str(fmt::format("{}", std::chrono::duration<double>(time).count()));
+}
+
+template <class Count>
+void AddCountOption(CLI::App& commandLine, const std::string& name, Count& count, const std::string& help) {
+    commandLine.add_option(name, count, help)->check(CLI::PositiveNumber)->capture_default_str();
+}
+
+// What a stranger's connections may take.
+void AddLimitOptions(CLI::App& commandLine, server::ConnectionLimits& limits) {
+    AddCountOption(commandLine, "--connections", limits.connections, "The branch's connections at most");
+    AddCountOption(commandLine, "--connections-per-address", limits.connectionsPerAddress, "The same from one address");
+    AddCountOption(commandLine, "--master-workers", limits.masterWorkers, "The master's requests served at once");
+    AddCountOption(commandLine, "--master-per-address", limits.masterPerAddress, "The same from one address");
+    AddSecondsOption(commandLine, "--login-time", limits.loginTime, "How long a connection may wait to log in");
+    AddSecondsOption(commandLine, "--silence", limits.silence,
+                     "How long a player may send nothing; the game's heartbeat comes every 10 s");
+    AddSecondsOption(commandLine, "--request-time", limits.requestTime, "How long an HTTP request may take to come");
+    AddSecondsOption(commandLine, "--send-time", limits.sendTime, "How long a client may take to read what it is sent");
+    AddCountOption(commandLine, "--send-queue", limits.sendQueueBytes,
+                   "The bytes that may wait to be sent to one client");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    using namespace marlune;
     constexpr int kDefaultPort = 7350;
     constexpr int kHighestPort = 65534;
 
@@ -21,6 +57,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, kHighestPort))
         ->capture_default_str();
     commandLine.add_option("--bind", options.bindAddress, "The IPv4 address to listen on")->capture_default_str();
+    AddLimitOptions(commandLine, options.limits);
     commandLine.add_flag("--verbose", verbose, "Print the whole log, not only errors");
     CLI11_PARSE(commandLine, argc, argv);
     Console::SetEcho(verbose ? Console::Echo::Verbose : Console::Echo::Errors);

@@ -26,8 +26,8 @@ struct LocalServers::Parts {
     explicit Parts(const ServerOptions& options)
         : host(options.bindAddress),
           realm(options),
-          branch(realm, gate, host, options.port == 0 ? 0 : options.port + 1),
-          master(realm, gate, host, options.port, branch.Port()) {
+          branch(realm, gate, options.limits, host, options.port == 0 ? 0 : options.port + 1),
+          master(realm, gate, options.limits, host, options.port, branch.Port()) {
         if (options.pushesOnTime) {
             clock = std::jthread(RunClock, std::ref(realm));
         }

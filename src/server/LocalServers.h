@@ -2,6 +2,7 @@
 // them only through Url(). The rest is for tests, is safe on any thread, and cannot be reached from the network.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +17,25 @@ namespace marlune::server {
 
 struct Account;
 
+// What strangers may hold on to. A connection beyond a limit on the number of them is closed at once.
+struct ConnectionLimits {
+    // The branch server's connections, in all and from one address.
+    int connections = 256;
+    int connectionsPerAddress = 16;
+    // The master's requests that are served at the same time, in all and from one address.
+    int masterWorkers = 32;
+    int masterPerAddress = 4;
+    // A branch connection is closed when it has not logged in this long after it opened, and when it has been silent
+    // for longer than `silence`, which must leave room for a heartbeat or two: a client sends one every 10 s.
+    std::chrono::milliseconds loginTime{10'000};
+    std::chrono::milliseconds silence{30'000};
+    // For all of an HTTP request, its header and its body.
+    std::chrono::milliseconds requestTime{10'000};
+    // What may wait to be sent on a connection, and how long one write may take, before the connection is closed.
+    std::size_t sendQueueBytes = 4 * 1024 * 1024;
+    std::chrono::milliseconds sendTime{10'000};
+};
+
 struct ServerOptions {
     std::filesystem::path dataFolder;
     std::string bindAddress = "127.0.0.1";
@@ -27,6 +47,7 @@ struct ServerOptions {
     // Whether what time changes is pushed within a second. Otherwise it comes with the player's next reply, so that
     // nothing depends on real time.
     bool pushesOnTime = true;
+    ConnectionLimits limits;
 };
 
 struct Fault {

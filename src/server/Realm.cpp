@@ -96,6 +96,11 @@ void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
     session.Send(outcome.pushes, reply);
 }
 
+bool Realm::IsLoggedIn(Session& session) {
+    const std::lock_guard guard(m_Lock);
+    return m_Logins.contains(&session);
+}
+
 void Realm::EndSession(Session& session) {
     const std::lock_guard guard(m_Lock);
     m_Logins.erase(&session);

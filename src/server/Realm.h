@@ -22,7 +22,8 @@ struct Reply {
 // A connection to the branch server.
 class Session {
 public:
-    // The pushes go first, and in one piece with the reply, so that a client that has the reply has them all.
+    // The pushes go first, and in one piece with the reply, so that a client that has the reply has them all. It is
+    // called under the realm's lock, so it must not wait for the peer.
     virtual void Send(const Pushes& pushes, const std::optional<Reply>& reply) = 0;
 
 protected:
@@ -36,6 +37,7 @@ public:
     Reply AnswerOnMaster(const wire::Request& request, const std::string& branchAddress);
     // Sends the reply through the session.
     void AnswerOnBranch(const wire::Request& request, Session& session);
+    bool IsLoggedIn(Session& session);
     void EndSession(Session& session);
     void CatchUpOnlinePlayers();
 

@@ -44,8 +44,11 @@ ServerFixture::ServerFixture() {
 }
 
 void ServerFixture::StartServers() {
-    servers.emplace(ServerOptions{
-        .dataFolder = folder.Path(), .seed = 1, .clock = [this] { return now.load(); }, .pushesOnTime = pushesOnTime});
+    servers.emplace(ServerOptions{.dataFolder = folder.Path(),
+                                  .seed = 1,
+                                  .clock = [this] { return now.load(); },
+                                  .pushesOnTime = pushesOnTime,
+                                  .limits = limits});
 }
 
 void ServerFixture::Play(const std::string& preset) {

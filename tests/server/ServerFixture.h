@@ -42,6 +42,7 @@ protected:
     TemporaryFolder folder;
     std::atomic<DateTime> now = JoinDate({.year = 2027, .month = 3, .day = 10, .hour = 9});
     bool pushesOnTime = false;
+    ConnectionLimits limits;
     std::optional<LocalServers> servers;
     std::optional<TestClient> client;
 };

@@ -73,7 +73,7 @@ Answer TestClient::LogIn() {
 }
 
 Answer TestClient::Ask(int id, const ActionParam& values) {
-    Write(Frame(id, PairsOf(id, values)));
+    Write(Frame(id, values));
     std::vector<Answer> pushes;
     Answer answer = Read().value();
     for (; answer.msgId == 0; answer = Read().value()) {
@@ -87,12 +87,17 @@ Bytes TestClient::Frame(int id, const std::function<void(NetWriter&)>& writePair
     return Build(m_BranchWriter, id, writePairs);
 }
 
+Bytes TestClient::Frame(int id, const ActionParam& values) {
+    return Frame(id, PairsOf(id, values));
+}
+
 void TestClient::Write(const Bytes& bytes) {
     m_Stream->Write(bytes, kPatience);
 }
 
-std::optional<Answer> TestClient::Read() {
-    const std::optional<Bytes> frame = m_Stream->ReadFrame(wire::kMaxMessageSize);
+std::optional<Answer> TestClient::Read(std::optional<std::chrono::milliseconds> wait) {
+    const auto deadline = wait ? std::optional(std::chrono::steady_clock::now() + *wait) : std::nullopt;
+    const std::optional<Bytes> frame = m_Stream->ReadFrame(wire::kMaxMessageSize, deadline);
     return frame ? std::optional(Decode(*frame)) : std::nullopt;
 }
 

@@ -38,9 +38,10 @@ public:
 
     // The next request as a frame, with its pairs written by the caller.
     Bytes Frame(int id, const std::function<void(NetWriter&)>& writePairs);
+    Bytes Frame(int id, const ActionParam& values);
     void Write(const Bytes& bytes);
-    // None when the server has closed the connection.
-    std::optional<Answer> Read();
+    // None when the server has closed the connection. Throws when nothing comes within the wait.
+    std::optional<Answer> Read(std::optional<std::chrono::milliseconds> wait = std::nullopt);
 
     std::string passport;
     std::string password;

@@ -1,10 +1,12 @@
 #include "net/transport/TcpStream.h"
 
+#include <poll.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -38,9 +40,18 @@ struct TcpStream::State {
         return true;
     }
 
-    bool ReadExactly(Bytes& bytes) {
+    // False when the other end has closed.
+    bool ReadExactly(Bytes& bytes, std::optional<Deadline> deadline) {
         asio::error_code error;
-        asio::read(socket, asio::buffer(bytes), error);
+        if (!deadline) {
+            asio::read(socket, asio::buffer(bytes), error);
+        }
+        for (std::size_t done = 0; deadline && done < bytes.size() && !error;) {
+            if (!AwaitSocket(socket.native_handle(), POLLIN, *deadline)) {
+                throw asio::system_error(asio::error::timed_out);
+            }
+            done += socket.read_some(asio::buffer(bytes.data() + done, bytes.size() - done), error);
+        }
         if (error && error != asio::error::eof && error != asio::error::connection_reset) {
             throw asio::system_error(error);
         }
@@ -53,6 +64,17 @@ struct TcpStream::State {
         socket.native_non_blocking(true);
     }
 };
+
+bool AwaitSocket(int socket, short events, TcpStream::Deadline deadline) {
+    pollfd waiting{.fd = socket, .events = events};
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const int ready = ::poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready >= 0 || errno != EINTR) {
+            return ready != 0;
+        }
+    }
+}
 
 TcpStream::TcpStream(std::unique_ptr<State> state) : m_State(std::move(state)) {}
 
@@ -78,9 +100,9 @@ bool TcpStream::Write(std::string_view bytes, std::chrono::milliseconds limit) {
     return m_State->Finish(limit);
 }
 
-std::optional<Bytes> TcpStream::ReadFrame(int maxSize) {
+std::optional<Bytes> TcpStream::ReadFrame(int maxSize, std::optional<Deadline> deadline) {
     Bytes bytes(wire::kCountSize, '\0');
-    if (!m_State->ReadExactly(bytes)) {
+    if (!m_State->ReadExactly(bytes, deadline)) {
         return std::nullopt;
     }
     const int length = wire::Peek<int>(bytes);
@@ -88,12 +110,30 @@ std::optional<Bytes> TcpStream::ReadFrame(int maxSize) {
         throw std::length_error("A frame cannot be " + std::to_string(length) + " bytes long");
     }
     bytes.resize(length);
-    return m_State->ReadExactly(bytes) ? std::optional(std::move(bytes)) : std::nullopt;
+    return m_State->ReadExactly(bytes, deadline) ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+void TcpStream::LimitSendBuffer(std::size_t bytes) {
+    asio::error_code ignored;
+    const int size = static_cast<int>(std::min<std::size_t>(bytes, std::numeric_limits<int>::max()));
+    m_State->socket.set_option(asio::socket_base::send_buffer_size(size), ignored);
+}
+
+std::string TcpStream::PeerAddress() const {
+    asio::error_code error;
+    const tcp::endpoint peer = m_State->socket.remote_endpoint(error);
+    return error ? std::string() : peer.address().to_string();
 }
 
 void TcpStream::Shutdown() {
     asio::error_code ignored;
     m_State->socket.shutdown(tcp::socket::shutdown_both, ignored);
+}
+
+void TcpStream::Close() {
+    Shutdown();
+    asio::error_code ignored;
+    m_State->socket.close(ignored);
 }
 
 struct TcpListener::State {

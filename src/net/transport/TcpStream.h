@@ -14,16 +14,25 @@ namespace marlune {
 // One thread may read while others write or shut it down.
 class TcpStream {
 public:
+    using Deadline = std::chrono::steady_clock::time_point;
+
     // Throws when it cannot connect within the limit.
     TcpStream(const std::string& host, int port, std::chrono::milliseconds limit);
     ~TcpStream();
 
     // Writes go out whole, one at a time. False when the limit ran out first; throws for a socket error.
     bool Write(std::string_view bytes, std::chrono::milliseconds limit);
-    // None once either end has closed. Throws for a socket error, and for a count that is negative or above maxSize.
-    std::optional<Bytes> ReadFrame(int maxSize);
+    // None once either end has closed. Throws for a socket error, for a count that is negative or above maxSize, and
+    // when the whole frame has not come by the deadline.
+    std::optional<Bytes> ReadFrame(int maxSize, std::optional<Deadline> deadline = std::nullopt);
+    // What the system may hold of what was written and not yet taken by the peer. It may take less, or more.
+    void LimitSendBuffer(std::size_t bytes);
+    // The IPv4 address of the other end, as text; empty once that has gone.
+    std::string PeerAddress() const;
     // Ends both directions, and with them any read that is waiting.
     void Shutdown();
+    // Also lets the socket go. No other thread may be using the stream, or come to it later.
+    void Close();
 
 private:
     friend class TcpListener;
@@ -32,6 +41,10 @@ private:
 
     std::unique_ptr<State> m_State;
 };
+
+// Whether the socket became ready for the poll events before the deadline. A shutdown or an error makes it ready, for
+// the read or write that follows to find.
+bool AwaitSocket(int socket, short events, TcpStream::Deadline deadline);
 
 class TcpListener {
 public:

@@ -5,21 +5,20 @@
 
 #include "server/transport/Gate.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace marlune::server {
+
+class HttpService;
 
 class MasterServer {
 public:
-    MasterServer(Realm& realm, Gate& gate, const std::string& address, int port, int branchPort);
+    MasterServer(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address, int port,
+                 int branchPort);
     ~MasterServer();
 
     int Port() const { return m_Port; }
 
 private:
-    std::unique_ptr<httplib::Server> m_Http;
+    std::unique_ptr<HttpService> m_Http;
     int m_Port = 0;
     std::jthread m_Thread;
 };

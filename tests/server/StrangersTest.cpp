@@ -1,0 +1,229 @@
+// Clients that hold on to what the servers have, to keep the players out: idle and silent sockets, requests that
+// trickle in, and a client that asks and never reads. Each comes from a loopback address of its own.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <thread>
+
+#include "core/NetServerType.h"
+#include "engine/base/Strings.h"
+#include "net/HeadFormater.h"
+#include "server/ServerFixture.h"
+
+namespace marlune::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A bare socket, which does no more than its test tells it.
+class Stranger {
+public:
+    // A small receive buffer makes one that does not read fill up soon.
+    Stranger(const std::string& from, int port, int receiveBuffer = 0) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0) {
+            setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+        }
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+        if (bind(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            throw std::runtime_error("A stranger cannot take the address " + from);
+        }
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        if (connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            throw std::runtime_error("A stranger cannot connect");
+        }
+    }
+    ~Stranger() { close(m_Socket); }
+
+    // False once the server has closed the connection.
+    bool Send(std::string_view bytes) {
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t count = send(m_Socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (count <= 0) {
+                return false;
+            }
+            sent += count;
+        }
+        return true;
+    }
+
+    // Reads whatever comes, and drops it, until the server closes the connection or the wait is over.
+    bool IsClosedWithin(std::chrono::milliseconds wait) {
+        const Clock::time_point end = Clock::now() + wait;
+        pollfd waiting{.fd = m_Socket, .events = POLLIN};
+        while (poll(&waiting, 1,
+                    std::max<int>(0, std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count())) > 0) {
+            char bytes[65536];
+            if (recv(m_Socket, bytes, sizeof(bytes), 0) <= 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the server closes the connection within the wait, seen without reading what it has sent: a server that
+    // drops a connection with requests still unread resets it.
+    bool IsCutOffWithin(std::chrono::milliseconds wait) {
+        pollfd waiting{.fd = m_Socket, .events = POLLRDHUP};
+        return poll(&waiting, 1, static_cast<int>(wait.count())) > 0;
+    }
+
+private:
+    int m_Socket;
+};
+
+class StrangersTest : public ServerFixture {
+protected:
+    int BranchPort() {
+        const std::string address =
+            client->AskMaster(MS_GetDivideServerIP, {{"Pid", client->passport}}).Text("ServerIP");
+        return ParseInt(Split(address, ':').at(1)).value();
+    }
+    int MasterPort() {
+        const std::string url = servers->Url();
+        return ParseInt(url.substr(url.rfind(':') + 1)).value();
+    }
+};
+
+TEST_F(StrangersTest, SocketsThatDoNotLogInAreClosedSoonAndAreFewFromEachAddress) {
+    limits.connections = 4;
+    limits.connectionsPerAddress = 2;
+    limits.loginTime = 1s;
+    Play("midgame");
+    const int port = BranchPort();
+    const Clock::time_point start = Clock::now();
+    // With the player's, the first two of 127.0.0.2 and the one of 127.0.0.3 fill the server.
+    const std::pair<const char*, bool> arrivals[] = {
+        {"127.0.0.2", true}, {"127.0.0.2", true}, {"127.0.0.2", false}, {"127.0.0.3", true}, {"127.0.0.4", false}};
+    std::vector<std::unique_ptr<Stranger>> admitted, refused;
+    for (const auto& [from, fits] : arrivals) {
+        (fits ? admitted : refused).push_back(std::make_unique<Stranger>(from, port));
+    }
+    // Half a frame is no more than nothing.
+    admitted.at(1)->Send(Bytes("\x40\x00", 2));
+
+    for (const auto& stranger : refused) {
+        EXPECT_TRUE(stranger->IsClosedWithin(500ms)) << "one too many is turned away at once";
+    }
+    for (const auto& stranger : admitted) {
+        EXPECT_FALSE(stranger->IsClosedWithin(100ms)) << "within its time to log in";
+    }
+    for (const auto& stranger : admitted) {
+        EXPECT_TRUE(stranger->IsClosedWithin(2s));
+    }
+    EXPECT_LT(Clock::now() - start, 2500ms);
+
+    EXPECT_EQ(client->Sync().status, 0) << "the player who logged in stays";
+    TestClient newcomer(servers->Url(), "newcomer");
+    EXPECT_FALSE(newcomer.LogIn().Text("UserID").empty());
+
+    // A login that fails leaves a while for another, however long ago the connection opened.
+    const std::string password = std::exchange(client->password, "wrong");
+    EXPECT_TRUE(client->LogIn().Text("UserID").empty());
+    client->password = password;
+    EXPECT_FALSE(client->LogIn().Text("UserID").empty());
+}
+
+TEST_F(StrangersTest, APlayerWhoFallsSilentIsLetGoButAHeartbeatKeepsOne) {
+    limits.silence = 1s;
+    Play("midgame");
+    TestClient quiet(servers->Url(), "quiet");
+    quiet.LogIn();
+    // Logs in, then sends a frame a byte at a time, which must still come whole within the silence.
+    TestClient account(servers->Url(), "trickler");
+    Stranger trickler("127.0.0.2", BranchPort());
+    trickler.Send(account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}}));
+    const Bytes sync = account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
+    const Bytes heartbeat = DefaultHeadFormater().BuildHearbeatPackage(static_cast<int>(NetServerType::BranchServer));
+
+    const Clock::time_point start = Clock::now();
+    Clock::duration tricklerHeldFor{};
+    for (std::size_t tick = 0; Clock::now() - start < 2500ms; ++tick) {
+        if (tick % 3 == 0) {
+            client->Write(heartbeat);
+        }
+        if (tricklerHeldFor == Clock::duration() &&
+            (!trickler.Send(sync.substr(tick % sync.size(), 1)) || trickler.IsClosedWithin(100ms))) {
+            tricklerHeldFor = Clock::now() - start;
+        }
+        std::this_thread::sleep_for(tricklerHeldFor == Clock::duration() ? 0ms : 100ms);
+    }
+    EXPECT_FALSE(quiet.Read(1s));
+    EXPECT_GT(tricklerHeldFor, 900ms);
+    EXPECT_LT(tricklerHeldFor, 2s);
+    EXPECT_EQ(client->Sync().status, 0);
+}
+
+TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
+    limits.masterWorkers = 4;
+    limits.masterPerAddress = 2;
+    limits.requestTime = 1s;
+    StartServers();
+    const int port = MasterPort();
+    const std::string header = "POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const auto headerLines = [&](int line) {
+        return line == 0 ? header : fmt::format("X-Line-{}: {}\r\n", line, line);
+    };
+    const auto bodyBytes = [&](int line) {
+        return line == 0 ? header + "Content-Length: 1000\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n"
+                         : std::string("d");
+    };
+    struct Trickler {
+        const char* from;
+        std::function<std::string(int)> piece;
+        Clock::duration heldFor{};
+    };
+    // The third from 127.0.0.2 is one too many, so one worker stays free.
+    std::vector<Trickler> tricklers = {
+        {"127.0.0.2", headerLines}, {"127.0.0.2", bodyBytes}, {"127.0.0.2", headerLines}, {"127.0.0.3", headerLines}};
+    {
+        std::vector<std::jthread> threads;
+        for (Trickler& trickler : tricklers) {
+            threads.emplace_back([&trickler, port, start = Clock::now()] {
+                Stranger stranger(trickler.from, port);
+                for (int line = 0; Clock::now() - start < 5s; ++line) {
+                    if (!stranger.Send(trickler.piece(line)) || stranger.IsClosedWithin(200ms)) {
+                        break;
+                    }
+                }
+                trickler.heldFor = Clock::now() - start;
+            });
+        }
+        std::this_thread::sleep_for(300ms);
+        const Clock::time_point start = Clock::now();
+        TestClient player(servers->Url(), kDevice);
+        EXPECT_LT(Clock::now() - start, 1s) << "the lookup and the registration";
+        EXPECT_EQ(player.LogIn().status, 0);
+    }
+    for (const Trickler& trickler : tricklers) {
+        EXPECT_LT(trickler.heldFor, 2500ms) << trickler.from;
+    }
+}
+
+TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {
+    // Less than one sync, which a client that reads gets all the same.
+    limits.sendQueueBytes = 1024;
+    Play("midgame");
+    TestClient account(servers->Url(), "flooder");
+    Stranger flooder("127.0.0.2", BranchPort(), 4096);
+    Bytes frames = account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}});
+    for (int request = 0; request < 1000; ++request) {
+        frames += account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
+    }
+    std::jthread flooding([&] { flooder.Send(frames); });
+
+    Clock::duration slowest{};
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < 1500ms;) {
+        const Clock::time_point asked = Clock::now();
+        EXPECT_EQ(client->Sync().status, 0);
+        slowest = std::max(slowest, Clock::now() - asked);
+    }
+    EXPECT_LT(slowest, 1s);
+    EXPECT_TRUE(flooder.IsCutOffWithin(5s));
+}
+
+}  // namespace
+}  // namespace marlune::server

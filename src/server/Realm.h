@@ -25,6 +25,8 @@ public:
     // The pushes go first, and in one piece with the reply, so that a client that has the reply has them all. It is
     // called under the realm's lock, so it must not wait for the peer.
     virtual void Send(const Pushes& pushes, const std::optional<Reply>& reply) = 0;
+    // Ends the connection soon, dropping what has not been sent. Called under the realm's lock, so it must not wait.
+    virtual void Disconnect() = 0;
 
 protected:
     ~Session() = default;

@@ -51,6 +51,16 @@ void ServerFixture::StartServers() {
                                   .limits = limits});
 }
 
+int ServerFixture::MasterPort() {
+    const std::string url = servers->Url();
+    return ParseInt(url.substr(url.rfind(':') + 1)).value();
+}
+
+int ServerFixture::BranchPort() {
+    const std::string address = client->AskMaster(MS_GetDivideServerIP, {{"Pid", client->passport}}).Text("ServerIP");
+    return ParseInt(Split(address, ':').at(1)).value();
+}
+
 void ServerFixture::Play(const std::string& preset) {
     const std::vector<std::string> words = Split(preset, ' ');
     AccountPreset account = AccountPreset::Named(words.front());

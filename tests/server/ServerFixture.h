@@ -27,6 +27,9 @@ protected:
     // A preset's name, and changes to it: "midgame coins=0". Logs in and syncs.
     void Play(const std::string& preset);
     void StartServers();
+    // Where the servers listen; the branch's is asked of the master, as a client does.
+    int MasterPort();
+    int BranchPort();
 
     Answer Ask(int id, const ActionParam& values = {}) { return client->Ask(id, values); }
     int ResultOf(int id, const ActionParam& values = {}) { return Ask(id, values).Result(); }

@@ -1,92 +1,19 @@
 // Clients that hold on to what the servers have, to keep the players out: idle and silent sockets, requests that
 // trickle in, and a client that asks and never reads. Each comes from a loopback address of its own.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <thread>
 
 #include "core/NetServerType.h"
 #include "engine/base/Strings.h"
 #include "net/HeadFormater.h"
 #include "server/ServerFixture.h"
+#include "server/Stranger.h"
 
 namespace marlune::server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A bare socket, which does no more than its test tells it.
-class Stranger {
-public:
-    // A small receive buffer makes one that does not read fill up soon.
-    Stranger(const std::string& from, int port, int receiveBuffer = 0) : m_Socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        if (receiveBuffer > 0) {
-            setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
-        }
-        sockaddr_in address{.sin_family = AF_INET};
-        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-        if (bind(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-            throw std::runtime_error("A stranger cannot take the address " + from);
-        }
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        if (connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-            throw std::runtime_error("A stranger cannot connect");
-        }
-    }
-    ~Stranger() { close(m_Socket); }
-
-    // False once the server has closed the connection.
-    bool Send(std::string_view bytes) {
-        for (std::size_t sent = 0; sent < bytes.size();) {
-            const ssize_t count = send(m_Socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (count <= 0) {
-                return false;
-            }
-            sent += count;
-        }
-        return true;
-    }
-
-    // Reads whatever comes, and drops it, until the server closes the connection or the wait is over.
-    bool IsClosedWithin(std::chrono::milliseconds wait) {
-        const Clock::time_point end = Clock::now() + wait;
-        pollfd waiting{.fd = m_Socket, .events = POLLIN};
-        while (poll(&waiting, 1,
-                    std::max<int>(0, std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count())) > 0) {
-            char bytes[65536];
-            if (recv(m_Socket, bytes, sizeof(bytes), 0) <= 0) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // Whether the server closes the connection within the wait, seen without reading what it has sent: a server that
-    // drops a connection with requests still unread resets it.
-    bool IsCutOffWithin(std::chrono::milliseconds wait) {
-        pollfd waiting{.fd = m_Socket, .events = POLLRDHUP};
-        return poll(&waiting, 1, static_cast<int>(wait.count())) > 0;
-    }
-
-private:
-    int m_Socket;
-};
-
-class StrangersTest : public ServerFixture {
-protected:
-    int BranchPort() {
-        const std::string address =
-            client->AskMaster(MS_GetDivideServerIP, {{"Pid", client->passport}}).Text("ServerIP");
-        return ParseInt(Split(address, ':').at(1)).value();
-    }
-    int MasterPort() {
-        const std::string url = servers->Url();
-        return ParseInt(url.substr(url.rfind(':') + 1)).value();
-    }
-};
+using StrangersTest = ServerFixture;
 
 TEST_F(StrangersTest, SocketsThatDoNotLogInAreClosedSoonAndAreFewFromEachAddress) {
     limits.connections = 4;

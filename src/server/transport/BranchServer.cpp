@@ -42,6 +42,8 @@ public:
         }
     }
 
+    void Disconnect() override { Close(); }
+
 private:
     Bytes Frame(const Reply& reply) const {
         const Bytes packed = m_Realm.Pack(reply);

@@ -1,0 +1,31 @@
+// A bare socket from a loopback address of its own, which does no more than its test tells it: the client that the
+// servers' limits on connections are for. Every 127.x.y.z reaches a server that listens on 127.0.0.1.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace marlune::server {
+
+class Stranger {
+public:
+    // A small receive buffer makes one that does not read fill up soon.
+    Stranger(const std::string& from, int port, int receiveBuffer = 0);
+    ~Stranger();
+    Stranger(const Stranger&) = delete;
+    Stranger& operator=(const Stranger&) = delete;
+
+    // False once the server has closed the connection.
+    bool Send(std::string_view bytes);
+    // Reads whatever comes, and drops it, until the server closes the connection or the wait is over.
+    bool IsClosedWithin(std::chrono::milliseconds wait);
+    // Whether the server closes the connection within the wait, seen without reading what it has sent: a server that
+    // drops a connection with requests still unread resets it.
+    bool IsCutOffWithin(std::chrono::milliseconds wait);
+
+private:
+    int m_Socket;
+};
+
+}  // namespace marlune::server

@@ -97,6 +97,29 @@ TEST_F(SocialScreens, ACallThatEndedWhileAwayKeepsItsPartnerAndOffersAnotherTank
     EXPECT_EQ(lookup::Tank(2)->UserFishInfoList.size(), fishBefore + 1);
 }
 
+// The tank is full, so the application leaves the called fish waiting and the call at its end.
+TEST_F(SocialScreens, TheCallShowsItsPartnerAfterThePartnerBecameAFriend) {
+    EnterTank("fullTank=true tanks=2");
+    StartCall("Random");
+    FinishCallIn(-30s);
+    const std::string partnerId = Friends().GetCallFriendInfo()->UserIdOutSide;
+    Play(R"(tap End/BG/AddButton
+            sent 28603
+            until FishTankMoveView(Clone)
+            tap FishTankMoveView(Clone)/BG/Exit
+            gone FishTankMoveView(Clone)
+            tap FishTankFishCallView(Clone)/Exit/Exit
+            gone FishTankFishCallView(Clone)
+            wait 11)");
+    Change([](server::Account&) {});
+    ASSERT_EQ(Friends().GetFriendInfos(FriendType::Friend).size(), 1u) << "the partner took the application";
+
+    // A fresh screen, which cannot still show the partner from its last opening.
+    Play("restart\nlogin\ntank 1\ntap Func/Fish\ntap BG/Grid/0\ntap CallPanel/Call");
+    player.UntilText("End/BG/friendMsg", "您跟玩家ID: " + partnerId + "共同召唤了新的鱼");
+    EXPECT_EQ(Friends().GetCallFriendInfo()->UserIdOutSide, partnerId);
+}
+
 TEST_F(SocialScreens, RemovingTheFriendWhoIsThePartnerLeavesTheCallWhole) {
     EnterTank("friends=1");
     Play("tap Func/Friend\ntap Close_Button");

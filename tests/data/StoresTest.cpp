@@ -196,11 +196,13 @@ TEST_F(Stores, LookupsNeedAHeldRecordAndGiveTheFirstMatch) {
     UserAllFriendsData& friends = Root().GetUserAllFriendsData();
     EXPECT_EQ(friends.GetFriendInfo(0), nullptr);
     const auto partner = friends.GetCallFriendInfo();
-    friends.GetAllFriendInfo()->FriendInfoList.push_back(std::make_shared<UserFriendInfo>());
+    SharedList<UserFriendInfo>& entries = friends.GetAllFriendInfo()->FriendInfoList;
+    const auto first = entries.emplace_back(std::make_shared<UserFriendInfo>());
+    entries.push_back(std::make_shared<UserFriendInfo>());
 
     EXPECT_EQ(friends.GetCallFriendInfo(), partner);
-    EXPECT_EQ(friends.GetFriendInfo(0), partner) << "whatever its kind";
-    EXPECT_EQ(friends.GetFriendInfos(AllEnum::FriendType::Friend).size(), 1u);
+    EXPECT_EQ(friends.GetFriendInfo(0), first) << "of any kind but the call partner's";
+    EXPECT_EQ(friends.GetFriendInfos(AllEnum::FriendType::Friend).size(), 2u);
 }
 
 TEST_F(Stores, RedDotsAnnounceOnlyChanges) {

@@ -471,6 +471,26 @@ TEST_F(Sync, AnApplicantBecomesAFriendInTheSameEntry) {
     EXPECT_EQ(Root().GetUserAllFriendsData().GetFriendInfo(5), other);
 }
 
+TEST_F(Sync, TheCallPartnerStaysThePartnerWhenTheSamePlayerAppliesOrBecomesAFriend) {
+    const auto partner = Root().GetUserAllFriendsData().GetCallFriendInfo();
+    partner->UserId = 5;
+    partner->HeadIcon = "3";
+
+    Push(24061, {{{"UserApplied", 5}, {"FriendEnumType", 1}, {"FriendAppliedMillisecond", "1000"}}});
+    Push(24075, {{{"UserId", 5}, {"FriendMillisecond", "1001"}, {"FriendNickName", "theirs"}}});
+    Push(24059, {{{"UserId", 5}, {"FriendMillisecond", "1002"}, {"NickName", "renamed"}}});
+
+    EXPECT_EQ(Root().GetUserAllFriendsData().GetCallFriendInfo(), partner);
+    EXPECT_EQ(partner->friendType, AllEnum::FriendType::CallFriend);
+    EXPECT_EQ(partner->UserId, 5);
+    const auto friends = Root().GetUserAllFriendsData().GetFriendInfos(AllEnum::FriendType::Friend);
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_NE(friends[0], partner);
+    EXPECT_EQ(friends[0]->NiceName, "renamed");
+    EXPECT_EQ(Root().GetUserAllFriendsData().GetFriendInfo(5), friends[0]);
+    EXPECT_TRUE(Root().GetUserAllFriendsData().GetFriendInfos(AllEnum::FriendType::Apply).empty());
+}
+
 TEST_F(Sync, AFriendsTankReplacesItsFileAtOnce) {
     for (const auto& [friendId, fishId] : {std::pair{5, 1}, {5, 2}, {6, 3}}) {
         EXPECT_EQ(

@@ -115,14 +115,12 @@ TEST(ResultScreensTest, EachExitLeadsToTheMapOfTheLevelJustPlayed) {
     }
 }
 
+// Scales alone bring no fish to keep or release.
 TEST(ResultScreensTest, AVictoryShowsOnlyWhatWasWonAndLeavesNothingForTheNext) {
     PlayedGame game({.tutorialDone = true, .checkInDue = false});
     ShowResult(game, kVictory, {.GameStarLevel = 3, .LevelID = 4, .RewardGoldCount = 9, .RewardFlakesPropID = 31002});
-    for (const char* reward : {"FishPanel/Button/FishTank", "FishPanel/Button/Sell"}) {
-        const Ref<SceneObject> button = World::Find(reward);
-        ASSERT_TRUE(button) << reward;
-        EXPECT_TRUE(button->Require<Button>().IsInteractable()) << reward;
-    }
+    EXPECT_TRUE(World::Find("InfoPanel/FishPanel/Rare/Num"));
+    EXPECT_FALSE(World::Find("FishPanel/Button"));
     game.Wait(10);
     const auto confetti = World::FindAll("Middle/Settlement(Clone)");
     EXPECT_GT(confetti.size(), 50u);
@@ -137,6 +135,82 @@ TEST(ResultScreensTest, AVictoryShowsOnlyWhatWasWonAndLeavesNothingForTheNext) {
     EXPECT_FALSE(World::Find("InfoPanel/FishPanel"));
     EXPECT_FALSE(World::Find("StarPanel/One/No"));
     EXPECT_TRUE(World::Find("StarPanel/Two/No"));
+}
+
+constexpr int kRewardScales = 31000 + kRewardFish;
+
+// The default tank took the fish, so the exits are not held; the fish may still be released, or put into another tank.
+PlayedGame WonAFishThatIsHome(int& rewardId) {
+    return PlayedGame({.level = 21, .tutorialDone = true, .checkInDue = false, .tanks = 2},
+                      [&rewardId](server::Account& account) {
+                          account.fish.push_back({.id = ++account.lastId, .kind = kRewardFish, .tank = 1});
+                          account.attempt.rewardKind = kRewardFish;
+                          account.attempt.rewardId = rewardId = account.lastId;
+                      });
+}
+
+bool HasFish(PlayedGame& game, int fishId) {
+    const server::Account account = game.StoredAccount();
+    return FindById(account.fish, fishId) != nullptr;
+}
+
+TEST(ResultScreensTest, ReleasingTheRewardFishAsksFirstAndThenStopsBothButtons) {
+    int rewardId = 0;
+    PlayedGame game = WonAFishThatIsHome(rewardId);
+    const int coins = game.StoredAccount().coins;
+    ShowResult(game, kVictory, {.AwardFishID = kRewardFish, .LevelID = 20, .RewardFlakesPropID = kRewardScales});
+    game.Tap("FishPanel/Button/Sell");
+    game.Tap("RepeatAffirmanceView(Clone)/Panel/Cancel");
+    game.UntilGone("RepeatAffirmanceView(Clone)");
+    EXPECT_TRUE(game.Sent(BS_SellUserFishInLevel, "JsonPassReward").empty());
+
+    game.Tap("FishPanel/Button/Sell");
+    game.Tap("RepeatAffirmanceView(Clone)/Panel/Ok");
+    game.UntilText("Txt_ToastMessage", "放生成功");
+    EXPECT_EQ(game.Sent(BS_SellUserFishInLevel, "JsonPassReward"),
+              Texts{R"([{"JsonPassRewardType":"Fish","JsonPassRewardTypeId":3,"JsonPassRewardNumber":1}])"});
+    EXPECT_FALSE(HasFish(game, rewardId));
+    EXPECT_GT(game.StoredAccount().coins, coins);
+    for (const char* reward : {"FishPanel/Button/FishTank", "FishPanel/Button/Sell"}) {
+        EXPECT_FALSE(game.Until(reward).Require<Button>().IsInteractable()) << reward;
+    }
+    game.Tap("InfoPanel/FuncPanel/Main");
+    game.UntilGone("LoadingView_V(Clone)");
+    EXPECT_EQ(Scenes::ActiveName(), "03.MainScene_1");
+}
+
+TEST(ResultScreensTest, TheFishThatTheDefaultTankTookCanBePutIntoAnother) {
+    int rewardId = 0;
+    PlayedGame game = WonAFishThatIsHome(rewardId);
+    ShowResult(game, kVictory, {.AwardFishID = kRewardFish, .LevelID = 20, .RewardFlakesPropID = kRewardScales});
+    EXPECT_FALSE(World::Find(kPicker)) << "the fish found room";
+    game.Tap("FishPanel/Button/FishTank");
+    game.Tap("Grid/1/UnLock/Put");
+    game.UntilGone(kPicker);
+    game.Wait(1);
+    const server::Account account = game.StoredAccount();
+    EXPECT_EQ(FindById(account.fish, rewardId)->tank, 2);
+    EXPECT_FALSE(game.Until("FishPanel/Button/Sell").Require<Button>().IsInteractable());
+}
+
+// Without room the fish waits for a tank, and an exit chosen meanwhile is taken once the fish is in one.
+TEST(ResultScreensTest, AnExitChosenWhileTheFishWaitsIsTakenOnceItIsPut) {
+    PlayedGame game({.level = 21, .tutorialDone = true, .checkInDue = false, .tanks = 2, .fullTank = true},
+                    [](server::Account& account) { account.attempt.rewardKind = kRewardFish; });
+    ShowResult(game, kVictory, {.AwardFishID = kRewardFish, .LevelID = 20, .RewardFlakesPropID = kRewardScales});
+    game.Tap("BG/Exit");
+    game.UntilGone(kPicker);
+    game.Tap("InfoPanel/FuncPanel/Go");
+    game.Wait(1);
+    EXPECT_TRUE(World::Find("LevelVetoryInfoView(Clone)")) << "Go waits for the fish";
+
+    game.Tap("FishPanel/Button/FishTank");
+    game.Tap("Grid/1/UnLock/Put");
+    game.UntilGone("LoadingView_V(Clone)");
+    game.Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "03.MainScene_1");
+    EXPECT_EQ(screen::TextOf(game.Until("LevelPanel/NumImg/Num")), "21");
+    EXPECT_EQ(std::ranges::count(game.StoredAccount().fish, 2, &server::Fish::tank), 1);
 }
 
 TEST(TankPickerTest, TheFishIsPlacedAtMostOnceAndThePickerStaysClosed) {

@@ -114,9 +114,11 @@ TEST_F(Menus, TheProfileChangesTheAvatarAndRefusesATakenName) {
     EXPECT_EQ(TextAt("UserInfo/UserName"), name);
 }
 
+// A reply without rows changes only the player's own place: the list shown stays.
 TEST_F(Menus, TheServerPlaceIsAShareBeyondTheList) {
     EnterMap("midgame");
     Play("tap Grid/Rank \n tap Toggle_Server \n wait 0.6");
+    const std::string first = TextAt("Area/Grid/1/username");
     const std::tuple<int, int, int, const char*> cases[] = {
         {150, 1000, 30, "85%"}, {100, 1000, 30, "100"}, {101, 1000, 30, "89%"}, {5, 1000, -1, "-"}, {150, 0, 30, "-"},
     };
@@ -124,7 +126,9 @@ TEST_F(Menus, TheServerPlaceIsAShareBeyondTheList) {
         Answer(BS_ReceiveRankingList_Global,
                {{"_result", 1}, {"_userRank", place}, {"_allRankNumber", players}, {"_userStageScoreStar", stars}});
         EXPECT_EQ(TextAt("user_item/rankNum"), text);
+        EXPECT_TRUE(IsShown("Area/Grid/1/username"));
     }
+    EXPECT_EQ(TextAt("Area/Grid/1/username"), first);
 }
 
 TEST_F(Menus, TheChangeMarkComparesWithThePlaceLastSeen) {

@@ -147,7 +147,8 @@ TEST_F(LevelTest, AFishWithoutRoomWaitsForTheVictoryScreenAndIsGivenOnce) {
     EXPECT_EQ(PlaceReward(2, 1), "fishbowlFishFull!");
     EXPECT_NE(PlaceReward(18, 2), "success!");
     EXPECT_EQ(PlaceReward(2, 2), "success!");
-    EXPECT_NE(PlaceReward(2, 2), "success!");
+    EXPECT_EQ(PlaceReward(2, 2), "success!") << "it is there already";
+    EXPECT_EQ(PlaceReward(2, 1), "fishbowlFishFull!");
     EXPECT_EQ(State().fish.size(), fish + 1);
     EXPECT_TRUE(Event("WinWindow_Appear").pushes.empty());
 
@@ -160,6 +161,29 @@ TEST_F(LevelTest, AFishWithoutRoomWaitsForTheVictoryScreenAndIsGivenOnce) {
     Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
     EXPECT_TRUE(State().mail.back().attachments == (Items{{Asset::Fish, 2, 1}}))
         << "one that is never placed is mailed";
+}
+
+TEST_F(LevelTest, AFishThatTheDefaultTankTookMayBeMovedOrReleased) {
+    Play("midgame tanks=2");
+    const std::size_t fish = State().fish.size();
+    StartAndFinish(Report(21, 2500));
+    const int rewardId = State().fish.back().id;
+    EXPECT_EQ(State().fish.back().tank, State().defaultTank);
+    EXPECT_TRUE(Event("WinWindow_Appear").pushes.empty());
+
+    EXPECT_NE(PlaceReward(18, 2), "success!");
+    EXPECT_EQ(PlaceReward(2, 2), "success!");
+    const auto tankOf = [this](int fishId) {
+        const Account account = State();
+        const Fish* found = FindById(account.fish, fishId);
+        return found ? found->tank : 0;
+    };
+    EXPECT_EQ(tankOf(rewardId), 2);
+    EXPECT_EQ(State().fish.size(), fish + 1);
+
+    EXPECT_EQ(ResultOf(BS_SellUserFishInLevel, {{"JsonPassReward", R"([{"JsonPassRewardTypeId":2}])"}}), 1);
+    EXPECT_EQ(tankOf(rewardId), 0);
+    EXPECT_EQ(PlaceReward(2, 1), "noReward!");
 }
 
 TEST_F(LevelTest, TheLastGuideOfAChainCompletesAllOfItAndTheCheckInWaitsForTheTutorial) {

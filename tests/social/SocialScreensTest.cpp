@@ -97,6 +97,29 @@ TEST_F(SocialScreens, ACallThatEndedWhileAwayKeepsItsPartnerAndOffersAnotherTank
     EXPECT_EQ(lookup::Tank(2)->UserFishInfoList.size(), fishBefore + 1);
 }
 
+// The tank is full, so the application leaves the called fish waiting and the call at its end.
+TEST_F(SocialScreens, TheCallShowsItsPartnerAfterThePartnerBecameAFriend) {
+    EnterTank("fullTank=true tanks=2");
+    StartCall("Random");
+    FinishCallIn(-30s);
+    const std::string partnerId = Friends().GetCallFriendInfo()->UserIdOutSide;
+    Play(R"(tap End/BG/AddButton
+            sent 28603
+            until FishTankMoveView(Clone)
+            tap FishTankMoveView(Clone)/BG/Exit
+            gone FishTankMoveView(Clone)
+            tap FishTankFishCallView(Clone)/Exit/Exit
+            gone FishTankFishCallView(Clone)
+            wait 11)");
+    Change([](server::Account&) {});
+    ASSERT_EQ(Friends().GetFriendInfos(FriendType::Friend).size(), 1u) << "the partner took the application";
+
+    // A fresh screen, which cannot still show the partner from its last opening.
+    Play("restart\nlogin\ntank 1\ntap Func/Fish\ntap BG/Grid/0\ntap CallPanel/Call");
+    player.UntilText("End/BG/friendMsg", "您跟玩家ID: " + partnerId + "共同召唤了新的鱼");
+    EXPECT_EQ(Friends().GetCallFriendInfo()->UserIdOutSide, partnerId);
+}
+
 TEST_F(SocialScreens, RemovingTheFriendWhoIsThePartnerLeavesTheCallWhole) {
     EnterTank("friends=1");
     Play("tap Func/Friend\ntap Close_Button");
@@ -231,6 +254,29 @@ TEST_F(SocialScreens, ANewAccessoryComesFirstKeepsItsHighlightAndOpensAMilestone
     EXPECT_FALSE(Account().ornaments.back().isNew);
 }
 
+// Each place of the grid takes the smallest of those after it, which moves ties about as a stable sort would not.
+TEST_F(SocialScreens, TheAccessoryGridOrdersNewOnesFirstAndThenByKindByExchange) {
+    EnterTank();
+    SharedList<UserAccessoryInfo>& accessories = lookup::Tank(1)->UserAccInfoList;
+    const auto [fewest, most] = std::ranges::minmax(accessories, {}, &UserAccessoryInfo::AccessoryId);
+    ASSERT_LT(fewest->AccessoryId, most->AccessoryId);
+    for (const auto& accessory : accessories) {
+        accessory->IsNewGet = 0;
+    }
+    const auto newOne = [](const std::shared_ptr<UserAccessoryInfo>& kind, int soleId) {
+        auto accessory = std::make_shared<UserAccessoryInfo>(*kind);
+        accessory->AccessorySoleId = soleId;
+        accessory->IsNewGet = 1;
+        return accessory;
+    };
+    accessories.insert(accessories.begin(), {newOne(most, 9001), newOne(most, 9002), newOne(fewest, 9003)});
+
+    Play("tap Func/Accessory\nuntil Grid/2/New");
+    const std::vector<int> order{accessories[0]->AccessorySoleId, accessories[1]->AccessorySoleId,
+                                 accessories[2]->AccessorySoleId};
+    EXPECT_EQ(order, (std::vector{9003, 9002, 9001}));
+}
+
 TEST_F(SocialScreens, AMilestoneThatTheTankListsNoEffectForShowsNoTip) {
     EnterTank();
     lookup::Tank(1)->FishTankEffectTypeValue.resize(2);
@@ -239,17 +285,25 @@ TEST_F(SocialScreens, AMilestoneThatTheTankListsNoEffectForShowsNoTip) {
     Play("tap Slider/2/Lock\ntext Slider/2/Tip/Text 鱼缸容量+2");
 }
 
-// A reply can take away the tank that the screen opens for.
+// A reply can take away the tank that the screen opens for. The screen is cached, so it showed another tank before.
 TEST_F(SocialScreens, TheAccessoriesOfATankThatIsGoneOpenEmptyAndTheirButtonsDoNothing) {
     EnterTank();
+    Change(
+        [](server::Account& account) { account.ornaments.push_back({.id = ++account.lastId, .kind = 11, .tank = 1}); });
+    Play(
+        "tap Func/Accessory\ntap BG/Grid/0\ntext Content/Num 10\ntap Frame/Right/Exit\ngone "
+        "FishTankAccessoryView(Clone)");
     PlayerprefsMg::Require(PlayerprefsStr::INTO_FISH_TANK_INFO).OpenFishTankId = 99;
-    player.AllowError("there is no UserFishTankInfo 99");
-    Play("tap Func/Accessory\nuntil FishTankAccessoryView(Clone)\nwait 0.5");
+
+    Play("tap Func/Accessory\nuntil Info/Hint\nwait 0.5");
     const SceneObject& view = player.Until("FishTankAccessoryView(Clone)");
-    for (const char* button : {"Info/Func/Put", "Info/Func/Receive", "Info/Icon/Left", "Info/Icon/Right", "Exit"}) {
+    EXPECT_FALSE(World::Find("BG/Grid/0")) << "the cells of the tank shown before are gone";
+    EXPECT_EQ(view.Require<Text>("Frame/Right/Info/Name").GetText(), "");
+    for (const char* button :
+         {"Info/Func/Put", "Info/Func/Receive", "Info/Icon/Left", "Info/Icon/Right", "Slider/2/Lock", "Exit"}) {
         view.Require<Button>("Frame/Right/" + std::string(button)).onClick.Raise();
     }
-    Play("gone FishTankAccessoryView(Clone)");
+    Play("gone FishTankAccessoryView(Clone)\nnot-sent 24038");
 }
 
 TEST_F(SocialScreens, TheMapStaysPutUnderTheSummon) {

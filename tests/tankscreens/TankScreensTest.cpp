@@ -5,9 +5,12 @@
 #include "data/player/PlayerLookup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Strings.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "support/PlayedGameTest.h"
 #include "tankscreens/book/SkillTexts.h"
+#include "tankscreens/common/FishPreview.h"
 #include "tankscreens/common/TankWidgets.h"
 
 namespace marlune {
@@ -229,6 +232,36 @@ TEST_F(TankScreensTest, SkillLinesOpenEveryTenLevelsButNotWhileAnAdvanceIsDue) {
     EXPECT_EQ(Split(ReplaceAll(MoreActiveSkillText(fish), "<color=blue>", "|"), '|').size(), 3u);
     fish.SetIsNeedAdvenced(true);
     EXPECT_EQ(MoreActiveSkillText(fish).find("blue"), std::string::npos);
+}
+
+// Both screens film a fish with a rig whose view is set for fish that are longer than they are tall. Kinds 33 and 13
+// are taller: at the rig's own angle their fins would leave the picture, so the preview widens the view for them.
+TEST_F(TankScreensTest, TallFishFitTheBookAndTheCallThoughTheRigsViewIsTooNarrowForThem) {
+    EnterTank("");
+    constexpr int kTallKinds[] = {33, 13};
+    for (const std::string rigName : {"RanderTexture", "Call"}) {
+        FishPreview preview({.rigName = rigName, .position = {0, 500, -500}});
+        preview.Open();
+        Camera& camera = player.Until(rigName + "(Clone)/ShopCamera").Require<Camera>();
+        const float rigView = camera.fieldOfView;
+        for (const int kind : kTallKinds) {
+            SCOPED_TRACE(rigName + " " + std::to_string(kind));
+            preview.Show(kind);
+            const WorldBox& box =
+                player.Until(rigName + "(Clone)/ShopItem").ChildAt(0).Require<BoxCollider>().GetWorldBox();
+            const auto heightInPicture = [&] {
+                const Vec4 top = camera.WorldToClip() * Vec4(box.center + box.axes[1] * box.halfSize.y, 1);
+                const Vec4 bottom = camera.WorldToClip() * Vec4(box.center - box.axes[1] * box.halfSize.y, 1);
+                return (top.y / top.w - bottom.y / bottom.w) / 2;
+            };
+            EXPECT_LE(heightInPicture(), 1) << "the fish fits the picture";
+            const float shown = camera.fieldOfView;
+            camera.fieldOfView = rigView;
+            EXPECT_GT(heightInPicture(), 1) << "at the rig's own " << rigView << " degrees it does not";
+            camera.fieldOfView = shown;
+        }
+        preview.Clear();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "data/player/UserAllFriendsData.h"
 
+#include <algorithm>
+
 #include "data/storage/RecordFields.h"
 
 namespace marlune {
@@ -10,8 +12,13 @@ void UserFriendInfo::ListFields(FieldList& fields) {
                    DefaultFishTankID, friendType, LastModifyTime, LastLoadInfoTime);
 }
 
+// The fish call's partner is passed over: befriending the partner would otherwise turn that entry into a friend, and
+// the call would lose its partner.
 std::shared_ptr<UserFriendInfo> UserAllFriendInfo::FindPlayer(int userId) const {
-    return FindRecord(FriendInfoList, &UserFriendInfo::UserId, userId);
+    const auto found = std::ranges::find_if(FriendInfoList, [userId](const auto& entry) {
+        return entry->UserId == userId && entry->friendType != AllEnum::FriendType::CallFriend;
+    });
+    return found == FriendInfoList.end() ? nullptr : *found;
 }
 
 void UserAllFriendInfo::ListFields(FieldList& fields) {

@@ -38,7 +38,8 @@ struct UserAllFriendInfo {
     std::string LastModifyTime;
     std::string LastLoadInfoTime;
 
-    // The first entry with that id, of whatever kind, or null.
+    // The first entry with that id, of any kind but the call partner's, or null. The partner may be a friend or an
+    // applicant as well, in an entry of its own.
     std::shared_ptr<UserFriendInfo> FindPlayer(int userId) const;
 
     void ListFields(FieldList& fields);

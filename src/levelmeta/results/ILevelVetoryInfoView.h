@@ -16,6 +16,8 @@ public:
     // Whether the reward fish's two buttons can be used.
     virtual void SetButtonActive(bool active) = 0;
     virtual bool GetButtonActive() const = 0;
+    // Scales alone come without a fish to keep or release, and so without the two buttons.
+    virtual void ShowFishButtons(bool shown) = 0;
 };
 
 }  // namespace marlune

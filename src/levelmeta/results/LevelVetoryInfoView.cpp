@@ -51,6 +51,10 @@ bool LevelVetoryInfoView::GetButtonActive() const {
     return m_Sell->IsInteractable();
 }
 
+void LevelVetoryInfoView::ShowFishButtons(bool shown) {
+    m_InfoPanel->Child("FishPanel/Button").SetActive(shown);
+}
+
 void LevelVetoryInfoView::OnShowComplete() {
     ViewBase::OnShowComplete();
     // A star rests at the centre of its place, so a hop that the last showing cut short cannot shift it.

@@ -13,6 +13,7 @@ public:
                   int energy, int num) override;
     void SetButtonActive(bool active) override;
     bool GetButtonActive() const override;
+    void ShowFishButtons(bool shown) override;
 
     void OnShowComplete() override;
     // Forgets a piece of confetti that is about to go.

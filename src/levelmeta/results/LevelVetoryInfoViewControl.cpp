@@ -52,7 +52,7 @@ struct LevelVetoryInfoViewControl::BindProcesser : Receiver<LevelVetoryInfoViewC
 };
 
 void LevelVetoryInfoViewControl::onViewControlAwake() {
-    View().ButtonAddAction("FishTank", FishTankClick);
+    View().ButtonAddAction("FishTank", [this] { FishTankClick(); });
     View().ButtonAddAction("Sell", [this] { SellFishClick(); });
     View().ButtonAddAction("Main", [this] { MainSceneClick(); });
     View().ButtonAddAction("Back", [this] { BackClick(); });
@@ -83,6 +83,9 @@ void LevelVetoryInfoViewControl::SetInfo() {
     const auto scales = result.RewardFlakesPropID == 0 ? nullptr : props.GetPropBaseInfo(result.RewardFlakesPropID);
     View().SetValue(levelId, scales.get(), result.GameScores, result.GameStarLevel, result.RewardGoldCount,
                     result.RewardDiamondCount, result.RewardEnergyCount, result.RewardFlakesPropCount);
+    fishId = result.AwardFishID;
+    fishWaits = false;
+    View().ShowFishButtons(fishId != 0);
 }
 
 void LevelVetoryInfoViewControl::NextClick() {
@@ -103,8 +106,10 @@ void LevelVetoryInfoViewControl::BackClick() {
     LeaveUnlessFishWaits();
 }
 
+// The exits are held only for a fish that has no tank yet. One that the default tank took is home already, as the
+// tutorial tells the player, and it may still be moved or released before the player leaves.
 void LevelVetoryInfoViewControl::LeaveUnlessFishWaits() {
-    if (fishId == 0 || !View().GetButtonActive()) {
+    if (fishId == 0 || !fishWaits || !View().GetButtonActive()) {
         TakeChosenExits();
     }
 }
@@ -141,13 +146,21 @@ void LevelVetoryInfoViewControl::BackFunction() {
     ReturnToStartPopup(levelId, levelId);
 }
 
+// The picker puts the fish where the player chooses, also when the default tank has taken it already.
+void LevelVetoryInfoViewControl::FishTankClick() const {
+    if (fishId != 0) {
+        SwitchFishTank();
+    }
+}
+
+// A fish that a level has just given is in no fish call.
 void LevelVetoryInfoViewControl::SellFishClick() {
     if (fishId == 0) {
         return;
     }
     QXDebug::Log("放生...");
-    RepeatAffirmanceRecord question{.SellFish = true,
-                                    .Price = SaturatingCast<int>(lookup::FishKind(fishId)->SellOut.at(0))};
+    RepeatAffirmanceRecord question{
+        .SellFish = true, .Price = SaturatingCast<int>(lookup::FishKind(fishId)->SellOut.at(0)), .IsCall = false};
     question.OkEvent = [control = Ref(this)] { control->SellEvent(); };
     question.ShowItemInfoList.AssetsType = AllEnum::AssetsType::Fish;
     question.ShowItemInfoList.ImageId = fishId;
@@ -165,9 +178,11 @@ void LevelVetoryInfoViewControl::OnFishPlacement(const Message& msg) {
     const FishPlacement placement = ReadFishPlacement(msg);
     if (placement == FishPlacement::TankIsFull) {
         QXDebug::Log("鱼缸鱼儿已满");
+        fishWaits = true;
         SwitchFishTank();
     } else if (placement == FishPlacement::Placed) {
         QXDebug::Log("过关奖励成功");
+        fishWaits = false;
         View().SetButtonActive(false);
         TakeChosenExits();
     }

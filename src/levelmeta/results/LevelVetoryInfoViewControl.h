@@ -29,16 +29,17 @@ private:
     void MainSceneFunction();
     void BackFunction();
 
-    // The server puts the fish into the default tank unasked, so this button has nothing to do.
-    static void FishTankClick() {}
+    void FishTankClick() const;
     void SellFishClick();
     void SellEvent() const;
     void OnFishPlacement(const Message& msg);
     static void SwitchFishTank();
 
     int levelId = 0;
-    // A reward fish whose fate the player must settle before leaving. The server settles it itself, so there is none.
+    // The kind of the fish that the level gave, or 0.
     int fishId = 0;
+    // The server found no room for the fish, which then waits for the player to choose a tank or release it.
+    bool fishWaits = false;
     // The exits that the player has chosen and not yet taken.
     bool back = false;
     bool mainScene = false;

@@ -25,6 +25,10 @@ UserFriendInfo ReadEntry(const ActionResult& record, const char* nameKey, const 
     return entry;
 }
 
+bool HasRows(const ActionResult& reply) {
+    return !reply["Children_1"].IsNone();
+}
+
 std::vector<UserFriendInfo> ReadRows(const ActionResult& reply, const char* nameKey, const char* starsKey) {
     std::vector<UserFriendInfo> rows;
     for (const ActionResult& record : reply.Get<RecordList>("Children_1")) {
@@ -52,8 +56,10 @@ struct RankingListViewControl::BindProcesser : Receiver<RankingListViewControl> 
             IRankingListView& view = owner->View();
             view.SetUserInfoAttr(ReadEntry(reply, "_userNickName", "_userHeadIcon", "_userStageScoreStar"));
             view.UpdateUserInfo_Server(reply.Get<int>("_allRankNumber"), reply.Get<int>("_userRank"));
-            view.SetRankListServerAttr(ReadRows(reply, "NickName", "StageScoreStar"));
-            view.UpdateFullServerRanking();
+            if (HasRows(reply)) {
+                view.SetRankListServerAttr(ReadRows(reply, "NickName", "StageScoreStar"));
+                view.UpdateFullServerRanking();
+            }
         }
     }
 
@@ -67,8 +73,10 @@ struct RankingListViewControl::BindProcesser : Receiver<RankingListViewControl> 
         } else if (ResultOf(msg) == kResultSuccess) {
             const ActionResult& reply = msg.Reply();
             const std::vector<UserFriendInfo> rows = ReadRows(reply, "FriendNickName", "TotalStar");
-            view.SetRankListLocalAttr(rows);
-            view.UpdateLocalRankingList();
+            if (HasRows(reply)) {
+                view.SetRankListLocalAttr(rows);
+                view.UpdateLocalRankingList();
+            }
             view.SetUserInfoAttr(ReadEntry(reply, "_userNickName", "_userHeadIcon", "_userTotalStar"));
             view.UpdateUserInfo_Local(reply.Get<int>("_userRank"), static_cast<int>(rows.size()), true);
         }

@@ -174,6 +174,22 @@ ActionResult FinishLevel(Call& call) {
     return call.Int("StageFlag") == 0 ? Win(call, level) : Lose(call, level);
 }
 
+// The default tank takes the level's fish unasked when it has room; the player may still choose another for it. A
+// repeat finds the fish where it is asked to go, and is answered as a success.
+const char* MoveRewardFish(Call& call, int fishId, int tank) {
+    const Fish* fish = FindById(call.account.fish, fishId);
+    if (fish == nullptr) {
+        return "noReward!";
+    }
+    if (fish->tank != tank) {
+        if (!call.HasRoom(tank, Asset::Fish)) {
+            return "fishbowlFishFull!";
+        }
+        call.MoveFish(fishId, tank);
+    }
+    return "success!";
+}
+
 ActionResult PlaceRewardFish(Call& call) {
     constexpr int kFromLevel = 1;
     constexpr int kFromCall = 2;
@@ -183,18 +199,21 @@ ActionResult PlaceRewardFish(Call& call) {
 
     Attempt& attempt = call.account.attempt;
     const FishCall& fishCall = call.account.call;
-    const int waitingKind = source == kFromLevel && attempt.rewardId == 0                         ? attempt.rewardKind
-                            : source == kFromCall && fishCall.state == AllEnum::FishCallType::End ? fishCall.rewardKind
-                                                                                                  : 0;
-    if (waitingKind == 0 || rewards.size() != 1 || rewards[0].JsonPassRewardTypeId != waitingKind) {
+    const int rewardKind = source == kFromLevel                                                  ? attempt.rewardKind
+                           : source == kFromCall && fishCall.state == AllEnum::FishCallType::End ? fishCall.rewardKind
+                                                                                                 : 0;
+    if (rewardKind == 0 || rewards.size() != 1 || rewards[0].JsonPassRewardTypeId != rewardKind) {
         return answer("noReward!");
     }
     const int tank = rewards[0].JsonPassRewardPutInFishbowlId;
+    if (source == kFromLevel && attempt.rewardId != 0) {
+        return answer(MoveRewardFish(call, attempt.rewardId, tank));
+    }
     if (!call.HasRoom(tank, Asset::Fish)) {
         return answer("fishbowlFishFull!");
     }
     if (source == kFromLevel) {
-        attempt.rewardId = call.AddFish(waitingKind, tank, AllEnum::FishGetWay::FGW_CompleteLevel).id;
+        attempt.rewardId = call.AddFish(rewardKind, tank, AllEnum::FishGetWay::FGW_CompleteLevel).id;
     } else {
         CollectCalledFish(call, tank);
     }

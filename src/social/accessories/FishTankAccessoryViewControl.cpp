@@ -10,7 +10,8 @@
 #include "core/log/QXDebug.h"
 #include "core/overlays/ResultToasts.h"
 #include "core/resource/ImageResManager.h"
-#include "data/player/PlayerLookup.h"
+#include "data/player/UserDataRoot.h"
+#include "engine/base/ExchangeSort.h"
 #include "engine/base/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -106,11 +107,24 @@ SharedList<UserAccessoryInfo>& FishTankAccessoryViewControl::userAccessoryInfos(
 }
 
 void FishTankAccessoryViewControl::UpdatePanel() {
-    // A tank that is gone leaves the screen with none, rather than with the one it had.
-    userFishTankInfo = nullptr;
-    userFishTankInfo = lookup::Tank(GetFishTankId());
+    userFishTankInfo = UserDataRoot::Instance().GetUserAllFishTankData().GetUserFishTankInfo(GetFishTankId());
+    if (!userFishTankInfo) {
+        ShowNoTank();
+        return;
+    }
     View().CreateGridItem(userFishTankInfo->ContainMaxAcc);
     OpenAccessoryPanel();
+    View().SelectGrid(select);
+}
+
+// A reply can take away the tank that the screen opens for. The cached screen then drops the cells of the tank it
+// showed before, whose taps would reach accessories that are no longer listed.
+void FishTankAccessoryViewControl::ShowNoTank() {
+    select = kNone;
+    soleId = kNone;
+    View().CreateGridItem(0);
+    View().SetAccessoryInfo();
+    View().SetFishTypeIccon(nullptr);
     View().SelectGrid(select);
 }
 
@@ -123,8 +137,8 @@ void FishTankAccessoryViewControl::OpenAccessoryPanel() {
 
 void FishTankAccessoryViewControl::ShowAccessoryGrid() {
     SharedList<UserAccessoryInfo>& accessories = userAccessoryInfos();
-    std::ranges::stable_sort(accessories, {},
-                             [](const auto& item) { return std::pair(-item->IsNewGet, item->AccessoryId); });
+    // New ones first, then by kind; the tank record itself takes the order, so every other reader sees it too.
+    ExchangeSort(accessories, [](const auto& item) { return std::pair(-item->IsNewGet, item->AccessoryId); });
 
     const auto tapped = std::ranges::find(accessories, soleId, &UserAccessoryInfo::AccessorySoleId);
     if (tapped != accessories.end()) {

@@ -30,6 +30,7 @@ private:
     UserAccessoryInfo& Chosen() const { return *userAccessoryInfos().at(select); }
 
     void UpdatePanel();
+    void ShowNoTank();
     void OpenAccessoryPanel();
     void ShowAccessoryGrid();
     void ShowCell(int index);

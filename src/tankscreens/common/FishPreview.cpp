@@ -52,7 +52,8 @@ void FishPreview::Show(int fishId) const {
     camera.SetEulerAngles(kAboutFace);
 
     // The distance goes by a fish's length, so one that is taller than it is long needs a wider view than the rig's,
-    // or its fins are cut off.
+    // or its fins are cut off: kinds 33 and 13 stand a seventh taller than the picture at the rigs' 52 degrees. The
+    // fish book and the call screen both film through this, and both widen; other fish keep the rig's view.
     const float halfAngle = std::atan(box.size.y / 2 / kTallestShare / distance);
     camera.Require<Camera>().fieldOfView = std::max(m_FieldOfView, glm::degrees(2 * halfAngle));
 }

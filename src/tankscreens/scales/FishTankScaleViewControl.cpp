@@ -8,6 +8,7 @@
 #include "core/log/QXDebug.h"
 #include "core/overlays/ResultToasts.h"
 #include "data/player/PlayerLookup.h"
+#include "engine/base/ExchangeSort.h"
 #include "engine/base/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "net/ActionParam.h"
@@ -62,14 +63,7 @@ SharedList<UserPropInfo> SortList() {
     std::erase_if(scaleList, [](const auto& prop) {
         return !IsFishScale(prop->PropTypeId) && (prop->PropTypeId < kFirstScaleId || prop->PropTypeId > kLastBoxId);
     });
-    // An exchange sort and not a stable one: ties keep the order in which players have always seen them.
-    for (std::size_t i = 0; i < scaleList.size(); ++i) {
-        for (std::size_t j = i; j < scaleList.size(); ++j) {
-            if (SortKey(scaleList[j]) < SortKey(scaleList[i])) {
-                std::swap(scaleList[i], scaleList[j]);
-            }
-        }
-    }
+    ExchangeSort(scaleList, SortKey);
     return scaleList;
 }
 

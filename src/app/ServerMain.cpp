@@ -42,7 +42,7 @@ void AddLimitOptions(CLI::App& commandLine, server::ConnectionLimits& limits) {
     AddCountOption(commandLine, "--registrations", limits.registrationBurst,
                    "The accounts that one address may make at once");
     AddCountOption(commandLine, "--registrations-per-minute", limits.registrationsPerMinute,
-                   "And how many more it may make each minute");
+                   "How many more accounts one address may make each minute");
 }
 
 }  // namespace

@@ -226,34 +226,57 @@ void StoreAccounts(const std::filesystem::path& folder, int count) {
     Storage(folder).Save(all);
 }
 
-// The middle one of the players' times, which a stray slow disk write does not move.
-TEST_F(AccountsFloodTest, RegisteringAndLoggingInCostTheSameWithManyAccounts) {
-    constexpr int kMany = 100'000;
-    static constexpr int kPlayers = 12;
-    const auto timeOf = [](int accounts) {
-        TemporaryFolder data;
+// The sanitizers make storing and reading each account many times slower, so under them the test has fewer, to stay
+// short; the cost that it looks for would still be five times what it is with ten.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kManyAccounts = 20'000;
+#else
+constexpr int kManyAccounts = 100'000;
+#endif
+
+// A realm of so many accounts, and how long each player took to register and log in there.
+struct TimedRealm {
+    explicit TimedRealm(int accounts) : accounts(accounts) {
         StoreAccounts(data.Path(), accounts);
         const Clock::time_point start = Clock::now();
-        const LocalServers realm(ServerOptions{.dataFolder = data.Path(), .seed = 1, .pushesOnTime = false});
-        const Clock::duration started = Clock::now() - start;
-        std::vector<Clock::duration> times;
-        for (int player = 0; player < kPlayers; ++player) {
-            const Clock::time_point asked = Clock::now();
-            TestClient newcomer(realm.Url(), fmt::format("newcomer-{}", player));
-            EXPECT_FALSE(newcomer.LogIn().Text("UserID").empty());
-            times.push_back(Clock::now() - asked);
-        }
+        servers.emplace(ServerOptions{.dataFolder = data.Path(), .seed = 1, .pushesOnTime = false});
+        started = Clock::now() - start;
+    }
+
+    void Join(const std::string& device) {
+        const Clock::time_point start = Clock::now();
+        TestClient newcomer(servers->Url(), device);
+        EXPECT_FALSE(newcomer.LogIn().Text("UserID").empty());
+        times.push_back(Clock::now() - start);
+    }
+
+    // The middle one, which a stray slow write to the disk does not move.
+    Clock::duration Typical() {
         std::ranges::sort(times);
-        const Clock::duration middle = times[kPlayers / 2];
         fmt::print(
             "with {} accounts: started in {:.3f} s; a player registered and logged in in {:.1f} ms, at most "
             "{:.1f} ms\n",
-            accounts, Seconds(started), Seconds(middle) * 1000, Seconds(times.back()) * 1000);
-        return middle;
-    };
-    const Clock::duration few = timeOf(10);
-    const Clock::duration many = timeOf(kMany);
-    EXPECT_LT(many, 3 * few + 2ms);
+            accounts, Seconds(started), Seconds(times[times.size() / 2]) * 1000, Seconds(times.back()) * 1000);
+        return times[times.size() / 2];
+    }
+
+    int accounts;
+    TemporaryFolder data;
+    std::optional<LocalServers> servers;
+    Clock::duration started{};
+    std::vector<Clock::duration> times;
+};
+
+// The players take turns on the two realms, so that whatever else the machine does slows both alike.
+TEST_F(AccountsFloodTest, RegisteringAndLoggingInCostTheSameWithManyAccounts) {
+    constexpr int kPlayers = 15;
+    TimedRealm few(10);
+    TimedRealm many(kManyAccounts);
+    for (int player = 0; player < kPlayers; ++player) {
+        few.Join(fmt::format("newcomer-{}", player));
+        many.Join(fmt::format("newcomer-{}", player));
+    }
+    EXPECT_LT(many.Typical(), 3 * few.Typical() + 2ms);
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ void AddLimitOptions(CLI::App& commandLine, server::ConnectionLimits& limits) {
     AddSecondsOption(commandLine, "--send-time", limits.sendTime, "How long a client may take to read what it is sent");
     AddCountOption(commandLine, "--send-queue", limits.sendQueueBytes,
                    "The bytes that may wait to be sent to one client");
+    AddCountOption(commandLine, "--registrations", limits.registrationBurst,
+                   "The accounts that one address may make at once");
+    AddCountOption(commandLine, "--registrations-per-minute", limits.registrationsPerMinute,
+                   "How many more accounts one address may make each minute");
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ struct ConnectionLimits {
     // What may wait to be sent on a connection, and how long one write may take, before the connection is closed.
     std::size_t sendQueueBytes = 4 * 1024 * 1024;
     std::chrono::milliseconds sendTime{10'000};
+    // The new accounts that one address may make at once, and then how many more each minute: enough for a family or
+    // a class behind one router, too few for a stranger to fill the disk.
+    int registrationBurst = 16;
+    double registrationsPerMinute = 4;
 };
 
 struct ServerOptions {

@@ -49,20 +49,28 @@ Reply FailureReply(const wire::Request& request, int status, const std::string& 
 }
 
 Realm::Realm(const ServerOptions& options)
-    : m_Clock(options.clock), m_Seed(options.seed.value_or(std::random_device()())), m_Storage(options.dataFolder) {
+    : m_Clock(options.clock),
+      m_Seed(options.seed.value_or(std::random_device()())),
+      m_Storage(options.dataFolder),
+      m_Registrations(options.limits.registrationBurst, options.limits.registrationsPerMinute) {
     for (int index = 0; index < SimulatedPlayerCount(m_Content); ++index) {
-        m_Accounts[kFirstSimulatedId + index] = MakeSimulatedPlayer(kFirstSimulatedId + index, m_Content, m_Clock());
+        m_Accounts.Put(MakeSimulatedPlayer(kFirstSimulatedId + index, m_Content, m_Clock()));
     }
-    for (const Account& account : m_Storage.LoadAll()) {
-        m_Accounts[account.id] = account;
+    for (Account& account : m_Storage.LoadAll()) {
+        m_Accounts.Put(std::move(account));
     }
 }
 
-Reply Realm::AnswerOnMaster(const wire::Request& request, const std::string& branchAddress) {
+// Registrations are counted in real time, whatever the game's clock, since they limit what a stranger may cost.
+Reply Realm::AnswerOnMaster(const wire::Request& request, const std::string& branchAddress,
+                            const std::string& peerAddress) {
     const std::lock_guard guard(m_Lock);
     try {
         Transaction world = Begin();
         const ActionResult body = AnswerAsMaster(request.actionId, ReadValues(request), branchAddress, world);
+        if (world.AddsAccount() && !m_Registrations.Take(peerAddress, AddressQuota::Clock::now())) {
+            return FailureReply(request, wire::kStatusFailed, "注册太频繁，请稍后再试");
+        }
         Commit(world);
         return {.actionId = request.actionId, .msgId = request.msgId, .body = body};
     } catch (...) {
@@ -79,7 +87,7 @@ void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
     try {
         if (request.actionId == ProtocolMessageDefine::BS_Login) {
             outcome = LogIn(ReadValues(request), session);
-        } else if (!m_Logins.contains(&session)) {
+        } else if (m_Logins.AccountOf(session) == 0) {
             reply = FailureReply(request, wire::kStatusSessionLost, "请重新登录");
         } else if (const Handler* handler = FindHandler(request.actionId)) {
             outcome = Run(*handler, ReadValues(request), session);
@@ -98,12 +106,12 @@ void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
 
 bool Realm::IsLoggedIn(Session& session) {
     const std::lock_guard guard(m_Lock);
-    return m_Logins.contains(&session);
+    return m_Logins.AccountOf(session) != 0;
 }
 
 void Realm::EndSession(Session& session) {
     const std::lock_guard guard(m_Lock);
-    m_Logins.erase(&session);
+    m_Logins.Leave(session);
 }
 
 void Realm::CatchUpOnlinePlayers() {
@@ -151,20 +159,20 @@ Bytes Realm::Pack(const Reply& reply) const {
 
 Transaction Realm::Begin() const {
     // Whole seconds, as dates have on the wire and on the disk.
-    Transaction world{m_Accounts, m_Content, std::chrono::floor<std::chrono::seconds>(m_Clock()), m_Seed};
-    for (const auto& [session, id] : m_Logins) {
-        world.online.insert(id);
-    }
-    return world;
+    return {m_Accounts, m_Content, std::chrono::floor<std::chrono::seconds>(m_Clock()), m_Seed, m_Logins.Online()};
 }
 
+// Looks only at the accounts that the transaction edited, however many others there are or are online.
 Pushes Realm::Commit(const Transaction& world, const Session* requester) {
     std::vector<const Account*> changed;
     std::map<int, Pushes> pushes;
     for (const auto& [id, account] : world.edited) {
-        if (!account.isSimulated && (!m_Accounts.contains(id) || m_Accounts.at(id) != account)) {
+        const Account* stored = m_Accounts.Find(id);
+        if (!account.isSimulated && (!stored || *stored != account)) {
             changed.push_back(&account);
-            pushes[id] = world.online.contains(id) ? PushesBetween(m_Accounts.at(id), account, world) : Pushes();
+            if (stored && world.online.contains(id)) {
+                pushes[id] = PushesBetween(*stored, account, world);
+            }
         }
     }
     if (changed.empty()) {
@@ -172,34 +180,39 @@ Pushes Realm::Commit(const Transaction& world, const Session* requester) {
     }
     m_Storage.Save(changed);
     for (const Account* account : changed) {
-        m_Accounts[account->id] = *account;
+        m_Accounts.Put(*account);
     }
     Pushes ofRequester;
-    for (const auto& [session, id] : m_Logins) {
-        if (session == requester) {
-            ofRequester = pushes[id];
-        } else if (!pushes[id].empty()) {
-            session->Send(pushes[id], std::nullopt);
+    for (auto& [id, toSend] : pushes) {
+        Session* session = m_Logins.SessionOf(id);
+        if (session && session == requester) {
+            ofRequester = std::move(toSend);
+        } else if (session && !toSend.empty()) {
+            session->Send(toSend, std::nullopt);
         }
     }
     return ofRequester;
 }
 
-// What time has changed waits for the next request, because a client that only logs in again does not sync.
+// What time has changed waits for the next request, because a client that only logs in again does not sync. The
+// newest login of an account is the one that plays, as when a game's account logs in on another device: the earlier
+// connection is closed, and that game logs in again only when its player does something there.
 Realm::Outcome Realm::LogIn(const ActionParam& request, Session& session) {
-    m_Logins.erase(&session);
+    m_Logins.Leave(session);
     Transaction world = Begin();
     const int id = CheckLogin(request, world);
     if (id != 0) {
         world.Edit(id).account.lastLogin = world.now;
         Commit(world);
-        m_Logins[&session] = id;
+        if (Session* earlier = m_Logins.Enter(session, id)) {
+            earlier->Disconnect();
+        }
     }
     return {LoginReply(id, world)};
 }
 
 Realm::Outcome Realm::Run(const Handler& handler, const ActionParam& request, Session& session) {
-    const int id = m_Logins.at(&session);
+    const int id = m_Logins.AccountOf(session);
     Transaction caughtUp = Begin();
     CatchUp(caughtUp.Edit(id));
 

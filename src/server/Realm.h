@@ -5,7 +5,9 @@
 #include <mutex>
 
 #include "net/wire/Codec.h"
+#include "server/AddressQuota.h"
 #include "server/LocalServers.h"
+#include "server/Logins.h"
 #include "server/model/Storage.h"
 #include "server/requests/Call.h"
 
@@ -36,8 +38,10 @@ class Realm {
 public:
     explicit Realm(const ServerOptions& options);
 
-    Reply AnswerOnMaster(const wire::Request& request, const std::string& branchAddress);
-    // Sends the reply through the session.
+    // `peerAddress` is the client's IPv4 address as text, which registrations are counted by.
+    Reply AnswerOnMaster(const wire::Request& request, const std::string& branchAddress,
+                         const std::string& peerAddress);
+    // Sends the reply through the session. A login ends the session that the account had, if any.
     void AnswerOnBranch(const wire::Request& request, Session& session);
     bool IsLoggedIn(Session& session);
     void EndSession(Session& session);
@@ -69,8 +73,8 @@ private:
     std::mutex m_Lock;
     Storage m_Storage;
     Accounts m_Accounts;
-    // The account that each session has logged in to.
-    std::map<Session*, int> m_Logins;
+    Logins m_Logins;
+    AddressQuota m_Registrations;
 };
 
 Reply FailureReply(const wire::Request& request, int status, const std::string& description);

@@ -46,13 +46,27 @@ bool Stranger::Send(std::string_view bytes) {
 }
 
 bool Stranger::IsClosedWithin(std::chrono::milliseconds wait) {
+    return ReadUntilClosed(wait, nullptr);
+}
+
+std::string Stranger::Receive(std::chrono::milliseconds wait) {
+    std::string kept;
+    ReadUntilClosed(wait, &kept);
+    return kept;
+}
+
+bool Stranger::ReadUntilClosed(std::chrono::milliseconds wait, std::string* kept) {
     const Clock::time_point end = Clock::now() + wait;
     pollfd waiting{.fd = m_Socket, .events = POLLIN};
     while (poll(&waiting, 1,
                 std::max<int>(0, std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count())) > 0) {
         char bytes[65536];
-        if (recv(m_Socket, bytes, sizeof(bytes), 0) <= 0) {
+        const ssize_t count = recv(m_Socket, bytes, sizeof(bytes), 0);
+        if (count <= 0) {
             return true;
+        }
+        if (kept) {
+            kept->append(bytes, count);
         }
     }
     return false;

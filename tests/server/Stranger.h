@@ -20,11 +20,16 @@ public:
     bool Send(std::string_view bytes);
     // Reads whatever comes, and drops it, until the server closes the connection or the wait is over.
     bool IsClosedWithin(std::chrono::milliseconds wait);
+    // What comes until the server closes the connection or the wait is over.
+    std::string Receive(std::chrono::milliseconds wait);
     // Whether the server closes the connection within the wait, seen without reading what it has sent: a server that
     // drops a connection with requests still unread resets it.
     bool IsCutOffWithin(std::chrono::milliseconds wait);
 
 private:
+    // Whether the server closed the connection; what came before is added to `kept` unless that is null.
+    bool ReadUntilClosed(std::chrono::milliseconds wait, std::string* kept);
+
     int m_Socket;
 };
 

@@ -10,14 +10,6 @@ namespace {
 
 constexpr std::chrono::seconds kPatience{20};
 
-Answer Decode(const Bytes& bytes) {
-    NetReader reader(std::make_shared<DefaultHeadFormater>());
-    reader.pushNetStream(bytes, NetworkType::Socket, ResponseContentType::Stream);
-    const wire::Layout* layout = wire::FindLayout(reader.ActionId());
-    return {reader.ActionId(), reader.RmId(), reader.StatusCode(),
-            layout ? wire::ReadReply(layout->reply, reader) : ActionResult()};
-}
-
 Bytes Build(NetWriter& writer, int id, const std::function<void(NetWriter&)>& writePairs) {
     writer.writeInt32("actionId", id);
     writePairs(writer);
@@ -38,6 +30,14 @@ auto PairsOf(int id, ActionParam values) {
 }
 
 }  // namespace
+
+Answer Decode(const Bytes& bytes) {
+    NetReader reader(std::make_shared<DefaultHeadFormater>());
+    reader.pushNetStream(bytes, NetworkType::Socket, ResponseContentType::Stream);
+    const wire::Layout* layout = wire::FindLayout(reader.ActionId());
+    return {reader.ActionId(), reader.RmId(), reader.StatusCode(),
+            layout ? wire::ReadReply(layout->reply, reader) : ActionResult()};
+}
 
 const Answer& Answer::Push(int id) const {
     const auto found = std::ranges::find(pushes, id, &Answer::actionId);
@@ -65,7 +65,11 @@ TestClient::TestClient(const std::string& url, const std::string& deviceId) {
 }
 
 Answer TestClient::AskMaster(int id, const ActionParam& values) {
-    return Decode(HttpRequest(m_MasterWriter.GetUrl(), Build(m_MasterWriter, id, PairsOf(id, values))).Reply().body);
+    return Decode(HttpRequest(m_MasterWriter.GetUrl(), MasterBody(id, values)).Reply().body);
+}
+
+Bytes TestClient::MasterBody(int id, const ActionParam& values) {
+    return Build(m_MasterWriter, id, PairsOf(id, values));
 }
 
 Answer TestClient::LogIn() {

@@ -25,12 +25,17 @@ struct Answer {
     std::vector<Answer> pushes;
 };
 
+// A reply or a push as the server sent it, without the frame's length.
+Answer Decode(const Bytes& bytes);
+
 class TestClient {
 public:
     // Looks the master up and registers, but does not log in.
     TestClient(const std::string& url, const std::string& deviceId);
 
     Answer AskMaster(int id, const ActionParam& values);
+    // The body of an HTTP request to the master, for a test that sends it itself.
+    Bytes MasterBody(int id, const ActionParam& values);
     Answer LogIn();
     Answer Ask(int id, const ActionParam& values = {});
     // With the stamps of a device that holds nothing, unless others are given.

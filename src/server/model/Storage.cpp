@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonFields.h"
@@ -102,6 +103,45 @@ void CopyInto(const fs::path& source, const fs::path& file) {
     fs::rename(draft, file);
 }
 
+void ParseAccount(const std::string& state, Account& account) {
+    try {
+        ReadJson(state, account, "a stored account", {.ignoreUnknown = true});
+    } catch (const std::exception& error) {
+        throw DamagedDatabase(error.what());
+    }
+}
+
+// Reading the text is most of a start's time, so a few threads share it: each takes every so many accounts.
+std::vector<Account> ParseAccounts(const std::vector<std::string>& states) {
+    constexpr std::size_t kAccountsPerReader = 1000;
+    constexpr std::size_t kMostReaders = 4;
+    const std::size_t readers = std::clamp<std::size_t>(states.size() / kAccountsPerReader, 1, kMostReaders);
+    std::vector<Account> accounts(states.size());
+    std::vector<std::exception_ptr> failures(readers);
+    const auto read = [&](std::size_t reader) {
+        try {
+            for (std::size_t index = reader; index < states.size(); index += readers) {
+                ParseAccount(states[index], accounts[index]);
+            }
+        } catch (...) {
+            failures[reader] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t reader = 1; reader < readers; ++reader) {
+            threads.emplace_back(read, reader);
+        }
+        read(0);
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    return accounts;
+}
+
 }  // namespace
 
 Storage::Storage(const fs::path& folder)
@@ -113,6 +153,7 @@ Storage::Storage(const fs::path& folder)
 
 void Storage::Open() {
     m_Database.reset();
+    m_Loaded.reset();
     // SQLite takes an empty file for a new database, but it never leaves one behind once it has written.
     if (fs::exists(m_File) && fs::file_size(m_File) == 0) {
         throw DamagedDatabase("it is empty");
@@ -132,7 +173,7 @@ void Storage::Open() {
         CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, state TEXT NOT NULL);
         COMMIT;)");
     CheckIntegrity(database);
-    LoadAll();
+    m_Loaded = ReadAll();
 }
 
 void Storage::OpenOrRecover() {
@@ -186,20 +227,21 @@ void Storage::KeepBackup() {
 }
 
 std::vector<Account> Storage::LoadAll() {
-    std::vector<Account> accounts;
+    std::optional<std::vector<Account>> loaded = std::exchange(m_Loaded, std::nullopt);
+    return loaded ? std::move(*loaded) : ReadAll();
+}
+
+std::vector<Account> Storage::ReadAll() {
+    std::vector<std::string> states;
     const Statement select = Prepare(m_Database.get(), "SELECT state FROM accounts");
     while (Checked(m_Database.get(), sqlite3_step(select.get())) == SQLITE_ROW) {
         const auto* state = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         if (state == nullptr) {
             throw DamagedDatabase("an account has no state");
         }
-        try {
-            ReadJson(state, accounts.emplace_back(), "a stored account", {.ignoreUnknown = true});
-        } catch (const std::exception& error) {
-            throw DamagedDatabase(error.what());
-        }
+        states.emplace_back(state);
     }
-    return accounts;
+    return ParseAccounts(states);
 }
 
 void Storage::Save(const std::vector<const Account*>& accounts) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "server/model/Account.h"
 
@@ -18,6 +19,7 @@ class Storage {
 public:
     explicit Storage(const std::filesystem::path& folder);
 
+    // The first call answers the accounts that the start read to check them; later ones read them again.
     std::vector<Account> LoadAll();
     // All of them or none, and on the disk when it returns.
     void Save(const std::vector<const Account*>& accounts);
@@ -32,11 +34,13 @@ private:
     void TakeBackup(std::string what);
     // Makes the copy of the file that the next start falls back on.
     void KeepBackup();
+    std::vector<Account> ReadAll();
     void Execute(const char* statements);
 
     std::filesystem::path m_File;
     std::filesystem::path m_Backup;
     Database m_Database;
+    std::optional<std::vector<Account>> m_Loaded;
 };
 
 }  // namespace marlune::server

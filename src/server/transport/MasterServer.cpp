@@ -118,7 +118,8 @@ void Answer(Realm& realm, Gate& gate, int branchPort, const httplib::Request& re
     }
     const std::string branchAddress = HostOf(request) + ":" + std::to_string(branchPort);
     Bytes body =
-        realm.Pack(admission.refusal ? *admission.refusal : realm.AnswerOnMaster(admission.request, branchAddress));
+        realm.Pack(admission.refusal ? *admission.refusal
+                                     : realm.AnswerOnMaster(admission.request, branchAddress, request.remote_addr));
     if (admission.fault == Fault::Kind::Compress) {
         body = wire::Gzip(body);
         response.set_header("Content-Encoding", "gzip");

@@ -1,0 +1,283 @@
+// A stranger with one account or one address against everyone else: one account logged in on every connection that
+// the branch has, registrations as fast as the master answers them, and a realm of a hundred thousand accounts. Each
+// attack prints what it cost.
+#include <fmt/format.h>
+#include <thread>
+
+#include "core/NetServerType.h"
+#include "net/HeadFormater.h"
+#include "server/AddressQuota.h"
+#include "server/ServerFixture.h"
+#include "server/Stranger.h"
+#include "server/model/NewAccounts.h"
+#include "server/model/Storage.h"
+#include "server/model/Transaction.h"
+
+namespace marlune::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+using AccountsFloodTest = ServerFixture;
+
+double Seconds(Clock::duration time) {
+    return std::chrono::duration<double>(time).count();
+}
+
+// A registration over HTTP from that address; none when the connection closed without an answer.
+std::optional<Answer> RegisterFrom(const std::string& address, int masterPort, TestClient& writer,
+                                   const std::string& device) {
+    const Bytes body = writer.MasterBody(MS_Regist, {{"DeviceID", device}});
+    Stranger stranger(address, masterPort);
+    stranger.Send(fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n"
+                              "Connection: close\r\n\r\n",
+                              masterPort, body.size()) +
+                  body);
+    const std::string reply = stranger.Receive(5s);
+    const std::size_t end = reply.find("\r\n\r\n");
+    return end == std::string::npos ? std::nullopt : std::optional(Decode(reply.substr(end + 4)));
+}
+
+bool IsRegistered(const std::optional<Answer>& answer) {
+    return answer && answer->status == 0 && !answer->Text("_passportId").empty();
+}
+
+// Register, log in and sync, tried again until it works or the time is over. Answers how long it took.
+std::optional<Clock::duration> TimeToJoin(const std::string& url, const std::string& device,
+                                          std::chrono::milliseconds patience) {
+    const Clock::time_point start = Clock::now();
+    while (Clock::now() - start < patience) {
+        try {
+            TestClient player(url, device);
+            if (!player.LogIn().Text("UserID").empty() && player.Sync().status == 0) {
+                return Clock::now() - start;
+            }
+        } catch (const std::exception&) {
+            // Turned away: the connection closed before the answer.
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return std::nullopt;
+}
+
+TEST_F(AccountsFloodTest, ANewLoginOfAnAccountEndsItsEarlierSessionAndTheGameCanLogInAgain) {
+    Play("midgame");
+    TestClient elsewhere(servers->Url(), kDevice);
+    ASSERT_EQ(elsewhere.passport, client->passport) << "the same device has the same account";
+    EXPECT_FALSE(elsewhere.LogIn().Text("UserID").empty());
+    EXPECT_FALSE(client->Read(2s)) << "the earlier connection is closed";
+    EXPECT_EQ(elsewhere.Sync().status, 0);
+
+    // As the game does after its connection has dropped: a request on a new one is told to log in, and then it can.
+    TestClient reconnected(servers->Url(), kDevice);
+    EXPECT_EQ(reconnected.Sync().status, wire::kStatusSessionLost);
+    EXPECT_FALSE(reconnected.LogIn().Text("UserID").empty());
+    EXPECT_EQ(reconnected.Sync().status, 0);
+    EXPECT_FALSE(elsewhere.Read(2s));
+
+    // Logging in again on the same connection keeps it.
+    EXPECT_FALSE(reconnected.LogIn().Text("UserID").empty());
+    EXPECT_EQ(reconnected.Sync().status, 0);
+}
+
+TEST_F(AccountsFloodTest, OneAccountOnEveryConnectionLeavesRoomForOthers) {
+    constexpr int kAddresses = 16;
+    constexpr int kEach = 16;
+    Play("midgame");
+    TestClient account(servers->Url(), "the-one-account");
+    const Bytes login = account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}});
+    const Bytes heartbeat = DefaultHeadFormater().BuildHearbeatPackage(static_cast<int>(NetServerType::BranchServer));
+    const int port = BranchPort();
+
+    std::vector<std::unique_ptr<Stranger>> logins;
+    for (int address = 1; address <= kAddresses; ++address) {
+        for (int each = 0; each < kEach; ++each) {
+            logins.push_back(std::make_unique<Stranger>(fmt::format("127.0.1.{}", address), port));
+            logins.back()->Send(login + heartbeat);
+        }
+    }
+    for (const auto& stranger : logins) {
+        stranger->Send(heartbeat);
+    }
+    const std::optional<Clock::duration> joined = TimeToJoin(servers->Url(), "a-fresh-player", 2s);
+
+    std::this_thread::sleep_for(500ms);
+    const auto served = std::ranges::count_if(logins, [&heartbeat](const auto& stranger) {
+        return stranger->Send(heartbeat) && !stranger->IsClosedWithin(10ms);
+    });
+    fmt::print("{} logins of one account from {} addresses: {} still served, a fresh player in after {:.3f} s\n",
+               logins.size(), kAddresses, served, joined ? Seconds(*joined) : -1.0);
+    ASSERT_TRUE(joined) << "the fresh player is in within 2 s";
+    EXPECT_LE(served, 1);
+    EXPECT_EQ(client->Sync().status, 0) << "another account's player is still served";
+}
+
+TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegisterAtOnce) {
+    constexpr int kFlooders = 4;
+    constexpr auto kFlood = 10s;
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const int port = MasterPort();
+
+    std::atomic<int> accepted = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<bool> isFlooding = true;
+    std::vector<std::jthread> flooders;
+    for (int flooder = 0; flooder < kFlooders; ++flooder) {
+        flooders.emplace_back([&, flooder] {
+            TestClient writer(servers->Url(), fmt::format("writer-{}", flooder));
+            for (int count = 0; isFlooding; ++count) {
+                const std::optional<Answer> answer =
+                    RegisterFrom("127.0.2.1", port, writer, fmt::format("flood-{}-{}", flooder, count));
+                ++(IsRegistered(answer) ? accepted : refused);
+            }
+        });
+    }
+    Clock::duration slowest{};
+    int newcomers = 0;
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFlood; ++newcomers) {
+        std::this_thread::sleep_for(500ms);
+        const Clock::time_point asked = Clock::now();
+        const std::optional<Answer> answer =
+            RegisterFrom(fmt::format("127.0.3.{}", newcomers + 1), port, *client, fmt::format("new-{}", newcomers));
+        slowest = std::max(slowest, Clock::now() - asked);
+        EXPECT_TRUE(IsRegistered(answer)) << "newcomer " << newcomers;
+    }
+    isFlooding = false;
+    flooders.clear();
+    fmt::print(
+        "one address flooding registrations for {} s: {} accepted, {} refused; {} newcomers, the slowest "
+        "registered in {:.3f} s\n",
+        kFlood.count(), accepted.load(), refused.load(), newcomers, Seconds(slowest));
+    EXPECT_LE(accepted, 100);
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(slowest, 1s);
+}
+
+TEST_F(AccountsFloodTest, PlayersBehindOneRouterRegisterAndAKnownDeviceAlwaysGetsItsAccount) {
+    constexpr int kPlayers = 16;
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const int port = MasterPort();
+    for (int player = 0; player < kPlayers; ++player) {
+        EXPECT_TRUE(IsRegistered(RegisterFrom("127.0.4.1", port, *client, fmt::format("player-{}", player)))) << player;
+    }
+    const std::optional<Answer> oneMore = RegisterFrom("127.0.4.1", port, *client, "one-more");
+    ASSERT_TRUE(oneMore);
+    EXPECT_EQ(oneMore->status, wire::kStatusFailed) << "the client shows its description as a toast";
+    const std::optional<Answer> again = RegisterFrom("127.0.4.1", port, *client, "player-3");
+    EXPECT_TRUE(IsRegistered(again)) << "a device that has an account makes none";
+    EXPECT_TRUE(IsRegistered(RegisterFrom("127.0.4.2", port, *client, "next-door")));
+}
+
+TEST(AddressQuotaTest, GivesABurstThenAFewAMinuteAndRemembersFewAddresses) {
+    constexpr int kBurst = 16;
+    constexpr double kPerMinute = 4;
+    constexpr std::size_t kRemembered = 8;
+    AddressQuota quota(kBurst, kPerMinute, kRemembered);
+    const Clock::time_point start = Clock::now();
+    for (int taken = 0; taken < kBurst; ++taken) {
+        EXPECT_TRUE(quota.Take("a", start));
+    }
+    const std::pair<Clock::duration, bool> later[] = {{0s, false}, {14s, false}, {15s, true}, {16s, false}};
+    for (const auto& [after, isGiven] : later) {
+        EXPECT_EQ(quota.Take("a", start + after), isGiven) << Seconds(after);
+        EXPECT_TRUE(quota.Take("b", start + after)) << "another address has a share of its own";
+    }
+
+    for (int address = 0; address < 1000; ++address) {
+        quota.Take(fmt::format("10.0.{}.{}", address / 256, address % 256), start + 20s);
+    }
+    EXPECT_LE(quota.Followed(), kRemembered);
+}
+
+TEST(AccountsTest, FindsAnAccountByItsTextsAsTheyChange) {
+    const Content content;
+    const std::set<int> online;
+    Accounts accounts;
+    accounts.Put({.id = 1, .passport = "p1", .name = "twin"});
+    accounts.Put({.id = 2, .passport = "p2", .name = "twin"});
+    Account renamed = *accounts.Find(2);
+    renamed.name = "solo";
+    accounts.Put(renamed);
+    Transaction world{accounts, content, {}, 0, online};
+    EXPECT_EQ(world.FindBy(&Account::name, "twin")->id, 1);
+    EXPECT_EQ(world.FindBy(&Account::name, "solo")->id, 2);
+    EXPECT_EQ(world.FindBy(&Account::passport, "p2")->id, 2);
+    EXPECT_EQ(world.FindBy(&Account::passport, ""), nullptr);
+
+    // What the transaction has changed hides what is stored.
+    world.Edit(1).account.name = "changed";
+    EXPECT_EQ(world.FindBy(&Account::name, "twin"), nullptr);
+    EXPECT_EQ(world.FindBy(&Account::name, "changed")->id, 1);
+}
+
+// Accounts of a few fields, stored in one go, as a server that has run for a long time has them.
+void StoreAccounts(const std::filesystem::path& folder, int count) {
+    std::vector<Account> accounts(count);
+    std::vector<const Account*> all;
+    for (int index = 0; index < count; ++index) {
+        accounts[index] = {.id = kFirstRealId + index,
+                           .passport = fmt::format("passport-{}", index),
+                           .deviceHash = fmt::format("device-{}", index),
+                           .name = fmt::format("player-{}", index)};
+        all.push_back(&accounts[index]);
+    }
+    Storage(folder).Save(all);
+}
+
+// The sanitizers make storing and reading each account many times slower, so under them the test has fewer, to stay
+// short; the cost that it looks for would still be five times what it is with ten.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kManyAccounts = 20'000;
+#else
+constexpr int kManyAccounts = 100'000;
+#endif
+
+// A realm of so many accounts, and how long each player took to register and log in there.
+struct TimedRealm {
+    explicit TimedRealm(int accounts) : accounts(accounts) {
+        StoreAccounts(data.Path(), accounts);
+        const Clock::time_point start = Clock::now();
+        servers.emplace(ServerOptions{.dataFolder = data.Path(), .seed = 1, .pushesOnTime = false});
+        started = Clock::now() - start;
+    }
+
+    void Join(const std::string& device) {
+        const Clock::time_point start = Clock::now();
+        TestClient newcomer(servers->Url(), device);
+        EXPECT_FALSE(newcomer.LogIn().Text("UserID").empty());
+        times.push_back(Clock::now() - start);
+    }
+
+    // The middle one, which a stray slow write to the disk does not move.
+    Clock::duration Typical() {
+        std::ranges::sort(times);
+        fmt::print(
+            "with {} accounts: started in {:.3f} s; a player registered and logged in in {:.1f} ms, at most "
+            "{:.1f} ms\n",
+            accounts, Seconds(started), Seconds(times[times.size() / 2]) * 1000, Seconds(times.back()) * 1000);
+        return times[times.size() / 2];
+    }
+
+    int accounts;
+    TemporaryFolder data;
+    std::optional<LocalServers> servers;
+    Clock::duration started{};
+    std::vector<Clock::duration> times;
+};
+
+// The players take turns on the two realms, so that whatever else the machine does slows both alike.
+TEST_F(AccountsFloodTest, RegisteringAndLoggingInCostTheSameWithManyAccounts) {
+    constexpr int kPlayers = 15;
+    TimedRealm few(10);
+    TimedRealm many(kManyAccounts);
+    for (int player = 0; player < kPlayers; ++player) {
+        few.Join(fmt::format("newcomer-{}", player));
+        many.Join(fmt::format("newcomer-{}", player));
+    }
+    EXPECT_LT(many.Typical(), 3 * few.Typical() + 2ms);
+}
+
+}  // namespace
+}  // namespace marlune::server

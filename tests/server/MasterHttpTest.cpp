@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <future>
 
 #include "engine/base/Strings.h"
 #include "server/ServerFixture.h"
@@ -56,7 +57,16 @@ protected:
     MasterHttpTest() {
         limits.firstBytesTime = 500ms;
         limits.requestTime = 1s;
+        limits.masterWorkers = 1;
+        limits.masterWaitingRequests = 1;
         StartServers();
+    }
+
+    std::string PostAnything() {
+        constexpr std::string_view kBody = "actionId=1";
+        const std::string head =
+            fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", kBody.size());
+        return Exchange(MasterPort(), head + std::string(kBody));
     }
 };
 
@@ -123,6 +133,23 @@ TEST_F(MasterHttpTest, ABodyThatWaitsForLeaveToComeIsAnswered) {
                  body);
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n")) << reply;
     EXPECT_NE(reply.find("Content-Type: application/octet-stream\r\n"), std::string::npos) << reply;
+}
+
+TEST_F(MasterHttpTest, WhatMayWaitForAWorkerIsBoundedAndOneMoreIsBusyAtOnce) {
+    TestClient working(servers->Url(), "working");
+    TestClient waiting(servers->Url(), "waiting");
+    const auto ask = [](TestClient& player) { return player.AskMaster(MS_GetDivideServerIP, {{"Pid", "nobody"}}); };
+    servers->Inject({.kind = Fault::Kind::Delay, .value = 1000});
+    std::future<Answer> worked = std::async(std::launch::async, ask, std::ref(working));
+    std::this_thread::sleep_for(200ms);
+    std::future<Answer> waited = std::async(std::launch::async, ask, std::ref(waiting));
+    std::this_thread::sleep_for(200ms);
+
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(StatusOf(PostAnything()), 503);
+    EXPECT_LT(Clock::now() - start, 300ms);
+    EXPECT_EQ(worked.get().Text("ServerIP"), "NoRecord");
+    EXPECT_EQ(waited.get().Text("ServerIP"), "NoRecord");
 }
 
 }  // namespace

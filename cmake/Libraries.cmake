@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_program(PROTOC protoc REQUIRED)
 pkg_check_modules(OUTSIDE REQUIRED
-    sdl2 SDL2_image SDL2_mixer freetype2 glesv2 fmt pugixml zlib protobuf libcrypto libcurl cpp-httplib sqlite3)
+    sdl2 SDL2_image SDL2_mixer freetype2 glesv2 fmt pugixml zlib protobuf libcrypto libcurl sqlite3)
 
 # Every target gets the same flags, which is what lets them share precompiled headers.
 include_directories(SYSTEM ${OUTSIDE_INCLUDE_DIRS})

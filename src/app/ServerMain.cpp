@@ -30,11 +30,17 @@ void AddCountOption(CLI::App& commandLine, const std::string& name, Count& count
 void AddLimitOptions(CLI::App& commandLine, server::ConnectionLimits& limits) {
     AddCountOption(commandLine, "--connections", limits.connections, "The branch's connections at most");
     AddCountOption(commandLine, "--connections-per-address", limits.connectionsPerAddress, "The same from one address");
+    AddCountOption(commandLine, "--master-connections", limits.masterConnections, "The master's connections at most");
+    AddCountOption(commandLine, "--master-connections-per-address", limits.masterConnectionsPerAddress,
+                   "The same from one address");
     AddCountOption(commandLine, "--master-workers", limits.masterWorkers, "The master's requests served at once");
-    AddCountOption(commandLine, "--master-per-address", limits.masterPerAddress, "The same from one address");
+    AddCountOption(commandLine, "--master-waiting", limits.masterWaitingRequests,
+                   "The master's requests that may wait for a worker");
     AddSecondsOption(commandLine, "--login-time", limits.loginTime, "How long a connection may wait to log in");
     AddSecondsOption(commandLine, "--silence", limits.silence,
                      "How long a player may send nothing; the game's heartbeat comes every 10 s");
+    AddSecondsOption(commandLine, "--first-bytes-time", limits.firstBytesTime,
+                     "How long a new HTTP connection may wait to send its first bytes");
     AddSecondsOption(commandLine, "--request-time", limits.requestTime, "How long an HTTP request may take to come");
     AddSecondsOption(commandLine, "--send-time", limits.sendTime, "How long a client may take to read what it is sent");
     AddCountOption(commandLine, "--send-queue", limits.sendQueueBytes,

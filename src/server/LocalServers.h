@@ -22,14 +22,20 @@ struct ConnectionLimits {
     // The branch server's connections, in all and from one address.
     int connections = 256;
     int connectionsPerAddress = 16;
-    // The master's requests that are served at the same time, in all and from one address.
-    int masterWorkers = 32;
-    int masterPerAddress = 4;
+    // The master's connections, in all and from one address, from when they open until they close.
+    int masterConnections = 4096;
+    int masterConnectionsPerAddress = 4;
+    // The master's threads that carry out requests that have come whole, and the requests that may wait for one; a
+    // request beyond those is answered at once that the server is busy.
+    int masterWorkers = 4;
+    int masterWaitingRequests = 64;
     // A branch connection is closed when it has not logged in this long after it opened, and when it has been silent
     // for longer than `silence`, which must leave room for a heartbeat or two: a client sends one every 10 s.
     std::chrono::milliseconds loginTime{10'000};
     std::chrono::milliseconds silence{30'000};
-    // For all of an HTTP request, its header and its body.
+    // An HTTP request's first bytes must come this soon after its connection opens, and all of it, its header and
+    // its body, within `requestTime`.
+    std::chrono::milliseconds firstBytesTime{2'000};
     std::chrono::milliseconds requestTime{10'000};
     // What may wait to be sent on a connection, and how long one write may take, before the connection is closed.
     std::size_t sendQueueBytes = 4 * 1024 * 1024;

@@ -1,42 +1,37 @@
 #include "RecordingServer.h"
 
-#include <httplib.h>
-
 #include "engine/base/PendingWork.h"
 #include "net/wire/Codec.h"
+#include "server/transport/Gate.h"
+#include "server/transport/HttpServer.h"
 
 namespace marlune {
 
+using server::HttpServer;
+
 struct RecordingServer::State {
-    httplib::Server http;
-    int port = 0;
-    std::thread listener;
     std::mutex lock;
     std::string requests;
+    std::optional<HttpServer> http;
 };
 
 RecordingServer::RecordingServer() : m_State(new State) {
     State& state = *m_State;
-    state.http.Post(".*", [&state](const httplib::Request& posted, httplib::Response& response) {
+    const auto note = [&state](const HttpServer::Request& posted) {
         const wire::Request request = wire::ParseRequest(posted.body);
         const std::lock_guard guard(state.lock);
         state.requests += std::to_string(request.actionId) + request.pairs["EventId"].ToString() + ";";
-        response.status = 503;
-    });
-    state.port = state.http.bind_to_any_port("127.0.0.1");
-    state.listener = std::thread([&state] { state.http.listen_after_bind(); });
-    while (!state.http.is_running()) {
-        std::this_thread::yield();
-    }
+        return HttpServer::Reply{.status = 503};
+    };
+    std::vector<HttpServer::Route> routes = {
+        {.method = "POST", .path = "/", .largestBody = server::kLargestRequest, .handler = note}};
+    state.http.emplace(server::ConnectionLimits(), std::move(routes), "127.0.0.1", 0);
 }
 
-RecordingServer::~RecordingServer() {
-    m_State->http.stop();
-    m_State->listener.join();
-}
+RecordingServer::~RecordingServer() = default;
 
 std::string RecordingServer::Address() const {
-    return "http://127.0.0.1:" + std::to_string(m_State->port) + "/";
+    return "http://127.0.0.1:" + std::to_string(m_State->http->Port()) + "/";
 }
 
 std::string RecordingServer::TakeRequests() {

@@ -85,8 +85,8 @@ TEST_F(StrangersTest, APlayerWhoFallsSilentIsLetGoButAHeartbeatKeepsOne) {
 }
 
 TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
-    limits.masterWorkers = 4;
-    limits.masterPerAddress = 2;
+    limits.masterConnections = 4;
+    limits.masterConnectionsPerAddress = 2;
     limits.requestTime = 1s;
     StartServers();
     const int port = MasterPort();
@@ -103,7 +103,7 @@ TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
         std::function<std::string(int)> piece;
         Clock::duration heldFor{};
     };
-    // The third from 127.0.0.2 is one too many, so one worker stays free.
+    // The third from 127.0.0.2 is one too many, so one place stays free.
     std::vector<Trickler> tricklers = {
         {"127.0.0.2", headerLines}, {"127.0.0.2", bodyBytes}, {"127.0.0.2", headerLines}, {"127.0.0.3", headerLines}};
     {

@@ -1,26 +1,27 @@
-// The HTTP side: the lookup that a client starts with, and the master server's requests.
+// The HTTP side: the lookup that a client starts with, and the master server's requests, which the realm answers on
+// the HTTP server's workers.
 #pragma once
 
-#include <thread>
-
 #include "server/transport/Gate.h"
+#include "server/transport/HttpServer.h"
 
 namespace marlune::server {
-
-class HttpService;
 
 class MasterServer {
 public:
     MasterServer(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address, int port,
                  int branchPort);
-    ~MasterServer();
 
-    int Port() const { return m_Port; }
+    int Port() const { return m_Http->Port(); }
 
 private:
-    std::unique_ptr<HttpService> m_Http;
-    int m_Port = 0;
-    std::jthread m_Thread;
+    HttpServer::Reply Serve(const HttpServer::Request& request);
+    Reply AskRealm(const wire::Request& request, const HttpServer::Request& http);
+
+    Realm& m_Realm;
+    Gate& m_Gate;
+    const int m_BranchPort;
+    std::unique_ptr<HttpServer> m_Http;
 };
 
 }  // namespace marlune::server

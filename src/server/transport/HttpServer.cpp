@@ -1,0 +1,362 @@
+#include "server/transport/HttpServer.h"
+
+#include <fmt/format.h>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+#include <map>
+
+#include "engine/base/Log.h"
+#include "server/transport/Admittance.h"
+#include "server/transport/HttpHead.h"
+#include "server/transport/WorkQueue.h"
+
+namespace marlune::server {
+namespace {
+
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using Reply = HttpServer::Reply;
+using Route = HttpServer::Route;
+
+constexpr std::size_t kReadSize = 4096;
+// Longer than any client waits for its reply.
+constexpr std::chrono::minutes kSilenceFor{1};
+// Accepting fails while the process has no descriptor or memory to spare, and is tried again after this.
+constexpr std::chrono::milliseconds kAcceptPause{50};
+
+constexpr int kNotFound = 404;
+constexpr int kMethodNotAllowed = 405;
+constexpr int kLengthRequired = 411;
+constexpr int kTooLarge = 413;
+constexpr int kInternalError = 500;
+constexpr int kBusy = 503;
+
+std::string_view StatusText(int status) {
+    static const std::map<int, std::string_view> kTexts = {
+        {200, "OK"},
+        {400, "Bad Request"},
+        {kNotFound, "Not Found"},
+        {kMethodNotAllowed, "Method Not Allowed"},
+        {kLengthRequired, "Length Required"},
+        {kTooLarge, "Content Too Large"},
+        {417, "Expectation Failed"},
+        {431, "Request Header Fields Too Large"},
+        {kInternalError, "Internal Server Error"},
+        {kBusy, "Service Unavailable"},
+        {505, "HTTP Version Not Supported"},
+    };
+    const auto found = kTexts.find(status);
+    return found == kTexts.end() ? "Unknown" : found->second;
+}
+
+std::string HeadOf(const Reply& reply) {
+    std::string head = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n",
+                                   reply.status, StatusText(reply.status), reply.contentType, reply.body.size());
+    for (const auto& [name, value] : reply.fields) {
+        head += name + ": " + value + "\r\n";
+    }
+    return head + "\r\n";
+}
+
+Reply Refused(int status, const std::string& why) {
+    return {.status = status, .body = why + "\n"};
+}
+
+bool IsShortOfResources(const asio::error_code& error) {
+    return error == asio::error::no_descriptors || error.value() == ENFILE || error == asio::error::no_buffer_space ||
+           error == asio::error::no_memory;
+}
+
+}  // namespace
+
+struct HttpService {
+    HttpService(const ConnectionLimits& limits, std::vector<Route> routes, const std::string& address, int port);
+    ~HttpService();
+
+    void Listen(const std::string& address, int port);
+    void Run();
+    void Accept();
+    void PauseAccepting();
+    void Admit(tcp::socket socket);
+
+    const ConnectionLimits limits;
+    const std::vector<Route> routes;
+    Admittance admittance;
+    // What the connections hold refers to the above, so it goes first.
+    asio::io_context io;
+    tcp::acceptor acceptor{io};
+    asio::steady_timer acceptPause{io};
+    int port = 0;
+    WorkQueue workers;
+    std::jthread thread;
+};
+
+namespace {
+
+// One client's connection, from its first byte to the end of its reply. Everything but the handler runs on the I/O
+// thread; whatever is under way holds the connection.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(HttpService& service, tcp::socket socket, std::unique_ptr<Admittance::Place> place, std::string peer)
+        : m_Service(service),
+          m_Socket(std::move(socket)),
+          m_Timer(service.io),
+          m_Place(std::move(place)),
+          m_Peer(std::move(peer)) {}
+
+    void Start() {
+        SetDeadline(m_Opened + std::min(m_Service.limits.firstBytesTime, m_Service.limits.requestTime));
+        Read();
+    }
+
+private:
+    void Read() {
+        m_Socket.async_read_some(asio::buffer(m_Buffer),
+                                 [self = shared_from_this()](asio::error_code error, std::size_t count) {
+                                     error ? self->Close() : self->Take(count);
+                                 });
+    }
+
+    void Take(std::size_t count) {
+        if (m_Received.empty()) {
+            SetDeadline(m_Opened + m_Service.limits.requestTime);
+        }
+        m_Received.append(m_Buffer.data(), count);
+        try {
+            if (!m_Route && !TakeHead()) {
+                return;
+            }
+            m_Received.size() - m_HeadLength < m_BodyLength ? Read() : Dispatch();
+        } catch (const HttpRefusal& refusal) {
+            Send(Refused(refusal.status, refusal.what()));
+        }
+    }
+
+    // False when it has seen to what comes next itself: reading on for the rest of the head, or answering.
+    bool TakeHead() {
+        const std::size_t end = FindHeadEnd(m_Received);
+        if (end == std::string::npos) {
+            Read();
+            return false;
+        }
+        const HttpHead head = ParseHead(std::string_view(m_Received).substr(0, end));
+        m_Route = FindRoute(head);
+        if (!m_Route) {
+            return false;
+        }
+        m_HeadLength = end;
+        m_BodyLength = head.contentLength.value_or(0);
+        m_Host = head.host;
+        if (head.expectsContinue && m_Received.size() - m_HeadLength < m_BodyLength) {
+            AskForBody();
+            return false;
+        }
+        return true;
+    }
+
+    // Null when the request has been answered already.
+    const Route* FindRoute(const HttpHead& head) {
+        const std::vector<Route>& routes = m_Service.routes;
+        const auto found = std::ranges::find_if(
+            routes, [&](const Route& route) { return route.path == head.path && route.method == head.method; });
+        if (found == routes.end()) {
+            const auto onPath = std::ranges::find(routes, head.path, &Route::path);
+            if (onPath == routes.end()) {
+                throw HttpRefusal(kNotFound, "Nothing is served there");
+            }
+            Reply reply = Refused(kMethodNotAllowed, "That path takes another method");
+            reply.fields.emplace_back("Allow", onPath->method);
+            Send(reply);
+            return nullptr;
+        }
+        if (found->largestBody > 0 && !head.contentLength) {
+            throw HttpRefusal(kLengthRequired, "The body must come with its Content-Length");
+        }
+        if (head.contentLength.value_or(0) > found->largestBody) {
+            throw HttpRefusal(kTooLarge, "The body is too long");
+        }
+        return &*found;
+    }
+
+    void AskForBody() {
+        static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(
+            m_Socket, asio::buffer(kContinue),
+            [self = shared_from_this()](asio::error_code error, std::size_t) { error ? self->Close() : self->Read(); });
+    }
+
+    void Dispatch() {
+        KeepTimeless();
+        HttpServer::Request request{.peer = m_Peer,
+                                    .host = m_Host,
+                                    .port = m_Service.port,
+                                    .body = m_Received.substr(m_HeadLength, m_BodyLength)};
+        m_Received = std::string();
+        const bool isTaken = m_Service.workers.TryPost(
+            [self = shared_from_this(), request = std::move(request)]() mutable { Answer(std::move(self), request); });
+        if (!isTaken) {
+            Send(Refused(kBusy, "The server is busy"));
+        }
+    }
+
+    // On a worker. The reply takes the connection back to the I/O thread, so that the worker holds none of it.
+    static void Answer(std::shared_ptr<Connection> self, const HttpServer::Request& request) {
+        Reply reply;
+        try {
+            reply = self->m_Route->handler(request);
+        } catch (...) {
+            LogCurrentException("an HTTP request");
+            reply = Refused(kInternalError, "The request could not be answered");
+        }
+        asio::io_context& io = self->m_Service.io;
+        asio::post(io, [self = std::move(self), reply = std::move(reply)] { self->Send(reply); });
+    }
+
+    void Send(const Reply& reply) {
+        if (reply.ending == Reply::Ending::Drop) {
+            Close();
+            return;
+        }
+        if (reply.ending == Reply::Ending::Silence) {
+            SetDeadline(Clock::now() + kSilenceFor);
+            return;
+        }
+        m_Sending = HeadOf(reply) + reply.body;
+        SetDeadline(Clock::now() + m_Service.limits.sendTime);
+        asio::async_write(m_Socket, asio::buffer(m_Sending),
+                          [self = shared_from_this()](asio::error_code, std::size_t) { self->Close(); });
+    }
+
+    // A wait that ends before the deadline was moved may still be on its way, and is told apart by the time.
+    void SetDeadline(Clock::time_point deadline) {
+        m_Timer.expires_at(deadline);
+        m_Timer.async_wait([self = shared_from_this()](asio::error_code error) {
+            if (!error && self->m_Timer.expiry() <= Clock::now()) {
+                self->Close();
+            }
+        });
+    }
+
+    // While the request is answered, which may take the realm a while.
+    void KeepTimeless() { m_Timer.expires_at(Clock::time_point::max()); }
+
+    void Close() {
+        asio::error_code ignored;
+        m_Socket.shutdown(tcp::socket::shutdown_both, ignored);
+        m_Socket.close(ignored);
+        m_Timer.cancel();
+        m_Place.reset();
+    }
+
+    HttpService& m_Service;
+    tcp::socket m_Socket;
+    asio::steady_timer m_Timer;
+    std::unique_ptr<Admittance::Place> m_Place;
+    const std::string m_Peer;
+    const Clock::time_point m_Opened = Clock::now();
+    std::array<char, kReadSize> m_Buffer;
+    std::string m_Received;
+    const Route* m_Route = nullptr;
+    std::size_t m_HeadLength = 0;
+    std::size_t m_BodyLength = 0;
+    std::string m_Host;
+    std::string m_Sending;
+};
+
+}  // namespace
+
+HttpService::HttpService(const ConnectionLimits& limits, std::vector<Route> routes, const std::string& address,
+                         int port)
+    : limits(limits),
+      routes(std::move(routes)),
+      admittance(limits.masterConnections, limits.masterConnectionsPerAddress),
+      workers(limits.masterWorkers, limits.masterWaitingRequests) {
+    Listen(address, port);
+    Accept();
+    thread = std::jthread([this] { Run(); });
+}
+
+HttpService::~HttpService() {
+    io.stop();
+    thread.join();
+}
+
+void HttpService::Listen(const std::string& address, int wanted) {
+    try {
+        const tcp::endpoint endpoint(asio::ip::make_address_v4(address), static_cast<std::uint16_t>(wanted));
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen(asio::socket_base::max_listen_connections);
+        port = acceptor.local_endpoint().port();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("The server cannot listen on {}:{}: {}", address, wanted, error.what()));
+    }
+}
+
+// A handler that throws is logged, and the rest go on.
+void HttpService::Run() {
+    while (true) {
+        try {
+            io.run();
+            return;
+        } catch (...) {
+            LogCurrentException("the HTTP server");
+        }
+    }
+}
+
+void HttpService::Accept() {
+    acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted) {
+            return;
+        }
+        if (IsShortOfResources(error)) {
+            PauseAccepting();
+            return;
+        }
+        if (!error) {
+            Admit(std::move(socket));
+        }
+        Accept();
+    });
+}
+
+void HttpService::PauseAccepting() {
+    acceptPause.expires_after(kAcceptPause);
+    acceptPause.async_wait([this](asio::error_code error) {
+        if (!error) {
+            Accept();
+        }
+    });
+}
+
+// One beyond the limits is closed as it goes, before it has cost more than its socket.
+void HttpService::Admit(tcp::socket socket) {
+    asio::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error) {
+        return;
+    }
+    std::string address = peer.address().to_string();
+    std::unique_ptr<Admittance::Place> place = admittance.Admit(address);
+    if (!place) {
+        return;
+    }
+    socket.set_option(tcp::no_delay(true), error);
+    std::make_shared<Connection>(*this, std::move(socket), std::move(place), std::move(address))->Start();
+}
+
+HttpServer::HttpServer(const ConnectionLimits& limits, std::vector<Route> routes, const std::string& address, int port)
+    : m_Service(std::make_unique<HttpService>(limits, std::move(routes), address, port)) {}
+
+HttpServer::~HttpServer() = default;
+
+int HttpServer::Port() const {
+    return m_Service->port;
+}
+
+}  // namespace marlune::server

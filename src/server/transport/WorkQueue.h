@@ -1,0 +1,33 @@
+// A few threads that carry out work in the order it came, with a bound on the work that may wait for them, so that a
+// flood of work is turned away at once rather than kept waiting without end. Safe on any thread.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace marlune::server {
+
+class WorkQueue {
+public:
+    WorkQueue(int workers, int mostWaiting);
+    // Drops the work that is still waiting, and waits for the work under way.
+    ~WorkQueue();
+
+    // False, and the work dropped, when as much is waiting as may.
+    bool TryPost(std::function<void()> work);
+
+private:
+    void Work(std::stop_token stop);
+
+    const std::size_t m_MostWaiting;
+    std::mutex m_Lock;
+    std::condition_variable_any m_Arrival;
+    std::deque<std::function<void()>> m_Waiting;
+    std::vector<std::jthread> m_Workers;
+};
+
+}  // namespace marlune::server

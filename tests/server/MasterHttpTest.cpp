@@ -1,0 +1,156 @@
+// The master's HTTP as a stranger may write it: each request that breaks the rules gets its error status, or is
+// closed, and never crashes the server or holds it up. Those that keep to them are read as the rules allow.
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <future>
+
+#include "engine/base/Strings.h"
+#include "server/ServerFixture.h"
+#include "server/transport/Gate.h"
+
+namespace marlune::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kWait = 3s;
+constexpr int kPollMilliseconds = 50;
+
+// All that the server sends before it closes, or before the wait is over.
+std::string Exchange(int port, std::string_view request, std::string_view body = {}) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    const Clock::time_point end = Clock::now() + kWait;
+    while (Clock::now() < end) {
+        pollfd waiting{.fd = socket, .events = POLLIN};
+        if (poll(&waiting, 1, kPollMilliseconds) <= 0) {
+            continue;
+        }
+        char bytes[4096];
+        const ssize_t count = recv(socket, bytes, sizeof(bytes), 0);
+        if (count <= 0) {
+            break;
+        }
+        reply.append(bytes, count);
+        // A client that waits for leave to send its body.
+        if (!body.empty() && reply.ends_with("100 Continue\r\n\r\n")) {
+            send(socket, body.data(), body.size(), MSG_NOSIGNAL);
+        }
+    }
+    close(socket);
+    return reply;
+}
+
+// 0 for nothing.
+int StatusOf(const std::string& reply) {
+    return reply.starts_with("HTTP/1.1 ") ? ParseInt(reply.substr(9, 3)).value_or(0) : 0;
+}
+
+class MasterHttpTest : public ServerFixture {
+protected:
+    MasterHttpTest() {
+        limits.firstBytesTime = 500ms;
+        limits.requestTime = 1s;
+        limits.masterWorkers = 1;
+        limits.masterWaitingRequests = 1;
+        StartServers();
+    }
+
+    std::string PostAnything() {
+        constexpr std::string_view kBody = "actionId=1";
+        const std::string head =
+            fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", kBody.size());
+        return Exchange(MasterPort(), head + std::string(kBody));
+    }
+};
+
+TEST_F(MasterHttpTest, RequestsThatBreakTheRulesAreRefused) {
+    const std::string host = "Host: 127.0.0.1\r\n";
+    const std::string post = "POST /service HTTP/1.1\r\n" + host;
+    std::string manyFields;
+    for (int field = 0; field < 40; ++field) {
+        manyFields += fmt::format("X-Field-{}: {}\r\n", field, field);
+    }
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"a head too long", post + "X-Long: " + std::string(9000, 'a') + "\r\n\r\n", 431},
+        {"too many fields", post + manyFields + "Content-Length: 0\r\n\r\n", 431},
+        {"a body too long", post + fmt::format("Content-Length: {}\r\n\r\n", kLargestRequest + 1), 413},
+        {"a length of many digits", post + "Content-Length: 00000000000000000001\r\n\r\n", 413},
+        {"a garbled length", post + "Content-Length: 12ab\r\n\r\n", 400},
+        {"a negative length", post + "Content-Length: -1\r\n\r\n", 400},
+        {"two lengths", post + "Content-Length: 1\r\ncontent-length: 1\r\n\r\nx", 400},
+        {"no length", post + "\r\n", 411},
+        {"a chunked body", post + "Transfer-Encoding: chunked\r\n\r\n1\r\nx\r\n0\r\n\r\n", 411},
+        {"an unknown path", "GET /admin HTTP/1.1\r\n" + host + "\r\n", 404},
+        {"a GET of the service", "GET /service HTTP/1.1\r\n" + host + "\r\n", 405},
+        {"a body on the lookup", "GET /environment.php HTTP/1.1\r\n" + host + "Content-Length: 3\r\n\r\nabc", 413},
+        {"no host", "GET /environment.php HTTP/1.1\r\n\r\n", 400},
+        {"a host with a slash", "GET /environment.php HTTP/1.1\r\nHost: a/b\r\n\r\n", 400},
+        {"another version", "GET /environment.php HTTP/1.0\r\n" + host + "\r\n", 505},
+        {"no version", "GET /environment.php\r\n" + host + "\r\n", 400},
+        {"a target without its slash", "GET environment.php HTTP/1.1\r\n" + host + "\r\n", 400},
+        {"a folded line", post + "Content-Length: 1\r\n  folded\r\n\r\nx", 400},
+        {"a space before the colon", post + "Content-Length : 1\r\n\r\nx", 400},
+        {"a control character", post + "X-Bad: a\x01z\r\nContent-Length: 1\r\n\r\nx", 400},
+        {"an unknown expectation", post + "Expect: money\r\nContent-Length: 1\r\n\r\n", 417},
+        {"lines that end in a bare line feed", "GET /environment.php HTTP/1.1\nHost: a\n\n", 0},
+        {"a body that stops short", post + "Content-Length: 10\r\n\r\nabc", 0},
+        {"nothing at all", "", 0},
+    };
+    for (const auto& [what, request, status] : cases) {
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(StatusOf(Exchange(MasterPort(), request)), status) << what;
+        EXPECT_LT(Clock::now() - start, 1500ms) << what << " was closed at the deadline, or answered sooner";
+    }
+    TestClient player(servers->Url(), kDevice);
+    EXPECT_EQ(player.LogIn().status, 0) << "the server still serves";
+}
+
+TEST_F(MasterHttpTest, FieldNamesIgnoreCaseAndTheLookupNamesTheHostItWasReachedBy) {
+    const std::string reply =
+        Exchange(MasterPort(), "GET /environment.php?&Version=1 HTTP/1.1\r\nhOsT: reef.example:80\r\n\r\n");
+    EXPECT_EQ(StatusOf(reply), 200);
+    EXPECT_TRUE(reply.ends_with(fmt::format("\r\n\r\nhttp://reef.example:{}/service", MasterPort()))) << reply;
+}
+
+TEST_F(MasterHttpTest, ABodyThatWaitsForLeaveToComeIsAnswered) {
+    const std::string body = "actionId=1";
+    const std::string reply =
+        Exchange(MasterPort(),
+                 fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-Continue\r\n"
+                             "CONTENT-LENGTH: {}\r\n\r\n",
+                             body.size()),
+                 body);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n")) << reply;
+    EXPECT_NE(reply.find("Content-Type: application/octet-stream\r\n"), std::string::npos) << reply;
+}
+
+TEST_F(MasterHttpTest, WhatMayWaitForAWorkerIsBoundedAndOneMoreIsBusyAtOnce) {
+    TestClient working(servers->Url(), "working");
+    TestClient waiting(servers->Url(), "waiting");
+    const auto ask = [](TestClient& player) { return player.AskMaster(MS_GetDivideServerIP, {{"Pid", "nobody"}}); };
+    servers->Inject({.kind = Fault::Kind::Delay, .value = 1000});
+    std::future<Answer> worked = std::async(std::launch::async, ask, std::ref(working));
+    std::this_thread::sleep_for(200ms);
+    std::future<Answer> waited = std::async(std::launch::async, ask, std::ref(waiting));
+    std::this_thread::sleep_for(200ms);
+
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(StatusOf(PostAnything()), 503);
+    EXPECT_LT(Clock::now() - start, 300ms);
+    EXPECT_EQ(worked.get().Text("ServerIP"), "NoRecord");
+    EXPECT_EQ(waited.get().Text("ServerIP"), "NoRecord");
+}
+
+}  // namespace
+}  // namespace marlune::server

@@ -158,16 +158,21 @@ TEST_F(StorageTest, OfTwoServersStartedAtOnceOnOneEmptyFolderOneRunsAndTheOtherS
         SCOPED_TRACE(attempt);
         fs::remove_all(folder.Path());
         std::array starts{Start(folder.Path()), Start(folder.Path())};
-        std::vector<std::string> refusals;
-        for (Start& start : starts) {
+        // Each says what became of it while the other may still be running.
+        std::vector<std::pair<int, std::string>> said;
+        for (const Start& start : starts) {
             const int process = std::stoi(start.ReadLine());
-            const std::string line = start.ReadLine();
+            said.emplace_back(process, start.ReadLine());
+        }
+        std::vector<std::string> refusals;
+        for (int index = 0; index < std::ssize(starts); ++index) {
+            const auto& [process, line] = said[index];
             if (line.starts_with("listening on ")) {
                 kill(process, SIGTERM);
-                EXPECT_EQ(start.Exit(), 0);
+                EXPECT_EQ(starts[index].Exit(), 0);
             } else {
                 refusals.push_back(line);
-                EXPECT_EQ(start.Exit(), 1);
+                EXPECT_EQ(starts[index].Exit(), 1);
             }
         }
         ASSERT_EQ(refusals.size(), 1U);

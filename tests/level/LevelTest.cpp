@@ -35,10 +35,8 @@ LevelTest::LevelTest() {
     player.Options().account = server::AccountPreset::Named("midgame");
 }
 
+// The servers read their tables as they start, so theirs are written before the first login.
 void LevelTest::Enter(std::string settings, const std::vector<int>& props) {
-    if (!std::exchange(m_IsLoggedIn, true)) {
-        LogIn(player);
-    }
     if (settings.find("fish ") == std::string::npos) {
         settings = "fish 2 1\n" + settings;
     }
@@ -46,13 +44,16 @@ void LevelTest::Enter(std::string settings, const std::vector<int>& props) {
         settings += PlainBoard();
     }
     const LevelSource source = LevelSource::Parse("test", kLevel, "colours 6\nstars 1000 2000 3000\n" + settings);
-    LevelData& levels = ModelDataRoot::Instance().GetLevelData();
-    levels.SaveLevelLayoutInfo(source.layout);
-    levels.SaveLevelConditionInfo(source.conditions);
     const std::filesystem::path tables = m_ServerTables.Path() / "GameData/LevelData";
     WriteFile(tables / fmt::format("LevelLayoutInfo_{}.bytes", kLevel), WriteNrbf(source.layout));
     WriteFile(tables / fmt::format("LevelConditionInfo_{}.bytes", kLevel), WriteNrbf(source.conditions));
     Resources::AddFolder(m_ServerTables.Path());
+    if (!std::exchange(m_IsLoggedIn, true)) {
+        LogIn(player);
+    }
+    LevelData& levels = ModelDataRoot::Instance().GetLevelData();
+    levels.SaveLevelLayoutInfo(source.layout);
+    levels.SaveLevelConditionInfo(source.conditions);
     EnterLevel(player, kLevel, props);
 }
 

@@ -15,6 +15,7 @@ using Kind = server::Fault::Kind;
 
 constexpr int kFindBranch = 17002;
 constexpr int kLogin = 21004;
+constexpr int kStartLevel = 24041;
 constexpr int kBuyMoves = 24091;
 constexpr const char* kReLoginButton = "NetworkView(Clone)/ReLogin/Btn_ReLogin";
 
@@ -65,7 +66,10 @@ TEST_F(SessionTest, HttpRepliesAndFailures) {
     EXPECT_EQ(AskMaster(), "http request over time");
 }
 
+// Moves are sold only while a level is being played.
 TEST_F(SessionTest, ALostConnectionLogsInAgainAndRepeatsTheRequest) {
+    SendToBranchServer(kStartLevel, {{"LvBuyProps", "[]"}}, Waiting::Shown);
+    player.Wait(1);
     const int diamonds = lookup::User()->Diamond;
     Inject({Kind::Drop});
     SendAnalyticsEvent("Anything");

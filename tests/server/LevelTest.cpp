@@ -23,6 +23,15 @@ protected:
 
     Answer Event(const char* name) { return Ask(BS_NormalGameRecord, {{"EventId", name}}); }
 
+    // Only the first fish of the line-up plays, as one of this kind.
+    void LineUpOf(int kind) {
+        Edit([kind](Account& account) {
+            std::ranges::fill(account.lineUp, 0);
+            account.lineUp.at(0) = account.fish.at(0).id;
+            account.fish.at(0).kind = kind;
+        });
+    }
+
     std::string PlaceReward(int kind, int tank) {
         const std::string reward =
             fmt::format(R"([{{"JsonPassRewardTypeId":{},"JsonPassRewardPutInFishbowlId":{}}}])", kind, tank);
@@ -78,6 +87,7 @@ TEST_F(LevelTest, AResultBeyondWhatTheLevelCouldGiveIsRefused) {
         {"too many steps", with(honest, "StepsUsed", 24)},
         {"steps below none", with(honest, "StepsUsed", -1)},
         {"more time than the level gives", with(honest, "TimeUsed", 1)},
+        {"time below none", with(honest, "TimeUsed", -1)},
         {"a score that no board reaches", with(honest, "ScoreWin", 10'000'000)},
         {"a colour that is not in play", with(honest, "JsonCustomsClearance", R"([{"Type":11,"Number":5}])")},
         {"a kind that the game never counts", with(honest, "JsonCustomsClearance", R"([{"Type":18,"Number":5}])")},
@@ -102,41 +112,111 @@ TEST_F(LevelTest, AResultBeyondWhatTheLevelCouldGiveIsRefused) {
     EXPECT_EQ(State().feats.at(static_cast<int>(Feat::TotalClearBlue)), 600);
 }
 
-// A continue for diamonds gives five moves, one for an ad three, which the server never hears of; a fish whose skill
-// adds moves adds at most three for each release, and a release takes two seconds.
-TEST_F(LevelTest, TheMovesOfALevelAreThoseItHasWithThoseBoughtForItAndThoseThatSkillsHadTimeToAdd) {
+// A continue for diamonds gives five moves, one for an ad three, which the server never hears of.
+TEST_F(LevelTest, TheMovesOfALevelAreThoseItHasWithThoseBoughtForIt) {
+    constexpr int kNoMovesSkill = 2;
     Play("midgame diamonds=100 energy=5");
+    LineUpOf(kNoMovesSkill);
     const auto steps = [](int used) {
         ActionParam report = Report(1, 1000, false);
         report.Set("StepsUsed", used);
         return report;
     };
+    {
+        SCOPED_TRACE("no moves are sold without a start, as the next start would forget them");
+        ExpectRefusal(0, BS_GameAddMovesByDiamond);
+    }
     Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
     EXPECT_EQ(ResultOf(BS_GameAddMovesByDiamond), 1);
+    EXPECT_EQ(State().diamonds, 100 - 10);
     ExpectRefusal(0, kResult, steps(26));
     EXPECT_EQ(Ask(kResult, steps(25)).Result(), 1);
+    {
+        SCOPED_TRACE("nor once its result has come");
+        ExpectRefusal(0, BS_GameAddMovesByDiamond);
+    }
 
     Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
     {
         SCOPED_TRACE("a new start forgets what the last one bought");
         ExpectRefusal(0, kResult, steps(24));
     }
+}
 
-    Account before = State();
-    ASSERT_NE(FindById(before.fish, before.lineUp.at(0)), nullptr);
-    Edit([](Account& account) { FindById(account.fish, account.lineUp.at(0))->kind = 6; });
-    Pass(10s);
-    ExpectRefusal(0, kResult, steps(39));
-    EXPECT_EQ(Ask(kResult, steps(38)).Result(), 1);
+// A fish of kind 6 has a gauge of 24, or of 16.8 with the tank's passive skills at their best, which fill it by 1.7 for
+// each piece of its colour at the fastest. The fixture's level 1 has 20 moves and an ad's 3, on a board of 7 by 7:
+// those moves clear at most 23 * 49 pieces, which fill the gauge 114 times, for 342 more moves.
+TEST_F(LevelTest, ASkillAddsTheMovesThatTheLevelsOwnMovesCanChargeItWithHoweverLongTheLevelIsOpen) {
+    constexpr int kMovesSkill = 6;
+    constexpr int kMostSteps = 23 + 342;
+    Play("midgame");
+    LineUpOf(kMovesSkill);
+    const auto report = [](int steps, int score, int essences = 0) {
+        ActionParam values = Report(1, score);
+        values.Set("StepsUsed", steps);
+        values.Set("Props1Used", essences);
+        return values;
+    };
+    Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
+    Pass(24h);
+    client->Sync();
+    const auto cleared = [&report](int number) {
+        ActionParam values = report(kMostSteps, 30000);
+        values.Set("JsonCustomsClearance",
+                   fmt::format(R"([{{"Type":8,"Number":{0}}},{{"Type":9,"Number":{0}}}])", number));
+        return values;
+    };
+    const std::pair<const char*, ActionParam> forgeries[] = {
+        {"5,000 steps", report(5000, 30000)},
+        {"one step more than the skill could charge", report(kMostSteps + 1, 30000)},
+        {"a score of 10,000,000", report(kMostSteps, 10'000'000)},
+        {"200,000 of each kind", cleared(200'000)},
+    };
+    for (const auto& [forgery, values] : forgeries) {
+        SCOPED_TRACE(forgery);
+        ExpectRefusal(0, kResult, values);
+    }
+    EXPECT_EQ(Ask(kResult, cleared(1000)).Result(), 1) << "an honest game left open for a day";
+
+    const int essences = PropCount(static_cast<int>(AllEnum::GamePropType::GPT_GN_EnergyEssence));
+    ASSERT_GT(essences, 1);
+    Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
+    {
+        SCOPED_TRACE("an essence that was spent fills the gauge once more");
+        ExpectRefusal(0, kResult, report(kMostSteps + 4, 30000, 1));
+        EXPECT_EQ(Ask(kResult, report(kMostSteps + 3, 30000, 1)).Result(), 1);
+        EXPECT_EQ(PropCount(static_cast<int>(AllEnum::GamePropType::GPT_GN_EnergyEssence)), essences - 1);
+    }
+}
+
+// A score that its bound allows may still pass the largest number once the tank's bonus is added.
+TEST_F(LevelTest, AScoreWithItsBonusStopsAtTheLargestNumber) {
+    constexpr int kMovesSkill = 6;
+    constexpr int kScoreSkill = 1;
+    constexpr int kEssences = 60000;
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Play("midgame");
+    LineUpOf(kMovesSkill);
+    Edit([](Account& account) {
+        account.fish.at(1).kind = kScoreSkill;
+        account.fish.at(1).tank = 1;
+        FindById(account.props, static_cast<int>(AllEnum::GamePropType::GPT_GN_EnergyEssence))->count = kEssences;
+    });
+    ActionParam report = Report(1, kLargest);
+    report.Set("Props1Used", kEssences);
+    Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
+    const Answer win = Ask(kResult, report);
+    EXPECT_EQ(std::tuple(win.Result(), win.Int("StarWin"), win.Int("ScoreWin")), std::tuple(1, 3, kLargest));
+    EXPECT_EQ(State().levels.at(0).score, kLargest);
 }
 
 TEST_F(LevelTest, APropThatIsLackingIsBoughtAtTheStart) {
     Play("new props=0 coins=250 diamonds=0");
     ExpectRefusal(5, BS_UseProp, {{"LvBuyProps", R"([{"PropsTypeId":1},{"PropsTypeId":2}])"}});
     ExpectRefusal(4, BS_UseProp, {{"LvBuyProps", R"([{"PropsTypeId":3,"PropId":3}])"}});
-    ExpectRefusal(2, BS_GameAddMovesByDiamond);
     EXPECT_EQ(Ask(BS_UseProp, {{"LvBuyProps", R"([{"PropsTypeId":1}])"}}).Int("UsePropsType"), 1);
     EXPECT_EQ(State().coins, 50);
+    ExpectRefusal(2, BS_GameAddMovesByDiamond);
 }
 
 TEST_F(LevelTest, AFishWithoutRoomWaitsForTheVictoryScreenAndIsGivenOnce) {

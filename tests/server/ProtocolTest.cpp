@@ -119,7 +119,7 @@ TEST_F(ProtocolTest, MalformedRequestsAreRefusedAndTheServerGoesOn) {
         vandal.Write(length);
         EXPECT_FALSE(vandal.Read());
     }
-    EXPECT_EQ(ResultOf(BS_GameAddMovesByDiamond), 1);
+    EXPECT_EQ(ResultOf(BS_UseProp, {{"LvBuyProps", "[]"}}), 1);
 }
 
 // The fixture fails on the error that the server logs for any exception that it did not mean.
@@ -174,6 +174,7 @@ TEST_F(ProtocolTest, KillingTheProgramLosesNothingThatItAnswered) {
     for (int run = 0; run < 2; ++run) {
         RunAndKill([&] {
             EXPECT_EQ(client->Sync().Int("Gold"), 100 - 10 * run);
+            Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
             EXPECT_EQ(ResultOf(BS_GameAddMovesByDiamond), 1);
         });
     }
@@ -186,6 +187,7 @@ TEST_F(ProtocolTest, KillingTheProgramInTheMidstOfRequestsKeepsEachThatItAnswere
     constexpr int kAnswersBeforeTheKill = 3;
     int answered = 0;
     RunAndKill([&] {
+        Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
         Bytes frames;
         for (int purchase = 0; purchase < kPurchases; ++purchase) {
             frames += client->Frame(BS_GameAddMovesByDiamond, [](NetWriter&) {});

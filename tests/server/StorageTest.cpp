@@ -1,8 +1,12 @@
 // The accounts' file after a kill, a failing disk or a stray tool: it is checked at each start, and a damaged one is
 // kept aside while the backup of the last good start takes its place.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include "engine/resource/Files.h"
+#include "engine/resource/Resources.h"
 #include "playtest/TemporaryFolder.h"
 #include "server/model/Storage.h"
 #include "support/ErrorWatch.h"
@@ -121,8 +125,65 @@ TEST_F(StorageTest, AMissingFileIsTakenFromTheBackupAndADamagedBackupIsKeptToo) 
 TEST_F(StorageTest, AFileInUseIsNoDamageAndStaysWhereItIs) {
     StartAndStore(100);
     const Storage running(folder.Path());
-    EXPECT_THROW(Storage{folder.Path()}, std::runtime_error);
+    EXPECT_THROW(Storage{folder.Path()}, FolderInUse);
     EXPECT_FALSE(fs::exists(Aside()));
+}
+
+// The server as a program of its own on the folder, with what it prints.
+struct Start {
+    explicit Start(const fs::path& folder)
+        : output(popen(fmt::format("echo $$; exec '{}' --port 0 --data-dir '{}' 2>&1",
+                                   (Resources::InstallFolder() / "bin/marlune-server").string(), folder.string())
+                           .c_str(),
+                       "r"),
+                 pclose) {}
+
+    std::string ReadLine() const {
+        char line[1000] = {};
+        return std::fgets(line, sizeof line, output.get()) ? line : "";
+    }
+
+    // How the program ended.
+    int Exit() {
+        const int status = pclose(output.release());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::unique_ptr<FILE, int (*)(FILE*)> output;
+};
+
+TEST_F(StorageTest, OfTwoServersStartedAtOnceOnOneEmptyFolderOneRunsAndTheOtherSaysWhyItCannot) {
+    constexpr int kTries = 6;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        SCOPED_TRACE(attempt);
+        fs::remove_all(folder.Path());
+        std::array starts{Start(folder.Path()), Start(folder.Path())};
+        // Each says what became of it while the other may still be running.
+        std::vector<std::pair<int, std::string>> said;
+        for (const Start& start : starts) {
+            const int process = std::stoi(start.ReadLine());
+            said.emplace_back(process, start.ReadLine());
+        }
+        std::vector<std::string> refusals;
+        for (int index = 0; index < std::ssize(starts); ++index) {
+            const auto& [process, line] = said[index];
+            if (line.starts_with("listening on ")) {
+                kill(process, SIGTERM);
+                EXPECT_EQ(starts[index].Exit(), 0);
+            } else {
+                refusals.push_back(line);
+                EXPECT_EQ(starts[index].Exit(), 1);
+            }
+        }
+        ASSERT_EQ(refusals.size(), 1U);
+        const std::string says =
+            fmt::format("The data folder {} is in use by another game or server", folder.Path().string());
+        EXPECT_NE(refusals[0].find(says), std::string::npos) << refusals[0];
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+        }
+    }
+    EXPECT_EQ(StartAndLoad(), std::vector<int>()) << "the folder is free again, and its file sound";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// What a level gives beyond its table: the continue offer, the fish skills that add moves or raise the score, the
-// settlement's bonus for what is left, and the achievement that each cleared element counts for. The level's rules
-// grant them, and the server bounds a level's result by them.
+// What a level gives beyond its table: the continue offer, the fish skills that add moves or raise the score and how
+// their gauges fill, the settlement's bonus for what is left, and the achievement that each cleared element counts
+// for. The level's rules grant them, and the server bounds a level's result by them.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "data/DataEnums.h"
@@ -25,6 +26,15 @@ inline constexpr float kBestScoreRate = 1.4f;
 // A fish's skill is released after the wind-up and done after the wind-down; only one is released at a time.
 inline constexpr float kSkillWindUpSeconds = 1.5f;
 inline constexpr float kSkillWindDownSeconds = 0.5f;
+
+// What each cleared piece of a fish's colour adds to its gauge, by the line-up's FightingCapacityStatus: a line-up
+// that is too weak for the level charges slowly. The tank's passive skill adds to it.
+inline constexpr double kSkillChargeRates[] = {1.2, 0.9, 0.8, 0.5};
+inline constexpr double kUnknownStatusChargeRate = 1.0;
+inline constexpr double kFastestSkillCharge = std::max(std::ranges::max(kSkillChargeRates), kUnknownStatusChargeRate);
+// As shares of a full gauge: an essence fills one fish's, a bottle adds to every fish's.
+inline constexpr float kEssenceCharge = 1;
+inline constexpr float kBottleCharge = 0.5f;
 
 // None for what counts for no achievement.
 std::optional<AllEnum::AchievementEnumType> AchievementOfElement(AllEnum::GameCollectElement element);

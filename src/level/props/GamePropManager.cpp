@@ -3,6 +3,7 @@
 #include "board/BrizzGameManager.h"
 #include "core/EnumUtils.h"
 #include "core/Messaging.h"
+#include "data/tables/LevelGains.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "level/CurrentLevel.h"
@@ -11,10 +12,6 @@ namespace marlune {
 namespace {
 
 using enum AllEnum::GamePropType;
-
-// As shares of a full gauge.
-constexpr float kEssenceEnergy = 1;
-constexpr float kBottleEnergy = 0.5f;
 
 bool IsExistParentName(Ref<SceneObject> widget, std::string_view name) {
     for (; widget && widget->Name() != "Container"; widget = widget->Parent()) {
@@ -95,13 +92,13 @@ void GamePropManager::UseProp(AllEnum::GamePropType type) {
 void GamePropManager::UseGNPropEnergyBottle() {
     for (int position = 0; position < AllEnum::EnumUtils::GetEnumLength<AllEnum::FishBattlePositionType>();
          ++position) {
-        AddEnergy(position, kBottleEnergy);
+        AddEnergy(position, levelgains::kBottleCharge);
     }
     UsePropOver();
 }
 
 void GamePropManager::UseGNPropEnergyEssence(int battlePosition) {
-    AddEnergy(battlePosition, kEssenceEnergy);
+    AddEnergy(battlePosition, levelgains::kEssenceCharge);
     UsePropOver();
 }
 

@@ -24,11 +24,9 @@ namespace {
 
 using AllEnum::FishPassiveSkillType;
 
-// For each piece, by FightingCapacityStatus: a line-up that is too weak for the level charges slowly.
-constexpr std::array kEnergyRates{1.2, 0.9, 0.8, 0.5};
-constexpr double kUnknownStatusEnergyRate = 1.0;
 constexpr double kVacantEnergyMax = 100;
 
+using levelgains::kSkillChargeRates;
 using levelgains::kSkillWindDownSeconds;
 using levelgains::kSkillWindUpSeconds;
 
@@ -142,7 +140,7 @@ double FishActiveSkillViewControl::GetEnergyGetRate(int curFc, double psAddRate)
 
 double FishActiveSkillViewControl::BaseEnergyRate(AllEnum::FightingCapacityStatus status) {
     const auto index = static_cast<std::size_t>(status);
-    return index < kEnergyRates.size() ? kEnergyRates[index] : kUnknownStatusEnergyRate;
+    return index < std::size(kSkillChargeRates) ? kSkillChargeRates[index] : levelgains::kUnknownStatusChargeRate;
 }
 
 std::optional<int> FishActiveSkillViewControl::FighterAt(Position position) const {

@@ -54,7 +54,6 @@ void LevelResult::ListFields(FieldList& fields) {
 
 void Attempt::ListFields(FieldList& fields) {
     fields.Add("isPaid", isPaid);
-    fields.Add("started", started);
     fields.Add("continuesBought", continuesBought);
     fields.Add("rewardKind", rewardKind);
     fields.Add("rewardId", rewardId);

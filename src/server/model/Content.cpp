@@ -16,13 +16,26 @@ std::vector<int> FileNumbers(const std::string& table) {
     return numbers;
 }
 
-// The table keeps the row alive.
+ContentError NoRow(std::string_view table, int id) {
+    return ContentError(fmt::format("The {} table has no row {}", table, id));
+}
+
+// A copy of the row, as the tables that read it are gone once the content is made.
 template <class Pointer>
-const auto& Row(const Pointer& row, std::string_view table, int id) {
+auto Row(const Pointer& row, std::string_view table, int id) {
     if (!row) {
-        throw ContentError(fmt::format("The {} table has no row {}", table, id));
+        throw NoRow(table, id);
     }
     return *row;
+}
+
+template <class Rows>
+const auto& Lookup(const Rows& rows, std::string_view table, int id) {
+    const auto found = rows.find(id);
+    if (found == rows.end()) {
+        throw NoRow(table, id);
+    }
+    return found->second;
 }
 
 }  // namespace
@@ -36,41 +49,62 @@ Content::Content()
       medals(ReadServerFile<MedalRules>("Medals")),
       social(ReadServerFile<SocialRules>("Social")),
       board(ReadBoardKinds()) {
+    GameTables tables{DataSource::PackagedOnly};
     for (const FishSkills& skills : fish.kinds) {
-        fishKinds[skills.id] = Row(m_Tables.GetFishData().GetFishBaseInfo(skills.id), "fish", skills.id);
+        fishKinds[skills.id] = Row(tables.GetFishData().GetFishBaseInfo(skills.id), "fish", skills.id);
     }
     for (const int id : FileNumbers("SeaAreaData")) {
-        seaAreas[id] = Row(m_Tables.GetSeaAreaData().GetSeaAreaBaseInfo(id), "sea area", id);
+        seaAreas[id] = Row(tables.GetSeaAreaData().GetSeaAreaBaseInfo(id), "sea area", id);
     }
     for (const int id : FileNumbers("FishTankData")) {
-        tankKinds[id] = Row(m_Tables.GetFishTankData().GetFishTankBaseInfo(id), "tank", id);
+        tankKinds[id] = Row(tables.GetFishTankData().GetFishTankBaseInfo(id), "tank", id);
     }
     for (const int id : FileNumbers("GuideData")) {
-        guides[id] = Row(m_Tables.GetGuideData().GetGuideBaseInfo(id), "guide", id);
+        guides[id] = Row(tables.GetGuideData().GetGuideBaseInfo(id), "guide", id);
     }
     for (const int page : FileNumbers("AccessoryData")) {
         constexpr int kPageSize = 20;
-        const auto rows = m_Tables.GetAccessoryData().ReadAccessoryBaseInfo(page * kPageSize);
+        const auto rows = tables.GetAccessoryData().ReadAccessoryBaseInfo(page * kPageSize);
         for (const AccessoryBaseInfo& kind : Row(rows, "accessory", page)) {
             ornamentKinds[kind.AccessoryId] = kind;
         }
     }
+    ReadRows(tables);
+}
+
+void Content::ReadRows(GameTables& tables) {
+    constexpr int kFodder = 1;
+    m_Fodder = Row(tables.GetFodderData().GetFodderBaseInfo(kFodder), "fodder", kFodder);
+    for (const int id : FileNumbers("PropData")) {
+        m_PropKinds[id] = Row(tables.GetPropData().GetPropBaseInfo(id), "prop", id);
+    }
+    for (const int rarity : FileNumbers("FingerlingData")) {
+        m_Rarities[rarity] = Row(tables.GetFishData().GetFingerlingBaseInfo(rarity), "rarity", rarity);
+    }
+    for (const auto& [tank, kind] : tankKinds) {
+        m_Expansions[tank] =
+            Row(tables.GetFishTankExpansionData().GetFishTankExpansionBaseInfo(tank), "expansion", tank);
+    }
+    for (int id = 1; id <= LastLevel(); ++id) {
+        m_Levels[id] = Row(tables.GetLevelData().GetLevelConditionInfo(id), "level", id);
+        m_Layouts[id] = Row(tables.GetLevelData().GetLevelLayoutInfo(id), "level layout", id);
+    }
 }
 
 const PropBaseInfo& Content::PropKind(int id) const {
-    return Row(m_Tables.GetPropData().GetPropBaseInfo(id), "prop", id);
-}
-
-const FodderBaseInfo& Content::Fodder() const {
-    return Row(m_Tables.GetFodderData().GetFodderBaseInfo(1), "fodder", 1);
+    return Lookup(m_PropKinds, "prop", id);
 }
 
 const FingerlingBaseInfo& Content::Rarity(int rarity) const {
-    return Row(m_Tables.GetFishData().GetFingerlingBaseInfo(rarity), "rarity", rarity);
+    return Lookup(m_Rarities, "rarity", rarity);
 }
 
 const FishSkills& Content::SkillsOf(int fishKind) const {
-    return Row(FindById(fish.kinds, fishKind), "skill", fishKind);
+    const FishSkills* skills = FindById(fish.kinds, fishKind);
+    if (!skills) {
+        throw NoRow("skill", fishKind);
+    }
+    return *skills;
 }
 
 const PassiveSkill& Content::PassiveSkillOf(int fishKind) const {
@@ -78,15 +112,15 @@ const PassiveSkill& Content::PassiveSkillOf(int fishKind) const {
 }
 
 const LevelConditionInfo& Content::Level(int id) const {
-    return Row(m_Tables.GetLevelData().GetLevelConditionInfo(id), "level", id);
+    return Lookup(m_Levels, "level", id);
 }
 
 const LevelLayoutInfo& Content::Layout(int id) const {
-    return Row(m_Tables.GetLevelData().GetLevelLayoutInfo(id), "level layout", id);
+    return Lookup(m_Layouts, "level layout", id);
 }
 
 const FishTankExpansionBaseInfo& Content::Expansions(int tank) const {
-    return Row(m_Tables.GetFishTankExpansionData().GetFishTankExpansionBaseInfo(tank), "expansion", tank);
+    return Lookup(m_Expansions, "expansion", tank);
 }
 
 const SeaAreaBaseInfo& Content::SeaAreaOf(int level) const {

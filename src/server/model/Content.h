@@ -24,7 +24,9 @@ constexpr int UniversalScale(int rarity) {
     return static_cast<int>(AllEnum::GamePropType::GPT_FF_NormalFlakes) + rarity;
 }
 
-// A lookup by id throws for one that its table lacks, so an id from a client is checked first.
+// A lookup by id throws for one that its table lacks, so an id from a client is checked first. Every row is read when
+// it is made, and none changes after, so that it is safe to read from any thread and no request waits on a file or
+// finds one missing that was there at the start.
 class Content {
 public:
     Content();
@@ -33,14 +35,14 @@ public:
     const AccessoryBaseInfo& OrnamentKind(int id) const { return ornamentKinds.at(id); }
     const FishTankBaseInfo& TankKind(int id) const { return tankKinds.at(id); }
     const PropBaseInfo& PropKind(int id) const;
-    const FodderBaseInfo& Fodder() const;
+    const FodderBaseInfo& Fodder() const { return m_Fodder; }
     const FingerlingBaseInfo& Rarity(int rarity) const;
     const FishSkills& SkillsOf(int fishKind) const;
     const PassiveSkill& PassiveSkillOf(int fishKind) const;
     const LevelConditionInfo& Level(int id) const;
     const LevelLayoutInfo& Layout(int id) const;
     const FishTankExpansionBaseInfo& Expansions(int tank) const;
-    const EquationData& Formulas() const { return m_Tables.GetEquationData(); }
+    const EquationData& Formulas() const { return m_Formulas; }
 
     // The last one, for a level beyond them all.
     const SeaAreaBaseInfo& SeaAreaOf(int level) const;
@@ -64,8 +66,15 @@ public:
     std::map<int, GuideBaseInfo> guides;
 
 private:
-    // Reads its files as they are asked for.
-    mutable GameTables m_Tables{DataSource::PackagedOnly};
+    void ReadRows(GameTables& tables);
+
+    FodderBaseInfo m_Fodder;
+    const EquationData m_Formulas{DataSource::PackagedOnly};
+    std::map<int, PropBaseInfo> m_PropKinds;
+    std::map<int, FingerlingBaseInfo> m_Rarities;
+    std::map<int, LevelConditionInfo> m_Levels;
+    std::map<int, LevelLayoutInfo> m_Layouts;
+    std::map<int, FishTankExpansionBaseInfo> m_Expansions;
 };
 
 }  // namespace marlune::server

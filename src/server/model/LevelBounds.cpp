@@ -90,6 +90,18 @@ int Capped(double value) {
     return static_cast<int>(std::min(value, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
+// The moves that skills add on a level of moves; against the clock the skill does nothing.
+double SkillMoves(double levelMoves, double cells, const PlayExtras& extras) {
+    // A gauge of less than a piece still needs one to fill.
+    constexpr double kSmallestGauge = 1;
+    // An essence fills the gauge of one fish, which may be any of them.
+    double charges = extras.movesSkillGauges.empty() ? 0 : extras.essences * kEssenceCharge;
+    for (const double gauge : extras.movesSkillGauges) {
+        charges += levelMoves * cells / std::max(gauge, kSmallestGauge) + extras.bottles * kBottleCharge;
+    }
+    return kMostMovesOfASkill * std::floor(charges);
+}
+
 }  // namespace
 
 BoardKinds ReadBoardKinds() {
@@ -107,17 +119,15 @@ LevelBounds BoundsOf(const LevelConditionInfo& level, const LevelLayoutInfo& lay
     const bool isOnMoves = level.ConditionType == AllEnum::GameConditionType::GCT_MovesGame;
     // One continue at most, and an ad's is never heard of.
     const int continueMoves = std::max(extras.continuesBought * kMovesForDiamonds, kMovesForAd);
-    const double releaseSeconds = kSkillWindUpSeconds + kSkillWindDownSeconds;
-    const double playedSeconds = std::chrono::duration<double>(extras.played).count();
-    const double skillMoves =
-        extras.hasMovesSkill ? kMostMovesOfASkill * std::floor(std::max(playedSeconds, 0.0) / releaseSeconds) : 0;
+    const double cells = static_cast<double>(layout.BoardWidth) * layout.BoardHeight;
+    const double levelMoves = static_cast<double>(level.MovesMaxNum) + continueMoves;
 
     LevelBounds bounds;
-    bounds.steps = isOnMoves ? Capped(level.MovesMaxNum + continueMoves + skillMoves) : std::numeric_limits<int>::max();
+    bounds.steps =
+        isOnMoves ? Capped(levelMoves + SkillMoves(levelMoves, cells, extras)) : std::numeric_limits<int>::max();
     bounds.seconds = level.TimeGiven + (isOnMoves ? 0 : continueMoves * kSecondsPerMove);
     const double turns = isOnMoves ? bounds.steps : bounds.seconds;
     const double leftovers = isOnMoves ? turns : bounds.seconds / kSecondsPerMove + 1;
-    const double cells = static_cast<double>(layout.BoardWidth) * layout.BoardHeight;
     bounds.score = Capped(turns * cells * board.bestCellScore * (1 + kBestScoreRate) + leftovers * kLeftoverScore);
     bounds.cleared = Capped(turns * cells);
     bounds.kinds = KindsOf(level, layout, board);

@@ -2,8 +2,11 @@
 //
 // It takes the board to clear every one of its cells, each at the best that a piece and a panel score and with the
 // score skill at its best, on every move that the level allows and, against the clock, in every second; the
-// settlement then pays for every move or every few seconds of the allowance. Real play stays far below that. What a
-// fish's skill adds to the moves is bounded by the time that its releases take, one after another.
+// settlement then pays for every move or every few seconds of the allowance. Real play stays far below that. A fish
+// whose skill adds moves is released once for each time its gauge fills: from every cell of the board being a piece of
+// its colour on every move that the level itself gives, at the fastest that a gauge fills, and from the energy props
+// that were spent. Only the level's own moves charge it here, so the bound is the same however long the level is
+// open; counting the skill's moves again would leave it no bound at all.
 #pragma once
 
 #include <string>
@@ -11,7 +14,6 @@
 
 #include "data/tables/LevelConditionInfo.h"
 #include "data/tables/LevelLayoutInfo.h"
-#include "engine/base/DateTime.h"
 #include "server/model/Account.h"
 
 namespace marlune::server {
@@ -30,9 +32,11 @@ BoardKinds ReadBoardKinds();
 // What came with this play of the level.
 struct PlayExtras {
     int continuesBought = 0;
-    // A fish of the line-up can add moves.
-    bool hasMovesSkill = false;
-    TimeSpan played{};
+    // For each fish of the line-up whose skill adds moves, the pieces of its colour that fill its gauge at the fastest.
+    std::vector<double> movesSkillGauges;
+    // Energy props spent on the level.
+    int essences = 0;
+    int bottles = 0;
 };
 
 struct LevelBounds {

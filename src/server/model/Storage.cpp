@@ -145,8 +145,10 @@ std::vector<Account> ParseAccounts(const std::vector<std::string>& states) {
 }  // namespace
 
 Storage::Storage(const fs::path& folder)
-    : m_File(folder / "accounts.db"), m_Backup(folder / "accounts-backup.db"), m_Database(nullptr, sqlite3_close) {
-    fs::create_directories(folder);
+    : m_Lock(folder),
+      m_File(folder / "accounts.db"),
+      m_Backup(folder / "accounts-backup.db"),
+      m_Database(nullptr, sqlite3_close) {
     OpenOrRecover();
     Guarded("keeping a backup of the server's database", [this] { KeepBackup(); });
 }

@@ -1,4 +1,5 @@
-// The accounts on disk, in one SQLite file that only one server may have open. Every call throws when it fails.
+// The accounts on disk, in one SQLite file in a folder that only one server may hold. Every call throws when it fails,
+// and the start throws FolderInUse, having looked at nothing, when another server holds the folder.
 //
 // The file lives on the player's own disk, where a power cut, a full disk or a stray tool can spoil it. So each start
 // checks it whole and then keeps a copy of it. A damaged file is moved aside, never overwritten, and that copy is taken
@@ -10,6 +11,7 @@
 #include <optional>
 
 #include "server/model/Account.h"
+#include "server/model/FolderLock.h"
 
 struct sqlite3;
 
@@ -37,6 +39,7 @@ private:
     std::vector<Account> ReadAll();
     void Execute(const char* statements);
 
+    FolderLock m_Lock;
     std::filesystem::path m_File;
     std::filesystem::path m_Backup;
     Database m_Database;

@@ -1,4 +1,6 @@
 // Starting a level, buying moves, its result, and where the fish that was won goes.
+#include "data/tables/LevelGains.h"
+#include "engine/base/Saturating.h"
 #include "net/messages/Actions.h"
 #include "server/requests/Call.h"
 
@@ -17,7 +19,7 @@ void BeginAttempt(Call& call) {
     if (last.rewardKind != 0 && last.rewardId == 0) {
         call.MailOverflow({Asset::Fish, last.rewardKind});
     }
-    call.account.attempt = {.isPaid = true, .started = call.world.now};
+    call.account.attempt = {.isPaid = true};
 }
 
 ActionResult StartLevel(Call& call) {
@@ -37,29 +39,45 @@ ActionResult StartLevel(Call& call) {
     return Done({{"UsePropsType", chosen.empty() ? 0 : 1}});
 }
 
-// The result of the level that is being played may use them; a new start forgets them.
+// The result of the level that is being played may use them; a new start forgets them, so without one they are not
+// sold.
 ActionResult BuyMoves(Call& call) {
     enum { kNoDiamonds = 2 };
+    Require(call.account.attempt.isPaid);
     Require(call.Spend({Asset::Crystal, 0, call.content.economy.extraMovesPrice}), kNoDiamonds);
     ++call.account.attempt.continuesBought;
     return Done();
 }
 
-bool HasMovesSkill(const Call& call) {
-    return std::ranges::any_of(call.account.lineUp, [&call](int id) {
+// Of each fish of the line-up whose skill adds moves, the pieces that fill its gauge with the tank's passive skills at
+// their best, which is what the level's rules would make of them.
+std::vector<double> MovesSkillGauges(const Call& call) {
+    const auto best = [&call](Passive skill) {
+        return call.content.fish.passiveSkills.at(static_cast<int>(skill)).tankLimit;
+    };
+    const double perPiece = levelgains::kFastestSkillCharge + best(Passive::FPST_Add_EnergyGet);
+    const double leastShare = 1 - best(Passive::FPST_Reduce_EnergyUpper);
+    std::vector<double> gauges;
+    for (const int id : call.account.lineUp) {
         const Fish* fish = FindById(call.account.fish, id);
-        return fish && call.content.SkillsOf(fish->kind).active ==
-                           static_cast<int>(AllEnum::FishActiveSkillType::FAST_AddBrizz_Moves);
-    });
+        const FishSkills* skills = fish ? &call.content.SkillsOf(fish->kind) : nullptr;
+        if (skills && skills->active == static_cast<int>(AllEnum::FishActiveSkillType::FAST_AddBrizz_Moves)) {
+            gauges.push_back(skills->energy * leastShare / perPiece);
+        }
+    }
+    return gauges;
+}
+
+// What the result says it used, as far as the player has it; that much is charged.
+int SpendUsed(Call& call, const char* key, GamePropType type) {
+    const int id = static_cast<int>(type);
+    const int used = std::min(call.Int(key), call.Owned(Asset::Prop, id));
+    Require(call.Spend({Asset::Prop, id, used}));
+    return used;
 }
 
 // Each kind once, and each no more than the level could have cleared.
-void CountWhatWasUsed(Call& call, const LevelBounds& bounds) {
-    for (const auto& [key, type] : {std::pair("Props1Used", GamePropType::GPT_GN_EnergyEssence),
-                                    std::pair("Props2Used", GamePropType::GPT_GN_EnergyBottle)}) {
-        const int id = static_cast<int>(type);
-        Require(call.Spend({Asset::Prop, id, std::min(call.Int(key), call.Owned(Asset::Prop, id))}));
-    }
+void CountClearances(Call& call, const LevelBounds& bounds) {
     std::vector<Feat> counted;
     for (const Action38201::CustomsClearance& cleared :
          call.Records<Action38201::CustomsClearance>("JsonCustomsClearance")) {
@@ -111,7 +129,7 @@ ActionResult AwardFish(Call& call, int kind, int stars) {
 LevelResult Rate(const Call& call, const LevelConditionInfo& level) {
     const double bonus = call.TankPassive(level.SeaAreaID, Passive::FPST_Game_Add_Scores) +
                          call.Effect(AllEnum::FishTankEffectType::AddScore);
-    const int score = static_cast<int>(call.Int("ScoreWin") * (1 + bonus));
+    const int score = SaturatingCast<int>(call.Int("ScoreWin") * (1 + bonus));
     return {1 + (score >= level.SecondStarScore) + (score >= level.ThirdStarScore), score};
 }
 
@@ -162,15 +180,16 @@ ActionResult FinishLevel(Call& call) {
     Require(levelId >= 1 && levelId <= std::min(call.ReachedLevel(), call.content.LastLevel()));
     const LevelConditionInfo& level = call.content.Level(levelId);
     const PlayExtras extras{.continuesBought = attempt.continuesBought,
-                            .hasMovesSkill = HasMovesSkill(call),
-                            .played = call.world.now - attempt.started};
+                            .movesSkillGauges = MovesSkillGauges(call),
+                            .essences = SpendUsed(call, "Props1Used", GamePropType::GPT_GN_EnergyEssence),
+                            .bottles = SpendUsed(call, "Props2Used", GamePropType::GPT_GN_EnergyBottle)};
     const LevelBounds bounds = BoundsOf(level, call.content.Layout(levelId), call.content.board, extras);
     Require(call.Int("StepsUsed") >= 0 && call.Int("StepsUsed") <= bounds.steps);
-    Require(call.Int("TimeUsed") <= bounds.seconds);
+    Require(call.Int("TimeUsed") >= 0 && call.Int("TimeUsed") <= bounds.seconds);
     Require(call.Int("ScoreWin") >= 0 && call.Int("ScoreWin") <= bounds.score);
     attempt = {};
     call.account.lastLevel = levelId;
-    CountWhatWasUsed(call, bounds);
+    CountClearances(call, bounds);
     return call.Int("StageFlag") == 0 ? Win(call, level) : Lose(call, level);
 }
 

@@ -1,0 +1,29 @@
+// Holds a data folder for this process alone, for as long as it lives. Two servers on one folder would each take the
+// other's files for their own: one could find the other's new database half-made and move it aside as damaged. So the
+// lock is taken before anything in the folder is looked at, and a second holder is refused at once.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace marlune::server {
+
+class FolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FolderLock {
+public:
+    // Makes the folder when it is missing. Throws FolderInUse when another holds it, whether in this process or not.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_File = -1;
+};
+
+}  // namespace marlune::server

@@ -2,15 +2,18 @@
 #include "core/TimerManager.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/bus/GameMessageDefine.h"
+#include "core/resource/HeadIcons.h"
 #include "data/player/PlayerLookup.h"
 #include "data/player/UserDataRoot.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 #include "server/model/Content.h"
+#include "social/call/IFishTankFishCallView.h"
 #include "social/summon/SummonPools.h"
 #include "support/PlayedGameTest.h"
 
@@ -118,6 +121,40 @@ TEST_F(SocialScreens, TheCallShowsItsPartnerAfterThePartnerBecameAFriend) {
     Play("restart\nlogin\ntank 1\ntap Func/Fish\ntap BG/Grid/0\ntap CallPanel/Call");
     player.UntilText("End/BG/friendMsg", "您跟玩家ID: " + partnerId + "共同召唤了新的鱼");
     EXPECT_EQ(Friends().GetCallFriendInfo()->UserIdOutSide, partnerId);
+}
+
+// The screen is kept between openings. The partner's entry is blank on a device that never saw the match, and a
+// random match may name nobody.
+TEST_F(SocialScreens, AReopenedCallWithABlankPartnerShowsNoEarlierPartner) {
+    EnterTank();
+    StartCall("Random");
+    FinishCallIn(-30s);
+    const UserFriendInfo matched = *Friends().GetCallFriendInfo();
+    const std::string openCall = "tap CallPanel/Call\nuntil End/BG/Receive";
+    const std::string closeCall = "tap FishTankFishCallView(Clone)/Exit/Exit\ngone FishTankFishCallView(Clone)";
+    Play(closeCall);
+
+    for (const auto& [blank, callType] :
+         {std::pair{"no partner", CallPartnerType::None}, {"a random call without one", CallPartnerType::Random}}) {
+        SCOPED_TRACE(blank);
+        *Friends().GetCallFriendInfo() = matched;
+        Play(openCall);
+        player.UntilText("End/BG/friendMsg", "您跟玩家ID: " + matched.UserIdOutSide + "共同召唤了新的鱼");
+        Play(closeCall);
+
+        const auto partner = Friends().GetCallFriendInfo();
+        partner->callType = static_cast<int>(callType);
+        partner->UserId = 0;
+        partner->HeadIcon.clear();
+        partner->UserIdOutSide.clear();
+        Play(openCall);
+        EXPECT_EQ(player.Until("End/BG/friendMsg").Require<Text>().GetText(), "新的小鱼来啦");
+        EXPECT_EQ(player.Until("End/BG/HeadBar/HeadIcon").Require<Image>().picture, GetHeadIcon("1"));
+        EXPECT_EQ(player.Until("FishTankFishCallView(Clone)/Result").Require<Image>("Person/Icon").picture,
+                  GetHeadIcon("1"))
+            << "the next match would fly in the earlier partner";
+        Play(closeCall);
+    }
 }
 
 TEST_F(SocialScreens, RemovingTheFriendWhoIsThePartnerLeavesTheCallWhole) {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kStrip = "Start/Random/Mask/Scroll/Grid";
 constexpr const char* kStripScrollbar = "Start/Random/Mask/Scroll/Scrollbar";
-constexpr const char* kPartnerIcon = "Result/Person/Icon";
 
 constexpr int kStripLength = 100;
 constexpr int kHeadIconCount = 12;

@@ -7,6 +7,7 @@
 #include "core/resource/HeadIcons.h"
 #include "engine/base/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "social/call/FishTankFishCallViewControl.h"
 #include "tankscreens/common/TankWidgets.h"
@@ -17,6 +18,8 @@ namespace {
 using AllEnum::FishCallType;
 
 constexpr float kTurnDegreesPerSecond = 50;
+constexpr const char* kEndHead = "End/BG/HeadBar/HeadIcon";
+constexpr const char* kEndMessage = "End/BG/friendMsg";
 constexpr std::pair<const char*, const char*> kButtons[] = {
     {"Exit", "Exit/Exit"},         {"Friend", "Start/Func/Friend"},   {"Random", "Start/Func/Random"},
     {"Receive", "End/BG/Receive"}, {"AddFriend", "End/BG/AddButton"}, {"Tip", "Start/Tip"},
@@ -34,7 +37,7 @@ void FishTankFishCallView::SetFishCallType(FishCallType callType) {
     Child("End").SetActive(callType == FishCallType::End);
     Child("Start/Random").SetActive(false);
     Child("Start/Func").SetActive(true);
-    Child("Result/Person/Icon").SetActive(false);
+    Child(kPartnerIcon).SetActive(false);
     Child("Exit").SetActive(true);
 }
 
@@ -58,9 +61,8 @@ void FishTankFishCallView::SetFishModel(int fishId) {
 
 void FishTankFishCallView::SetFriendInfo(const std::string& headicon, const std::string& friendId_outside) {
     const bool isKnown = !headicon.empty() && !friendId_outside.empty();
-    ShowPicture(Object(), "End/BG/HeadBar/HeadIcon", GetHeadIcon(isKnown ? headicon : "1"));
-    Require<Text>("End/BG/friendMsg")
-        .SetText("您跟玩家ID: " + (isKnown ? friendId_outside : "null") + "共同召唤了新的鱼");
+    ShowPicture(Object(), kEndHead, GetHeadIcon(isKnown ? headicon : "1"));
+    Require<Text>(kEndMessage).SetText("您跟玩家ID: " + (isKnown ? friendId_outside : "null") + "共同召唤了新的鱼");
 }
 
 void FishTankFishCallView::SetCallFishTime(int second) {
@@ -82,6 +84,8 @@ void FishTankFishCallView::OnShowComplete() {
 
 void FishTankFishCallView::onViewAwake() {
     SetViewControl<FishTankFishCallViewControl>();
+    m_NoPartnerHead = Require<Image>(kEndHead).picture;
+    m_NoPartnerMessage = Require<Text>(kEndMessage).GetText();
     for (const auto& [name, path] : kButtons) {
         NameButton(name, path).onClick.Add(PlayClickSound);
     }
@@ -99,6 +103,7 @@ void FishTankFishCallView::onViewEnable() {
     Child("Result/Person").DestroyChildren(1);
     Child("Start/Tip/BG").SetActive(false);
     Child("Result").SetActive(true);
+    ShowNoPartner();
 }
 
 void FishTankFishCallView::onViewUpdate() {
@@ -109,6 +114,12 @@ void FishTankFishCallView::onViewUpdate() {
 
 void FishTankFishCallView::onViewDisable() {
     m_Preview.Close();
+}
+
+void FishTankFishCallView::ShowNoPartner() {
+    Require<Image>(kEndHead).picture = m_NoPartnerHead;
+    Require<Image>(kPartnerIcon).picture = m_NoPartnerHead;
+    Require<Text>(kEndMessage).SetText(m_NoPartnerMessage);
 }
 
 // In words, the minute that has begun counts as a whole one.

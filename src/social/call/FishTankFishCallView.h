@@ -9,6 +9,8 @@
 
 namespace marlune {
 
+class Picture;
+
 class FishTankFishCallView : public ViewBase<IFishTankFishCallView> {
 public:
     void SetFishCallType(AllEnum::FishCallType callType) override;
@@ -31,7 +33,12 @@ protected:
     void onViewDisable() override;
 
 private:
+    // The partner's head, which the match brings in.
+    static constexpr const char* kPartnerIcon = "Result/Person/Icon";
+
     void ShowTime(int second) const;
+    // The screen is kept between openings, so each one starts without the partner of the last.
+    void ShowNoPartner();
     void PrepareMatch();
     void MeasureBallArea();
     Routine PlayMatch();
@@ -41,6 +48,9 @@ private:
     Event<> m_OnMatchEnd;
     FishPreview m_Preview{{.rigName = "Call", .position = {200, 200, -200}}};
     bool m_IsTurning = false;
+    // The screen's own face and words for a call whose partner is not known.
+    std::shared_ptr<Picture> m_NoPartnerHead;
+    std::string m_NoPartnerMessage;
 
     std::vector<int> m_FriendHeads;
     std::vector<int> m_RandomHeads;

@@ -7,13 +7,14 @@
 #include <iostream>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/allocator_interface.h>
-#endif
-
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
 #include "server/transport/Gate.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' own count, which their runtimes have but the compiler's headers do not declare.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace marlune::server {
 namespace {

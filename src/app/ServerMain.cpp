@@ -36,6 +36,8 @@ void AddLimitOptions(CLI::App& commandLine, server::ConnectionLimits& limits) {
     AddCountOption(commandLine, "--master-workers", limits.masterWorkers, "The master's requests served at once");
     AddCountOption(commandLine, "--master-waiting", limits.masterWaitingRequests,
                    "The master's requests that may wait for a worker");
+    AddCountOption(commandLine, "--master-held", limits.masterHeldBytes,
+                   "The bytes that the master's requests still coming in and replies still going out may hold in all");
     AddSecondsOption(commandLine, "--login-time", limits.loginTime, "How long a connection may wait to log in");
     AddSecondsOption(commandLine, "--silence", limits.silence,
                      "How long a player may send nothing; the game's heartbeat comes every 10 s");

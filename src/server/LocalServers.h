@@ -29,6 +29,8 @@ struct ConnectionLimits {
     // request beyond those is answered at once that the server is busy.
     int masterWorkers = 4;
     int masterWaitingRequests = 64;
+    // What the master's requests that are still coming in, and its replies that are still going out, may hold in all.
+    std::size_t masterHeldBytes = 32 * 1024 * 1024;
     // A branch connection is closed when it has not logged in this long after it opened, and when it has been silent
     // for longer than `silence`, which must leave room for a heartbeat or two: a client sends one every 10 s.
     std::chrono::milliseconds loginTime{10'000};

@@ -1,11 +1,20 @@
-// A crowd of strangers, each from a loopback address of its own, that open connections to the master, send nothing,
-// and open another as soon as one is closed. A player from elsewhere must still register and log in at once.
+// Crowds of strangers, each from a loopback address of its own, that open connections to the master and open another
+// as soon as one is closed: some send nothing, others declare the longest body that the master takes and send it a
+// little at a time. A player from elsewhere must still register and log in at once, and what the trickling crowd
+// makes the server hold must stay within its bound.
+#include <malloc.h>
 #include <future>
 #include <iostream>
 #include <thread>
 
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
+#include "server/transport/Gate.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' own count, which their runtimes have but the compiler's headers do not declare.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace marlune::server {
 namespace {
@@ -20,6 +29,15 @@ constexpr auto kPlayersApart = 700ms;
 constexpr auto kPromptly = 2s;
 // How long the crowd, or a player, is waited for before the test gives up on it.
 constexpr auto kPatience = 5s;
+
+// None when the stranger cannot connect.
+std::unique_ptr<Stranger> Connect(const std::string& from, int port) {
+    try {
+        return std::make_unique<Stranger>(from, port);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
 
 // Keeps its share of the crowd's sockets open from the addresses 127.2.x.y, on threads of its own.
 class SilentCrowd {
@@ -61,14 +79,6 @@ private:
         }
     }
 
-    static std::unique_ptr<Stranger> Connect(const std::string& from, int port) {
-        try {
-            return std::make_unique<Stranger>(from, port);
-        } catch (const std::runtime_error&) {
-            return nullptr;
-        }
-    }
-
     std::atomic<int> m_Open = 0;
     std::atomic<int> m_Reopened = 0;
     std::vector<std::jthread> m_Threads;
@@ -85,37 +95,157 @@ double Seconds(Clock::duration time) {
     return std::chrono::duration<double>(time).count();
 }
 
+double Mebibytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1024 * 1024);
+}
+
+struct Arrivals {
+    int registered = 0;
+    Clock::duration slowest{};
+    // One that the test gave up on is still waited for, but only once the servers have gone.
+    std::future<Clock::duration> late;
+};
+
+// Fresh players one after another, until one is not in within the patience.
+Arrivals RegisterPlayers(const std::string& url, const std::string& name) {
+    Arrivals arrivals;
+    for (; arrivals.registered < kPlayers; ++arrivals.registered) {
+        std::future<Clock::duration> player =
+            std::async(std::launch::async, RegisterAndLogIn, url, fmt::format("{}-{}", name, arrivals.registered));
+        if (player.wait_for(kPatience) != std::future_status::ready) {
+            arrivals.slowest = kPatience;
+            arrivals.late = std::move(player);
+            break;
+        }
+        arrivals.slowest = std::max(arrivals.slowest, player.get());
+        std::this_thread::sleep_for(kPlayersApart);
+    }
+    return arrivals;
+}
+
+// What the process has allocated and not yet freed: both ends of every connection, but the strangers' end holds
+// little. Freed memory that the allocator keeps, or that a sanitizer holds back, is not counted.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// The most that the heap held beyond where it was when this began.
+class HeapWatch {
+public:
+    HeapWatch()
+        : m_Thread([this](std::stop_token stop) {
+              for (; !stop.stop_requested(); std::this_thread::sleep_for(10ms)) {
+                  m_Peak = std::max(m_Peak.load(), HeapInUse());
+              }
+          }) {}
+
+    std::size_t Growth() const { return m_Peak > m_Start ? m_Peak - m_Start : 0; }
+
+private:
+    const std::size_t m_Start = HeapInUse();
+    std::atomic<std::size_t> m_Peak = m_Start;
+    std::jthread m_Thread;
+};
+
 using MasterFloodTest = ServerFixture;
 
-TEST_F(MasterFloodTest, SilentConnectionsFromManyAddressesHoldUpNoRegistration) {
+TEST_F(MasterFloodTest, SilentConnectionsFromManyAddressesHoldUpNoRegistrationAndHoldLittle) {
+    // Both ends of a connection, with its socket, its timer and its account of who it is from, but no buffer.
+    constexpr std::size_t kSilentConnectionBytes = 3 * 1024;
     StartServers();
+    std::optional<HeapWatch> heap(std::in_place);
     std::optional<SilentCrowd> crowd(std::in_place, MasterPort());
     const int openAtStart = crowd->Open();
 
-    Clock::duration slowest{};
-    int registered = 0;
-    // One that the test gave up on is still waited for, but only once the servers have gone.
-    std::future<Clock::duration> late;
-    for (; registered < kPlayers; ++registered) {
-        std::future<Clock::duration> player =
-            std::async(std::launch::async, RegisterAndLogIn, servers->Url(), fmt::format("fresh-{}", registered));
-        if (player.wait_for(kPatience) != std::future_status::ready) {
-            slowest = kPatience;
-            late = std::move(player);
-            break;
-        }
-        slowest = std::max(slowest, player.get());
-        std::this_thread::sleep_for(kPlayersApart);
-    }
+    Arrivals arrivals = RegisterPlayers(servers->Url(), "fresh");
+    const std::size_t growth = heap->Growth();
     std::cout << fmt::format(
-        "{} silent connections from {} addresses, {} closed by the server and opened again; "
-        "{} of {} players registered and logged in, the slowest in {:.3f} s\n",
-        openAtStart, kAddresses, crowd->Reopened(), registered, kPlayers, Seconds(slowest));
+        "{} silent connections from {} addresses, {} closed by the server and opened again; the heap grew by at most "
+        "{:.1f} MiB; {} of {} players registered and logged in, the slowest in {:.3f} s\n",
+        openAtStart, kAddresses, crowd->Reopened(), Mebibytes(growth), arrivals.registered, kPlayers,
+        Seconds(arrivals.slowest));
     crowd.reset();
     servers.reset();
-    EXPECT_EQ(registered, kPlayers) << "one waited for more than " << Seconds(kPatience) << " s";
-    EXPECT_LT(slowest, kPromptly);
+    EXPECT_EQ(arrivals.registered, kPlayers) << "one waited for more than " << Seconds(kPatience) << " s";
+    EXPECT_LT(arrivals.slowest, kPromptly);
     EXPECT_EQ(openAtStart, kAddresses * kPerAddress) << "the whole crowd was there";
+    EXPECT_LT(growth, kAddresses * kPerAddress * kSilentConnectionBytes);
+}
+
+// Strangers from 127.3.x.y that each declare the longest body that the master takes, and send a piece of it now and
+// then, so that none is done before the test is.
+class TricklingCrowd {
+public:
+    static constexpr int kAddresses = 32;
+    static constexpr std::size_t kPiece = 16 * 1024;
+    static constexpr auto kPieceEvery = 100ms;
+
+    explicit TricklingCrowd(int port) {
+        for (int thread = 0; thread < kCrowdThreads; ++thread) {
+            m_Threads.emplace_back([this, port, thread](std::stop_token stop) { Trickle(stop, port, thread); });
+        }
+    }
+
+    int Opened() const { return m_Opened; }
+    int Closed() const { return m_Closed; }
+
+private:
+    void Trickle(std::stop_token stop, int port, int thread) {
+        const std::string head =
+            fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", kLargestRequest);
+        const std::string piece(kPiece, 'x');
+        std::vector<std::pair<std::string, std::unique_ptr<Stranger>>> sockets;
+        for (int address = thread; address < kAddresses; address += kCrowdThreads) {
+            for (int socket = 0; socket < kPerAddress; ++socket) {
+                sockets.emplace_back(fmt::format("127.3.0.{}", address + 1), nullptr);
+            }
+        }
+        while (!stop.stop_requested()) {
+            for (auto& [from, socket] : sockets) {
+                if (socket && (socket->IsClosedWithin(0ms) || !socket->Send(piece))) {
+                    socket.reset();
+                    ++m_Closed;
+                }
+                if (!socket && (socket = Connect(from, port))) {
+                    ++m_Opened;
+                    socket->Send(head);
+                }
+            }
+            std::this_thread::sleep_for(kPieceEvery);
+        }
+    }
+
+    std::atomic<int> m_Opened = 0;
+    std::atomic<int> m_Closed = 0;
+    std::vector<std::jthread> m_Threads;
+};
+
+TEST_F(MasterFloodTest, LongBodiesTrickledFromManyAddressesStayWithinTheBoundAndHoldUpNoRegistration) {
+    // Room for what the test's own threads and the connections' sockets take beside the requests.
+    constexpr std::size_t kSlack = 8 * 1024 * 1024;
+    StartServers();
+    std::optional<HeapWatch> heap(std::in_place);
+    std::optional<TricklingCrowd> crowd(std::in_place, MasterPort());
+
+    Arrivals arrivals = RegisterPlayers(servers->Url(), "among-tricklers");
+    const std::size_t growth = heap->Growth();
+    std::cout << fmt::format(
+        "{} connections from {} addresses, each declaring {:.0f} MiB and sending {} KiB every {} ms; {} were closed "
+        "by the server; the heap grew by at most {:.1f} MiB; {} of {} players registered and logged in, the slowest "
+        "in {:.3f} s\n",
+        crowd->Opened(), TricklingCrowd::kAddresses, Mebibytes(kLargestRequest), TricklingCrowd::kPiece / 1024,
+        TricklingCrowd::kPieceEvery.count(), crowd->Closed(), Mebibytes(growth), arrivals.registered, kPlayers,
+        Seconds(arrivals.slowest));
+    crowd.reset();
+    servers.reset();
+    EXPECT_LT(growth, limits.masterHeldBytes + kSlack);
+    EXPECT_EQ(arrivals.registered, kPlayers) << "one waited for more than " << Seconds(kPatience) << " s";
+    EXPECT_LT(arrivals.slowest, kPromptly);
 }
 
 }  // namespace

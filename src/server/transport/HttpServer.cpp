@@ -1,6 +1,8 @@
 #include "server/transport/HttpServer.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <array>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -10,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "server/transport/Admittance.h"
+#include "server/transport/ByteBudget.h"
 #include "server/transport/HttpHead.h"
 #include "server/transport/WorkQueue.h"
 
@@ -33,6 +36,7 @@ constexpr int kLengthRequired = 411;
 constexpr int kTooLarge = 413;
 constexpr int kInternalError = 500;
 constexpr int kBusy = 503;
+constexpr const char* kBusyText = "The server is busy";
 
 std::string_view StatusText(int status) {
     static const std::map<int, std::string_view> kTexts = {
@@ -85,6 +89,9 @@ struct HttpService {
     const ConnectionLimits limits;
     const std::vector<Route> routes;
     Admittance admittance;
+    ByteBudget budget;
+    // Every connection reads into this, on the I/O thread, so that one that is silent holds no buffer of its own.
+    std::array<char, kReadSize> readBuffer{};
     // What the connections hold refers to the above, so it goes first.
     asio::io_context io;
     tcp::acceptor acceptor{io};
@@ -105,6 +112,7 @@ public:
           m_Socket(std::move(socket)),
           m_Timer(service.io),
           m_Place(std::move(place)),
+          m_Holding(service.budget),
           m_Peer(std::move(peer)) {}
 
     void Start() {
@@ -114,25 +122,48 @@ public:
 
 private:
     void Read() {
-        m_Socket.async_read_some(asio::buffer(m_Buffer),
-                                 [self = shared_from_this()](asio::error_code error, std::size_t count) {
-                                     error ? self->Close() : self->Take(count);
-                                 });
+        m_Socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](asio::error_code error) {
+            error ? self->Close() : self->ReadSome();
+        });
+    }
+
+    void ReadSome() {
+        asio::error_code error;
+        const std::size_t count = m_Socket.read_some(asio::buffer(m_Service.readBuffer), error);
+        if (error == asio::error::would_block) {
+            Read();
+            return;
+        }
+        error ? Close() : Take(count);
     }
 
     void Take(std::size_t count) {
         if (m_Received.empty()) {
             SetDeadline(m_Opened + m_Service.limits.requestTime);
         }
-        m_Received.append(m_Buffer.data(), count);
         try {
+            Append(count);
             if (!m_Route && !TakeHead()) {
                 return;
             }
-            m_Received.size() - m_HeadLength < m_BodyLength ? Read() : Dispatch();
+            m_Received.size() < m_HeadLength + m_BodyLength ? Read() : Dispatch();
         } catch (const HttpRefusal& refusal) {
             Send(Refused(refusal.status, refusal.what()));
         }
+    }
+
+    // Until the head has come, what comes is held as it comes. After, the whole request is held already, and whatever
+    // comes beyond it is dropped.
+    void Append(std::size_t count) {
+        const char* bytes = m_Service.readBuffer.data();
+        if (m_Route) {
+            m_Received.append(bytes, std::min(count, m_HeadLength + m_BodyLength - m_Received.size()));
+            return;
+        }
+        if (!m_Holding.Hold(m_Received.size() + count)) {
+            throw HttpRefusal(kBusy, kBusyText);
+        }
+        m_Received.append(bytes, count);
     }
 
     // False when it has seen to what comes next itself: reading on for the rest of the head, or answering.
@@ -150,6 +181,7 @@ private:
         m_HeadLength = end;
         m_BodyLength = head.contentLength.value_or(0);
         m_Host = head.host;
+        HoldWhole();
         if (head.expectsContinue && m_Received.size() - m_HeadLength < m_BodyLength) {
             AskForBody();
             return false;
@@ -181,6 +213,17 @@ private:
         return &*found;
     }
 
+    // As soon as the head gives the body's length, so that a body sent slowly holds from its start what it will take
+    // at its end, and one that would not fit is refused before it has cost anything.
+    void HoldWhole() {
+        const std::size_t length = m_HeadLength + m_BodyLength;
+        if (!m_Holding.Hold(length)) {
+            throw HttpRefusal(kBusy, kBusyText);
+        }
+        m_Received.resize(std::min(m_Received.size(), length));
+        m_Received.reserve(length);
+    }
+
     void AskForBody() {
         static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
         asio::async_write(
@@ -190,41 +233,54 @@ private:
 
     void Dispatch() {
         KeepTimeless();
-        HttpServer::Request request{.peer = m_Peer,
-                                    .host = m_Host,
-                                    .port = m_Service.port,
-                                    .body = m_Received.substr(m_HeadLength, m_BodyLength)};
-        m_Received = std::string();
-        const bool isTaken = m_Service.workers.TryPost(
-            [self = shared_from_this(), request = std::move(request)]() mutable { Answer(std::move(self), request); });
+        // The body goes to the worker without a copy, and stays held until its reply takes its place.
+        std::string body = std::move(m_Received);
+        body.erase(0, m_HeadLength);
+        HttpServer::Request request{.peer = m_Peer, .host = m_Host, .port = m_Service.port, .body = std::move(body)};
+        const bool isTaken =
+            m_Service.workers.TryPost([self = shared_from_this(), request = std::move(request)]() mutable {
+                Answer(std::move(self), std::move(request));
+            });
         if (!isTaken) {
-            Send(Refused(kBusy, "The server is busy"));
+            Send(Refused(kBusy, kBusyText));
         }
     }
 
     // On a worker. The reply takes the connection back to the I/O thread, so that the worker holds none of it.
-    static void Answer(std::shared_ptr<Connection> self, const HttpServer::Request& request) {
-        Reply reply;
-        try {
-            reply = self->m_Route->handler(request);
-        } catch (...) {
-            LogCurrentException("an HTTP request");
-            reply = Refused(kInternalError, "The request could not be answered");
-        }
+    static void Answer(std::shared_ptr<Connection> self, HttpServer::Request request) {
+        Reply reply = self->Handle(std::move(request));
         asio::io_context& io = self->m_Service.io;
         asio::post(io, [self = std::move(self), reply = std::move(reply)] { self->Send(reply); });
     }
 
+    // The request is gone by the time its reply is sent.
+    Reply Handle(HttpServer::Request request) const {
+        try {
+            return m_Route->handler(request);
+        } catch (...) {
+            LogCurrentException("an HTTP request");
+            return Refused(kInternalError, "The request could not be answered");
+        }
+    }
+
     void Send(const Reply& reply) {
+        m_Received = std::string();
         if (reply.ending == Reply::Ending::Drop) {
             Close();
             return;
         }
         if (reply.ending == Reply::Ending::Silence) {
+            m_Holding.Release();
             SetDeadline(Clock::now() + kSilenceFor);
             return;
         }
-        m_Sending = HeadOf(reply) + reply.body;
+        std::string sending = HeadOf(reply) + reply.body;
+        if (!m_Holding.Hold(sending.size())) {
+            // Not even a refusal fits when the bound leaves each connection less than that.
+            reply.status == kBusy ? Close() : Send(Refused(kBusy, kBusyText));
+            return;
+        }
+        m_Sending = std::move(sending);
         SetDeadline(Clock::now() + m_Service.limits.sendTime);
         asio::async_write(m_Socket, asio::buffer(m_Sending),
                           [self = shared_from_this()](asio::error_code, std::size_t) { self->Close(); });
@@ -249,15 +305,18 @@ private:
         m_Socket.close(ignored);
         m_Timer.cancel();
         m_Place.reset();
+        m_Received = std::string();
+        m_Holding.Release();
     }
 
     HttpService& m_Service;
     tcp::socket m_Socket;
     asio::steady_timer m_Timer;
     std::unique_ptr<Admittance::Place> m_Place;
+    // What its request, and then its reply, hold of what all the connections may.
+    ByteBudget::Holding m_Holding;
     const std::string m_Peer;
     const Clock::time_point m_Opened = Clock::now();
-    std::array<char, kReadSize> m_Buffer;
     std::string m_Received;
     const Route* m_Route = nullptr;
     std::size_t m_HeadLength = 0;
@@ -273,6 +332,7 @@ HttpService::HttpService(const ConnectionLimits& limits, std::vector<Route> rout
     : limits(limits),
       routes(std::move(routes)),
       admittance(limits.masterConnections, limits.masterConnectionsPerAddress),
+      budget(limits.masterHeldBytes, limits.masterConnections),
       workers(limits.masterWorkers, limits.masterWaitingRequests) {
     Listen(address, port);
     Accept();
@@ -347,6 +407,7 @@ void HttpService::Admit(tcp::socket socket) {
         return;
     }
     socket.set_option(tcp::no_delay(true), error);
+    socket.non_blocking(true, error);
     std::make_shared<Connection>(*this, std::move(socket), std::move(place), std::move(address))->Start();
 }
 

@@ -7,6 +7,7 @@
 #include "core/loading/FSceneManager.h"
 #include "data/player/PlayerLookup.h"
 #include "data/player/UserDataRoot.h"
+#include "data/tables/ModelDataRoot.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@
 #include "fishworld/behaviour/BGFishManager.h"
 #include "fishworld/behaviour/FTFish.h"
 #include "fishworld/behaviour/SmallFish.h"
+#include "fishworld/preview/PreviewFishesSceneManager.h"
 #include "fishworld/preview/XmlTool.h"
 #include "fishworld/tanks/AccessoryCtrl.h"
 #include "fishworld/tanks/FTFishInteractCtrl.h"
@@ -309,6 +311,26 @@ TEST_F(TankTest, ThePreviewToolSavesAFishAndAppliesItAfterARestart) {
     EXPECT_EQ(XmlTool::LoadXml().at(900).size, "2.00");
     WriteFile(XmlTool::FilePath(), "<ModifyInfo><Node_Fish_Info fishId='x'/></ModifyInfo>");
     EXPECT_THROW(XmlTool::LoadXml(), std::runtime_error);
+}
+
+// A key of a layer that the preview's water has no marker for.
+TEST_F(TankTest, ThePreviewToolLeavesOutAKindThatItHasNoSwimRangeFor) {
+    // The table is saved in the game's data folder, which is there once the game has started.
+    player.GetGame();
+    player.CheckLog();
+    FishData& tables = ModelDataRoot::Instance().GetFishData();
+    std::vector<FishBaseInfo> kinds = *tables.ReadFishBaseInfo();
+    const auto kind = std::ranges::find(kinds, 5, &FishBaseInfo::FishId);
+    ASSERT_NE(kind, kinds.end());
+    kind->SwimBoardNo = 8;
+    tables.SaveFishBaseInfo(kinds);
+    player.AllowError("is left out: this tank has no swim range");
+
+    Play("open PreviewFishes\nuntil fishes_Root/10");
+    const auto& loaded = World::FindComponent<PreviewFishesSceneManager>()->fishList;
+    EXPECT_EQ(std::ranges::count_if(loaded, [](const Ref<FTFish>& fish) { return fish->m_UserFishInfo->FishID == 5; }),
+              0);
+    EXPECT_EQ(std::ssize(loaded), World::FindComponent<PreviewFishesSceneManager>()->FishTotal - 1);
 }
 
 }  // namespace

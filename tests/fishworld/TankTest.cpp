@@ -21,6 +21,7 @@
 #include "fishworld/preview/PreviewFishesSceneManager.h"
 #include "fishworld/preview/XmlTool.h"
 #include "fishworld/tanks/AccessoryCtrl.h"
+#include "fishworld/tanks/CameraParamLoad.h"
 #include "fishworld/tanks/FTFishInteractCtrl.h"
 #include "fishworld/tanks/friend/FriendFishTankView.h"
 #include "fishworld/tanks/friend/TipFollowFish.h"
@@ -247,6 +248,24 @@ TEST_F(TankTest, HomeFromAVisitShowsTheDefaultTankWithItsOwnFishAndCamera) {
     Play("tap InfoPanel/Home/Home\nscene 07.FishTankScene_1");
     EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(0, 9, 0));
     EXPECT_EQ(Fish().at(0)->Require<FTFish>().m_UserFishInfo->FishTankID, 1);
+}
+
+// A scene's choice lasts until the camera is activated again. A visit places it for the friend's tank.
+TEST_F(TankTest, TheCameraIsPlacedForTheTankOnEveryActivation) {
+    Play("account midgame\nlogin\ntank 1");
+    SceneObject& camera = Camera::Main()->Object();
+    camera.Require<CameraParamLoad>().SetCameaParam(4);
+    EXPECT_EQ(camera.Position(), Vec3(0, 30, -30));
+    camera.SetActive(false);
+    camera.SetActive(true);
+    EXPECT_EQ(camera.Position(), Vec3(0, 9, 0));
+
+    VisitAFriend();
+    const int friendId = Account().friends.at(0).id;
+    const auto snapshot = UserDataRoot::Instance().GetFriendFishTankInfoData().GetUserFriendFishTankInfo(friendId);
+    ASSERT_EQ(snapshot->FishTankID, 2);
+    EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(-8.6f, 22, 0));
+    EXPECT_EQ(Camera::Main()->fieldOfView, 70);
 }
 
 TEST_F(TankTest, ALevelHasTwoSchoolsThatStayInItsWater) {

@@ -1,6 +1,7 @@
 // Panels, edges and portals, and how pieces fall among them.
 #include "board/types/PanelTypes.h"
 #include "board/types/SubPanelTypes.h"
+#include "data/tables/LevelLayoutInfo.h"
 #include "pieces/GoalPieces.h"
 #include "pieces/effects/AnimPlayManager.h"
 #include "support/BoardTest.h"
@@ -71,7 +72,7 @@ TEST_F(ObstaclesTest, EachPanelTakesAMatchInItsOwnWay) {
 // A level may make a layer stronger than its three looks.
 TEST_F(ObstaclesTest, ABreakingLayerPlaysTheEffectOfItsOwnDurability) {
     for (const auto& [code, effect] : {std::pair{"i", "icecube_boom_"}, {"w", "cao_boom_"}, {"g", "refuse_boom_"}}) {
-        for (int durability = 1; durability <= 4; ++durability) {
+        for (int durability = 1; durability <= LevelLayoutInfo::kMostPanelStrength; ++durability) {
             const std::string name = effect + std::to_string(durability);
             SCOPED_TRACE(name);
             Play(Rows(5, {{{1, 2}, code + std::to_string(durability)}}));
@@ -179,6 +180,21 @@ TEST_F(ObstaclesTest, AThrownStoneCrumblesOverTheThreeMovesThatFollow) {
     }
     EXPECT_TRUE(IsExactly<BasicPanel>(cell.pnd()));
     EXPECT_TRUE(cell.isFilled());
+}
+
+// Under weeds, where a throw may land, lies a layer of the thrown kind. A stone has no break effects to run out of.
+TEST_F(ObstaclesTest, AThrowStrengthensALayerOfItsKindButNoFurtherThanItsBreakEffectsGo) {
+    const std::pair<const char*, int> cases[] = {
+        {"i3+w1", 4}, {"i4+w1", LevelLayoutInfo::kMostPanelStrength}, {"s3+w1", 6}};
+    for (const auto& [cell, strength] : cases) {
+        Play(cell);
+        PanelDefinition& kind = *At(0, 0).panel.pi.at(1)->pnd;
+        dynamic_cast<ThrownPanel&>(kind).FeedbackHandler(FFBT_AHalf, 1);
+        const auto& layers = At(0, 0).panel.pi;
+        const auto layer = std::ranges::find(layers, &kind, [](const auto& each) { return each->pnd.Get(); });
+        ASSERT_NE(layer, layers.end()) << cell;
+        EXPECT_EQ((*layer)->durability, strength) << cell;
+    }
 }
 
 TEST_F(ObstaclesTest, ThrowsLandOnEachFitCellOnlyOnce) {

@@ -1,7 +1,10 @@
 // Panels, edges and portals, and how pieces fall among them.
 #include "board/types/PanelTypes.h"
 #include "board/types/SubPanelTypes.h"
+#include "core/resource/ObjectPool.h"
 #include "data/tables/LevelLayoutInfo.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/ParticleSystem.h"
 #include "pieces/GoalPieces.h"
 #include "pieces/effects/AnimPlayManager.h"
 #include "support/BoardTest.h"
@@ -81,6 +84,27 @@ TEST_F(ObstaclesTest, ABreakingLayerPlaysTheEffectOfItsOwnDurability) {
             EXPECT_EQ(CountActive(name), 1);
         }
     }
+}
+
+// Sea garbage breaks by its clip, which lasts until its pieces have fallen: pieces that fell for longer are cut short.
+TEST_F(ObstaclesTest, TheClipOfASeaGarbageBreakTimesItWhateverItsPiecesDo) {
+    Play(Rows(5, {{{1, 2}, "g1"}}));
+    constexpr const char* kFolder = "Prefabs/Effect/GameScene/PanelDestoryEff";
+    const Ref<SceneObject> effect = ObjectPool::Instance().GetGo(kFolder, "refuse_boom_1");
+    const float clip = effect->Require<ClipPlayer>().ClipLength("Break");
+    for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>()) {
+        EXPECT_LE(particles->TotalSeconds(), clip);
+        particles->lifetime = Vec2(3);
+    }
+    // The pool lends it again once it has rested.
+    ObjectPool::Instance().ReleaseGo(PoolObjectType::POT_Effect, kFolder, "refuse_boom_1", effect);
+
+    RunSeconds(0.35);
+    AnimPlayManager::Instance().PanelDestoryAnim(At(1, 2).panel);
+    RunSeconds(clip - 0.05);
+    EXPECT_TRUE(effect->IsActive());
+    RunSeconds(0.1);
+    EXPECT_FALSE(effect->IsActive());
 }
 
 TEST_F(ObstaclesTest, AWornOutLayerUncoversTheNextAndAClearedCellRefills) {

@@ -2,6 +2,7 @@
 
 #include "board/BrizzGameManager.h"
 #include "board/PanelTracker.h"
+#include "data/tables/LevelLayoutInfo.h"
 #include "engine/base/Log.h"
 
 namespace marlune {
@@ -13,6 +14,12 @@ constexpr float kTileGap = 10;
 
 // A type with two skins for each durability lists its three front skins first.
 constexpr int kFrontSkinCount = 3;
+
+// A kind that breaks visibly has no break effect beyond the strongest layer, so an added layer stops there.
+int Strengthened(int durability, int added, const PanelDefinition& type) {
+    const int sum = durability + added;
+    return type.Has(PanelDefinition::kBreaksVisibly) ? std::min(sum, LevelLayoutInfo::kMostPanelStrength) : sum;
+}
 
 }  // namespace
 
@@ -54,7 +61,7 @@ void BoardPanel::addType(PanelDefinition* def, int strength, bool addToExisting,
     }
     const auto existing = std::ranges::find(pi, def, [](const auto& layer) { return layer->pnd.Get(); });
     if (addToExisting && existing != pi.end()) {
-        (*existing)->durability += strength;
+        (*existing)->durability = Strengthened((*existing)->durability, strength, *def);
     } else {
         PushLayer(*def, strength);
     }

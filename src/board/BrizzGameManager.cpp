@@ -82,7 +82,9 @@ bool BrizzGameManager::OnInit(int levelId) {
         Console::Error(fmt::format("Level {} has no layout", levelId));
         return false;
     }
-    // The table stays as it was read; the board's layout is its own.
+    // The cached record is shared by every reader for the rest of the run, and no reader may change it. The board's
+    // layout works on its record's own arrays, so it gets a record of its own: whatever edits the board makes reach
+    // that record, and never a later play of the same level.
     return OnInit(levelId, std::make_shared<LevelLayoutInfo>(*layout));
 }
 

@@ -90,7 +90,8 @@ public:
     BoardDirection FallDirection() const;
 
     // The player's moves (BrizzGameManagerSwaps.cpp).
-    void draggedFromHere(CellPos pos, CellPos partner);
+    // Whether it moved pieces: false when it was refused, as by a rail or a board that is not open yet.
+    bool draggedFromHere(CellPos pos, CellPos partner);
     void OnPieceClick(int posX1, int posY1);
     void OnPieceDoubleClick(int posX1, int posY1);
     // Swaps with no test, no move counted and no swap back.

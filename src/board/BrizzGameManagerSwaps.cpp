@@ -29,21 +29,24 @@ bool BrizzGameManager::CanSwitch(const Board& from, const Board& to) {
     return from.IsNeighbour(to) && from.getSubPanelBetween(&to)->isSwitchable() && isFree(from) && isFree(to);
 }
 
-void BrizzGameManager::draggedFromHere(CellPos pos, CellPos partner) {
+bool BrizzGameManager::draggedFromHere(CellPos pos, CellPos partner) {
     Board& from = iBoard(pos);
     Board* to = board.Find(partner.x, partner.y);
     if (!IsOpenForInput() || !AcceptsSwipes() || to == nullptr || !from.IsNeighbour(*to)) {
-        return;
+        return false;
     }
     if (!CanSwitch(from, *to)) {
         if (SubBoardPanel& edge = *from.getSubPanelBetween(to); !edge.isSwitchable()) {
             AnimPlayManager::Instance().SubPanelImpedeAnim(from, edge);
         }
-    } else if (AskToCombine(from, *to, true)) {
+        return false;
+    }
+    if (AskToCombine(from, *to, true)) {
         playerMadeAMove();
     } else {
         StartRoutine(switchPositions(from, *to), "switchPositions");
     }
+    return true;
 }
 
 bool BrizzGameManager::AskToCombine(Board& dragged, Board& partner, bool execute) {

@@ -45,8 +45,7 @@ void PieceTracker::OnPointerEnter() {
         if (BoardGuide::IsGuiding()) {
             BoardGuide::PieceSlidingGuideJudge(dragOrigin, arrayRef);
         }
-        QuorlUtils::cgm->draggedFromHere(dragOrigin, arrayRef);
-        m_PressMadeMove = true;
+        m_PressMadeMove = QuorlUtils::cgm->draggedFromHere(dragOrigin, arrayRef);
     }
     ForgetGesture();
     QuorlUtils::cgm->CloseSelectBoard();

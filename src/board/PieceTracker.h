@@ -39,7 +39,7 @@ private:
     static inline bool isBeingClicked = false;
     static inline CellPos ClickOrigin{0, 0};
     // The swapped piece slides under the finger, so the touch that made a slide move ends over the piece it began on.
-    // That is no tap.
+    // That is no tap. A slide that was refused moved nothing, and its touch can still be one.
     static inline bool m_PressMadeMove = false;
 
     bool m_FirstDown = false;

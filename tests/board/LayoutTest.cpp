@@ -69,6 +69,7 @@ TEST(LevelSourceTest, AFaultNamesItsPlace) {
         {"board\n. .\n.", "a:3: this row is not as long"},
         {"board\nq2", "a:2: there is no such thing as q2"},
         {"board\n]rail [wall", "a:2: wall is on an edge"},
+        {"board\nr9+i5", "a:2: i5 is stronger than its break effects go, 4"},
         {"colours 4\ncollect orange 3\nboard\n.", "a: a colour to collect is not in play"},
         {"collect fodder 3\nboard\n*", "a: fodder needs an exit"},
         {"moves 3", "a: the level has no board"},

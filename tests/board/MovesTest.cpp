@@ -148,24 +148,36 @@ TEST_F(MovesTest, ASlideThatEndsOnItsOwnPieceSelectsNothing) {
 }
 
 TEST_F(MovesTest, ATouchThatMadeNoMoveIsATapWhereverItWentOnTheWay) {
-    const auto touch = [&](const std::vector<CellPos>& path, bool locked) {
-        Play(kOneMove);
-        gm->canClick = !locked;
-        InputFeed::PressPointer(PointOf(path.front()));
+    enum Hold { kNone, kClicks, kSwaps };
+    struct Touch {
+        const char* what;
+        std::string rows;
+        std::vector<CellPos> path;
+        Hold hold;
+    };
+    const std::string railed = Rows(5, {{{0, 4}, ".+]rail"}});
+    const Touch touches[] = {
+        {"back from a piece two cells away", kOneMove, {{0, 4}, {2, 4}, {0, 4}}, kNone},
+        {"pressed while the board was busy", kOneMove, {{0, 4}}, kClicks},
+        {"back from a neighbour behind a rail", railed, {{0, 4}, {1, 4}, {0, 4}}, kNone},
+        {"back from a neighbour while the board took no swaps", kOneMove, {{0, 4}, {1, 4}, {0, 4}}, kSwaps},
+    };
+    for (const Touch& touch : touches) {
+        Play(touch.rows);
+        gm->canClick = touch.hold != kClicks;
+        gm->canMove = touch.hold != kSwaps;
+        InputFeed::PressPointer(PointOf(touch.path.front()));
         RunFrames();
         gm->canClick = true;
-        for (const CellPos cell : path) {
+        for (const CellPos cell : touch.path) {
             InputFeed::MovePointer(PointOf(cell));
             RunFrames();
         }
-        InputFeed::ReleasePointer(PointOf(path.back()));
+        InputFeed::ReleasePointer(PointOf(touch.path.back()));
         RunFrames();
-    };
-    touch({{0, 4}, {2, 4}, {0, 4}}, false);
-    EXPECT_EQ(CountActive("Selection"), 1) << "back from a piece two cells away";
-    touch({{0, 4}}, true);
-    EXPECT_EQ(CountActive("Selection"), 1) << "pressed while the board was busy";
-    EXPECT_EQ(rules->movesUsed, 0);
+        EXPECT_EQ(CountActive("Selection"), 1) << touch.what;
+        EXPECT_EQ(rules->movesUsed, 0) << touch.what;
+    }
 }
 
 TEST_F(MovesTest, TwoQuickTapsFireASpecialAndSlowOnesAreClicks) {

@@ -1,6 +1,10 @@
 // Panels, edges and portals, and how pieces fall among them.
 #include "board/types/PanelTypes.h"
 #include "board/types/SubPanelTypes.h"
+#include "core/resource/ObjectPool.h"
+#include "data/tables/LevelLayoutInfo.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/ParticleSystem.h"
 #include "pieces/GoalPieces.h"
 #include "pieces/effects/AnimPlayManager.h"
 #include "support/BoardTest.h"
@@ -71,7 +75,7 @@ TEST_F(ObstaclesTest, EachPanelTakesAMatchInItsOwnWay) {
 // A level may make a layer stronger than its three looks.
 TEST_F(ObstaclesTest, ABreakingLayerPlaysTheEffectOfItsOwnDurability) {
     for (const auto& [code, effect] : {std::pair{"i", "icecube_boom_"}, {"w", "cao_boom_"}, {"g", "refuse_boom_"}}) {
-        for (int durability = 1; durability <= 4; ++durability) {
+        for (int durability = 1; durability <= LevelLayoutInfo::kMostPanelStrength; ++durability) {
             const std::string name = effect + std::to_string(durability);
             SCOPED_TRACE(name);
             Play(Rows(5, {{{1, 2}, code + std::to_string(durability)}}));
@@ -80,6 +84,27 @@ TEST_F(ObstaclesTest, ABreakingLayerPlaysTheEffectOfItsOwnDurability) {
             EXPECT_EQ(CountActive(name), 1);
         }
     }
+}
+
+// Sea garbage breaks by its clip, which lasts until its pieces have fallen: pieces that fell for longer are cut short.
+TEST_F(ObstaclesTest, TheClipOfASeaGarbageBreakTimesItWhateverItsPiecesDo) {
+    Play(Rows(5, {{{1, 2}, "g1"}}));
+    constexpr const char* kFolder = "Prefabs/Effect/GameScene/PanelDestoryEff";
+    const Ref<SceneObject> effect = ObjectPool::Instance().GetGo(kFolder, "refuse_boom_1");
+    const float clip = effect->Require<ClipPlayer>().ClipLength("Break");
+    for (const Ref<ParticleSystem>& particles : effect->GetComponentsInChildren<ParticleSystem>()) {
+        EXPECT_LE(particles->TotalSeconds(), clip);
+        particles->lifetime = Vec2(3);
+    }
+    // The pool lends it again once it has rested.
+    ObjectPool::Instance().ReleaseGo(PoolObjectType::POT_Effect, kFolder, "refuse_boom_1", effect);
+
+    RunSeconds(0.35);
+    AnimPlayManager::Instance().PanelDestoryAnim(At(1, 2).panel);
+    RunSeconds(clip - 0.05);
+    EXPECT_TRUE(effect->IsActive());
+    RunSeconds(0.1);
+    EXPECT_FALSE(effect->IsActive());
 }
 
 TEST_F(ObstaclesTest, AWornOutLayerUncoversTheNextAndAClearedCellRefills) {
@@ -179,6 +204,21 @@ TEST_F(ObstaclesTest, AThrownStoneCrumblesOverTheThreeMovesThatFollow) {
     }
     EXPECT_TRUE(IsExactly<BasicPanel>(cell.pnd()));
     EXPECT_TRUE(cell.isFilled());
+}
+
+// Under weeds, where a throw may land, lies a layer of the thrown kind. A stone has no break effects to run out of.
+TEST_F(ObstaclesTest, AThrowStrengthensALayerOfItsKindButNoFurtherThanItsBreakEffectsGo) {
+    const std::pair<const char*, int> cases[] = {
+        {"i3+w1", 4}, {"i4+w1", LevelLayoutInfo::kMostPanelStrength}, {"s3+w1", 6}};
+    for (const auto& [cell, strength] : cases) {
+        Play(cell);
+        PanelDefinition& kind = *At(0, 0).panel.pi.at(1)->pnd;
+        dynamic_cast<ThrownPanel&>(kind).FeedbackHandler(FFBT_AHalf, 1);
+        const auto& layers = At(0, 0).panel.pi;
+        const auto layer = std::ranges::find(layers, &kind, [](const auto& each) { return each->pnd.Get(); });
+        ASSERT_NE(layer, layers.end()) << cell;
+        EXPECT_EQ((*layer)->durability, strength) << cell;
+    }
 }
 
 TEST_F(ObstaclesTest, ThrowsLandOnEachFitCellOnlyOnce) {

@@ -1,7 +1,10 @@
 #include "LogWatch.h"
 #include "data/tables/EquationTools.h"
 #include "data/tables/ModelDataRoot.h"
+#include "engine/reflect/JsonFields.h"
 #include "engine/resource/Files.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/Prefab.h"
 #include "support/EngineTest.h"
 
 namespace marlune {
@@ -40,6 +43,20 @@ TEST_F(Tables, ADamagedCopyIsLoggedAndThePackageIsUsed) {
     PutFile("PropData/PropBaseInfo_1.txt", R"({"PropTypeId": 7, "PorpPrice": )");
     EXPECT_EQ(Root().GetPropData().GetPropBaseInfo(1)->PropTypeId, 1);
     EXPECT_EQ(errors.Take("PropBaseInfo_1.txt is damaged"), 1);
+}
+
+// Grown without being written, so that the test is quick: the files must not be read at all.
+TEST_F(Tables, ADamagedFileInThePackageCountsAsMissing) {
+    const std::filesystem::path package = dataFolder.Path() / "package";
+    Resources::AddFolder(package);
+    for (const char* file : {"GameData/SmallFishData/SmallFishInfo_1.json", "Prefabs/Damaged.json"}) {
+        WriteFile(package / file, "{}");
+        std::filesystem::resize_file(package / file, kMaxFileSize + 1);
+    }
+    EXPECT_EQ(Root().GetFishData().GetSmallFishInfo(1), nullptr);
+    EXPECT_EQ(Prefab::Load("Prefabs/Damaged"), nullptr);
+    EXPECT_THROW(Prefab::Require("Prefabs/Damaged"), ContentError);
+    EXPECT_EQ(errors.Take("is damaged and counts as missing"), 3);
 }
 
 TEST_F(Tables, AMissingRecordFileIsLookedForOnce) {

@@ -7,6 +7,7 @@
 #include "core/loading/FSceneManager.h"
 #include "data/player/PlayerLookup.h"
 #include "data/player/UserDataRoot.h"
+#include "data/tables/ModelDataRoot.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -17,8 +18,10 @@
 #include "fishworld/behaviour/BGFishManager.h"
 #include "fishworld/behaviour/FTFish.h"
 #include "fishworld/behaviour/SmallFish.h"
+#include "fishworld/preview/PreviewFishesSceneManager.h"
 #include "fishworld/preview/XmlTool.h"
 #include "fishworld/tanks/AccessoryCtrl.h"
+#include "fishworld/tanks/CameraParamLoad.h"
 #include "fishworld/tanks/FTFishInteractCtrl.h"
 #include "fishworld/tanks/friend/FriendFishTankView.h"
 #include "fishworld/tanks/friend/TipFollowFish.h"
@@ -247,6 +250,24 @@ TEST_F(TankTest, HomeFromAVisitShowsTheDefaultTankWithItsOwnFishAndCamera) {
     EXPECT_EQ(Fish().at(0)->Require<FTFish>().m_UserFishInfo->FishTankID, 1);
 }
 
+// A scene's choice lasts until the camera is activated again. A visit places it for the friend's tank.
+TEST_F(TankTest, TheCameraIsPlacedForTheTankOnEveryActivation) {
+    Play("account midgame\nlogin\ntank 1");
+    SceneObject& camera = Camera::Main()->Object();
+    camera.Require<CameraParamLoad>().SetCameaParam(4);
+    EXPECT_EQ(camera.Position(), Vec3(0, 30, -30));
+    camera.SetActive(false);
+    camera.SetActive(true);
+    EXPECT_EQ(camera.Position(), Vec3(0, 9, 0));
+
+    VisitAFriend();
+    const int friendId = Account().friends.at(0).id;
+    const auto snapshot = UserDataRoot::Instance().GetFriendFishTankInfoData().GetUserFriendFishTankInfo(friendId);
+    ASSERT_EQ(snapshot->FishTankID, 2);
+    EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(-8.6f, 22, 0));
+    EXPECT_EQ(Camera::Main()->fieldOfView, 70);
+}
+
 TEST_F(TankTest, ALevelHasTwoSchoolsThatStayInItsWater) {
     Play("account midgame\nlogin\nlevel 1\nwait 60");
     const std::vector<Ref<SceneObject>> schools = World::Find("SmallFishManager")->Children();
@@ -309,6 +330,26 @@ TEST_F(TankTest, ThePreviewToolSavesAFishAndAppliesItAfterARestart) {
     EXPECT_EQ(XmlTool::LoadXml().at(900).size, "2.00");
     WriteFile(XmlTool::FilePath(), "<ModifyInfo><Node_Fish_Info fishId='x'/></ModifyInfo>");
     EXPECT_THROW(XmlTool::LoadXml(), std::runtime_error);
+}
+
+// A key of a layer that the preview's water has no marker for.
+TEST_F(TankTest, ThePreviewToolLeavesOutAKindThatItHasNoSwimRangeFor) {
+    // The table is saved in the game's data folder, which is there once the game has started.
+    player.GetGame();
+    player.CheckLog();
+    FishData& tables = ModelDataRoot::Instance().GetFishData();
+    std::vector<FishBaseInfo> kinds = *tables.ReadFishBaseInfo();
+    const auto kind = std::ranges::find(kinds, 5, &FishBaseInfo::FishId);
+    ASSERT_NE(kind, kinds.end());
+    kind->SwimBoardNo = 8;
+    tables.SaveFishBaseInfo(kinds);
+    player.AllowError("is left out: this tank has no swim range");
+
+    Play("open PreviewFishes\nuntil fishes_Root/10");
+    const auto& loaded = World::FindComponent<PreviewFishesSceneManager>()->fishList;
+    EXPECT_EQ(std::ranges::count_if(loaded, [](const Ref<FTFish>& fish) { return fish->m_UserFishInfo->FishID == 5; }),
+              0);
+    EXPECT_EQ(std::ssize(loaded), World::FindComponent<PreviewFishesSceneManager>()->FishTotal - 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "level/GameSceneManager.h"
 #include "level/LevelTest.h"
 #include "level/cane/MagicCaneAttackCtrl.h"
+#include "level/cane/MagicCaneManager.h"
 #include "level/fish/FishManager.h"
 #include "level/topbar/GameInfoView.h"
 #include "net/ProtocolMessageDefine.h"
@@ -19,6 +20,7 @@
 #include "pieces/LinePieces.h"
 #include "playtest/BoardSteps.h"
 #include "playtest/LevelSteps.h"
+#include "support/EngineTest.h"
 
 namespace marlune {
 namespace {
@@ -129,6 +131,40 @@ TEST_F(FlowTest, AMatchOfThreeFiresThreeShotsWhichLowerTheBarAsTheyLand) {
     EXPECT_EQ(TextAt("Txt_HealthPoint"), "100%");
     player.UntilText("Txt_HealthPoint", "50%");
     EXPECT_EQ(TextAt("Txt_Moves"), "8");
+}
+
+// It pops up, glides to its rest in half a second and rocks there within its limits until the board settles.
+TEST_F(FlowTest, TheCaneGlidesToItsRestAndRocksWithinItsLimits) {
+    Play("moves 9\nhealth 12\nboard\n1 1 2 1 3\n2 3 4 5 6\n4 5 6 2 3\n4 4 3 4 5");
+    PlayBoardMove(player, {{3, 3}, {2, 3}});
+    const auto isShowing = [] {
+        const Ref<MagicCane> cane = World::FindComponent<MagicCane>();
+        return cane && cane->IsShowIng();
+    };
+    Await(isShowing);
+    const SceneObject& cane = World::FindComponent<MagicCane>()->Object();
+    const SceneObject& swing = cane.Child("MagicCane");
+    player.Wait(0.55);
+    EXPECT_LT(glm::distance(cane.Position(), World::Find("MagicCanePos/TopRight")->Position()), 1e-3f);
+    EXPECT_GE(cane.LocalScale().x, 1);
+
+    int frames = 0;
+    for (; frames < 240 && cane.IsActive(); ++frames) {
+        player.RunFrames();
+        const float angle = swing.LocalEulerAngles().z;
+        EXPECT_LE(std::abs(angle > 180 ? angle - 360 : angle), 35) << frames;
+        const Vec3 place = swing.Position();
+        EXPECT_TRUE(std::isfinite(place.x) && std::isfinite(place.y) && std::isfinite(place.z)) << frames;
+    }
+    EXPECT_LT(frames, 240) << "the cane hides once the board has settled";
+}
+
+using CanePoints = EngineTest;
+
+TEST_F(CanePoints, EveryPointUnderTheMarkerCountsHiddenOrNot) {
+    SceneObject& marker = Build(R"({"name": "MagicCanePos", "children": [
+        {"name": "Left", "active": false, "children": [{"name": "Low"}]}, {"name": "TopRight"}]})");
+    EXPECT_EQ(MagicCaneManager::ShowPoints(marker).size(), 4u);
 }
 
 TEST_F(FlowTest, AMatchBesideDuckweedBreaksItAndLowersItsTarget) {

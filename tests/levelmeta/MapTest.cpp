@@ -84,6 +84,14 @@ void LevelMap::GoBackAndThroughTheGate() {
     EXPECT_LT(Item(30).Position().z - 3.5f, Map().Camera_z_max());
 }
 
+// There is no level 61 to show, and its place would be the first of the second area.
+TEST_F(LevelMap, WhoeverHasWonEveryLevelArrivesAtTheLast) {
+    EnterMap("level61");
+    player.Wait(1.1);
+    EXPECT_EQ(MapId(), 2);
+    EXPECT_NEAR(Depth(), Item(30).Position().z - 3.5f, 0.001f);
+}
+
 TEST_F(LevelMap, PushingPastTheNearEndGoesBackAndTheGateLeadsOn) {
     EnterMap("level61");
     GoBackAndThroughTheGate();

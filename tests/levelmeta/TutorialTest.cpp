@@ -77,6 +77,21 @@ TEST(TutorialTest, TheDialogTypesAndATouchCompletesAMessageWithoutEndingTheStep)
     EXPECT_TRUE(Tutorial().IsAwaitingPlayer());
 }
 
+// Before any step has named a style, messages show in the default one.
+TEST(TutorialTest, AFirstStepWithMessagesAndNoStyleShowsThemAndGoesOn) {
+    PlayedGame game({});
+    ModelDataRoot::Instance().GetGuideData().SaveGuideBaseInfo(
+        {.GuideId = 900, .DialogMsgList = {"一", "二"}, .GuideType = AllEnum::GameGuideType::GGT_Dialog});
+    const auto shown = [&] { return screen::TextOf(game.Until("Txt_DialogMessage")).value(); };
+    PostToClient(GameMessageDefine::Open_Game_Guide_Msg, 900);
+    game.Wait(0.2);
+    EXPECT_EQ(shown(), "一");
+    game.TapAt({500, 500});
+    game.Wait(0.2);
+    EXPECT_EQ(shown(), "二");
+    EXPECT_TRUE(Tutorial().IsAwaitingPlayer());
+}
+
 // Two screens may ask for the same guide while its dialog is still open.
 TEST(TutorialTest, AGuideStartedAgainTypesItsDialogAnew) {
     PlayedGame game({});

@@ -76,16 +76,19 @@ TEST_F(CheckInTest, ASignReplyOfNoDaysMarksNoneAndASignedDayIsGreyAllOver) {
     EXPECT_EQ(day.Require<Text>("Num").color, kBlack);
 }
 
-TEST_F(CheckInTest, AMonthReplyOfNoDaysSignedMarksNoDay) {
-    OpenMonthAfter(0);
+// Today is signed all the same, so the button no longer signs.
+TEST_F(CheckInTest, AMonthReplyOfNoDaysSignedMarksNoDayButClosesTheSign) {
     const std::pair<int, const char*> replies[] = {{ProtocolMessageDefine::BS_MonthCheckIn, "_signInNumber"},
                                                    {ProtocolMessageDefine::BS_CheckMonthCheckIn, "_signInNum"}};
     for (const auto& [what, key] : replies) {
+        OpenMonthAfter(0);
+        Play("enabled Bottom/CheckIn");
         PostToClient(Message{.what = what,
                              .obj = Payload(ActionResult{
                                  {"_result", what == ProtocolMessageDefine::BS_MonthCheckIn ? 1 : 2}, {key, 0}})});
         player.Wait(0.5);
         EXPECT_FALSE(IsShown("Panel/Grid/0/Mask")) << what;
+        Play("disabled Bottom/CheckIn\ntap BG/Top/Exit\ngone BG/Top");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "baker/LevelSource.h"
 
+#include <fmt/format.h>
 #include <sstream>
 
 #include "engine/base/Strings.h"
@@ -37,6 +38,9 @@ constexpr Code kPanelCodes[] = {
     {"i", "IceLayerPanel"},   {"b", "BubblePanel"},    {"k", "InkPanel"},        {"f", "FrostPanel"},
     {"g", "SeaGarbagePanel"}, {"r", "RockPanel"},      {"s", "StonePanel"},      {"t", "APanelTemplate"},
 };
+
+// The kinds that show each hit with a break effect named after their strength.
+constexpr std::string_view kBreakingPanels[] = {"WeedsHeapPanel", "IceLayerPanel", "SeaGarbagePanel"};
 
 constexpr Code kEdgeCodes[] = {
     {".", "BlankSubPanel"},         {"wall", "WallSubPanel"},  {"rail", "HandraillSubPanel"},
@@ -203,6 +207,9 @@ void Reader::ReadPart(const std::string& part, int x, int y) {
         m_Layout.ColorArray[cell] = NumberOf(part);
     } else {
         const auto [type, strength] = ReadTypeAndStrength(kPanelCodes, part);
+        const bool breaksVisibly = std::ranges::count(kBreakingPanels, kPanelCodes[type].typeName) > 0;
+        Require(strength <= LevelLayoutInfo::kMostPanelStrength || !breaksVisibly,
+                fmt::format("{} is stronger than its break effects go, {}", part, LevelLayoutInfo::kMostPanelStrength));
         m_Layout.multiPanelArray[cell].panelArray.push_back(type);
         m_Layout.multiPanelArray[cell].pStrength.push_back(strength);
     }

@@ -110,7 +110,8 @@ void AdManager::OnStarted() {
 }
 
 void AdManager::OnFrame() {
-    // Cleared even without a callback, or the next rewarded ad would pay as soon as it is asked for.
+    // Deliberately cleared also when there is no callback to pay: left set, a reward that nobody waited for would pay
+    // the next rewarded ad as soon as that is asked for, before its video has been watched.
     if (std::exchange(waitReward, false) && callBack) {
         // A copy, because the callback may ask for the next ad and so replace itself.
         const AdCallback callback = callBack;

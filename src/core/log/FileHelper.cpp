@@ -79,7 +79,7 @@ void FileHelper::WriteFile(Text data, Text dirPath, Text fileName, Text extensio
 }
 
 std::optional<std::string> FileHelper::ReadFile(Text filePath) {
-    std::optional<std::string> bytes = marlune::ReadFile(filePath);
+    std::optional<std::string> bytes = ReadIntactFile(filePath);
     if (!bytes) {
         return std::nullopt;
     }

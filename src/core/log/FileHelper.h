@@ -24,7 +24,8 @@ public:
     static void WriteFile(Text data, Text path, Text extension);
     static void WriteFile(Text data, Text dirPath, Text fileName, Text extension);
 
-    // Nothing for a missing file. A byte-order mark is honoured and dropped.
+    // Nothing for a missing file, nor, after the damaged-file line, for a damaged one. A byte-order mark is honoured
+    // and dropped.
     static std::optional<std::string> ReadFile(Text filePath);
     static std::optional<std::string> ReadFile(Text path, Text extension);
     static std::optional<std::string> ReadFile(Text dirPath, Text fileName, Text extension);

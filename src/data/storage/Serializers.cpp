@@ -23,17 +23,6 @@ std::string FileName(const std::string& path, std::string_view extension) {
     return std::string(path).append(extension);
 }
 
-// Null when the file is missing, and also, with an error line, when it is damaged.
-template <class Read>
-std::optional<std::string> ReadOrLog(const std::string& file, Read read) {
-    try {
-        return read();
-    } catch (const DamagedFile& error) {
-        LogDamagedFile(file, error.Damage());
-        return std::nullopt;
-    }
-}
-
 template <class Parse>
 std::shared_ptr<void> ParseOrLog(const StoredType& type, const std::string& file, Parse parse) {
     try {
@@ -54,8 +43,7 @@ std::string JoinPath(std::string_view dirPath, std::string_view fileName) {
 
 std::shared_ptr<void> JsonSerializaed::LoadObject(const StoredType& type, const std::string& path, bool isResPath) {
     const std::string file = FileName(path, extension);
-    const std::optional<std::string> text =
-        ReadOrLog(file, [&] { return isResPath ? Resources::Read(path, extension) : FileHelper::ReadFile(file); });
+    const std::optional<std::string> text = isResPath ? Resources::Read(path, extension) : FileHelper::ReadFile(file);
     if (!text) {
         return nullptr;
     }
@@ -78,8 +66,7 @@ void JsonSerializaed::SaveObject(const void* object, const FieldType& type, cons
 std::shared_ptr<void> NormalSerializaed::LoadObject(const StoredType& type, const std::string& path, bool isResPath) {
     const std::string file = FileName(path, extension);
     Console::Log(fmt::format("[NormalSerializaed] Load<{}> {}", NameForLog(type.fields), file));
-    const std::optional<std::string> bytes =
-        ReadOrLog(file, [&] { return isResPath ? Resources::Read(path, extension) : ReadFile(file); });
+    const std::optional<std::string> bytes = isResPath ? Resources::Read(path, extension) : ReadIntactFile(file);
     if (!bytes) {
         return nullptr;
     }

@@ -39,6 +39,9 @@ struct WeightedLayout {
 
 struct LevelLayoutInfo {
     static constexpr std::string_view kTypeName = "LevelLayoutInfo";
+    // The strongest that a layer of a kind that breaks visibly can be: such a kind has a break effect for every
+    // strength up to this, named after it.
+    static constexpr int kMostPanelStrength = 4;
 
     int SeaAreaID = 1;
     int LevelID = 1;

@@ -65,12 +65,7 @@ fs::path PreferencesFile() {
 }
 
 Json ReadPreferences() {
-    std::string text;
-    try {
-        text = ReadFile(PreferencesFile()).value_or("");
-    } catch (const DamagedFile& error) {
-        LogDamagedFile(PreferencesFile().string(), error.Damage());
-    }
+    const std::string text = ReadIntactFile(PreferencesFile()).value_or("");
     const Json json = Json::parse(text, nullptr, false);
     return json.is_object() ? json : Json::object();
 }

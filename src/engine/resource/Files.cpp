@@ -109,6 +109,15 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return ReadWhole(path, file, CheckedSize(path, facts));
 }
 
+std::optional<std::string> ReadIntactFile(const fs::path& path) {
+    try {
+        return ReadFile(path);
+    } catch (const DamagedFile& error) {
+        LogDamagedFile(path.string(), error.Damage());
+        return std::nullopt;
+    }
+}
+
 void LogDamagedFile(std::string_view file, std::string_view damage) {
     Console::Error(fmt::format("{} is damaged and counts as missing: {}", file, damage));
 }

@@ -32,6 +32,10 @@ private:
 // Null when there is no such file. Throws DamagedFile for one that is there and cannot be read whole.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+// Null when there is no such file, and also, after the damaged-file line, when it is damaged: what the game reads
+// goes through this, so that a damaged file of any kind costs the player no more than a missing one.
+std::optional<std::string> ReadIntactFile(const std::filesystem::path& path);
+
 // False when there is no such file; throws DamagedFile as ReadFile would, without reading anything.
 bool IsReadableFile(const std::filesystem::path& path);
 

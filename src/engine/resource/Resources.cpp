@@ -46,14 +46,22 @@ std::optional<fs::path> Resources::Find(std::string_view key, std::string_view e
 
 std::optional<std::string> Resources::Read(std::string_view key, std::string_view extension) {
     const std::optional<fs::path> path = Find(key, extension);
-    return path ? ReadFile(*path) : std::nullopt;
+    return path ? ReadIntactFile(*path) : std::nullopt;
 }
 
 std::string Resources::Require(std::string_view key, std::string_view extension) {
-    if (std::optional<std::string> bytes = Read(key, extension)) {
-        return std::move(*bytes);
+    const std::string name = std::string(key).append(extension);
+    std::optional<std::string> bytes;
+    try {
+        const std::optional<fs::path> path = Find(key, extension);
+        bytes = path ? ReadFile(*path) : std::nullopt;
+    } catch (const DamagedFile& error) {
+        throw ContentError(name + ": " + error.Damage());
     }
-    throw ContentError(std::string(key).append(extension) + ": no such file");
+    if (!bytes) {
+        throw ContentError(name + ": no such file");
+    }
+    return std::move(*bytes);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {

@@ -54,11 +54,4 @@ std::shared_ptr<BorderRange> BoundaaryManager::GetBorderRangeByIndex(int index) 
     return m_BorderRange_Dict[index] = range;
 }
 
-std::shared_ptr<BorderRange> BoundaaryManager::RangeOfFish(int swimBoardNo) {
-    if (std::shared_ptr<BorderRange> range = GetBorderRangeByIndex(swimBoardNo)) {
-        return range;
-    }
-    throw std::out_of_range(fmt::format("this scene has no swim range {}", swimBoardNo));
-}
-
 }  // namespace marlune

@@ -15,8 +15,6 @@ public:
 
     // Null when the key holds no layer that the scene has.
     std::shared_ptr<BorderRange> GetBorderRangeByIndex(int index);
-    // The same, but it throws where that gives null.
-    std::shared_ptr<BorderRange> RangeOfFish(int swimBoardNo);
     std::shared_ptr<BorderRange> GetTotalBorderRange() const { return m_FishTankBorderRange; }
 
 private:

@@ -52,14 +52,16 @@ SceneObject& PreviewFishesSceneManager::GetSingleFish(int fishId, SceneObject& p
     return object;
 }
 
-SceneObject& PreviewFishesSceneManager::GetFishGo(const std::shared_ptr<UserFishInfo>& record) {
-    return ShowOneFTFish(record).Object();
+Ref<SceneObject> PreviewFishesSceneManager::GetFishGo(const std::shared_ptr<UserFishInfo>& record) {
+    const Ref<FTFish> fish = ShowOneFTFish(record);
+    return fish ? Ref<SceneObject>(fish->Object()) : nullptr;
 }
 
 SceneObject& PreviewFishesSceneManager::SetFishInfo(int fishId) {
     SceneObject& object = GetSingleFish(fishId, *transform_FishParent, Vec3(0));
     FTFish& fish = object.Require<FTFish>();
-    object.SetPosition(m_BoundaaryManager->RangeOfFish(fish.m_UserFishInfo->SwimBoardNo)->RandomPosOnBorderRange());
+    const std::shared_ptr<BorderRange> range = TankModels::SwimRangeOf(*m_BoundaaryManager, *fish.m_UserFishInfo);
+    object.SetPosition(range ? range->RandomPosOnBorderRange() : transform_FishParent->Position());
     fish.SetEnabled(true);
     if (const Ref<FTFishInteractCtrl> drag = object.GetComponent<FTFishInteractCtrl>()) {
         drag->SetEnabled(true);
@@ -122,17 +124,23 @@ void PreviewFishesSceneManager::OnInit() {
 void PreviewFishesSceneManager::LoadAllFish() {
     const std::map<int, FishTuning> fishsXml = XmlTool::LoadXml();
     for (int fishId = 1; fishId <= FishTotal; ++fishId) {
-        FTFish& fish = ShowOneFTFish(NewRecord(fishId));
-        if (const auto tuning = fishsXml.find(fishId); tuning != fishsXml.end()) {
-            ApplyTuning(fish, tuning->second);
+        const Ref<FTFish> fish = ShowOneFTFish(NewRecord(fishId));
+        if (!fish) {
+            continue;
         }
-        fishList.emplace_back(fish);
+        if (const auto tuning = fishsXml.find(fishId); tuning != fishsXml.end()) {
+            ApplyTuning(*fish, tuning->second);
+        }
+        fishList.push_back(fish);
     }
     ReleaseAllFish();
 }
 
-FTFish& PreviewFishesSceneManager::ShowOneFTFish(const std::shared_ptr<UserFishInfo>& record) {
-    const std::shared_ptr<BorderRange> range = m_BoundaaryManager->RangeOfFish(record->SwimBoardNo);
+Ref<FTFish> PreviewFishesSceneManager::ShowOneFTFish(const std::shared_ptr<UserFishInfo>& record) {
+    const std::shared_ptr<BorderRange> range = TankModels::SwimRangeOf(*m_BoundaaryManager, *record);
+    if (!range) {
+        return nullptr;
+    }
     SceneObject& object = CreateFishObject(*record, range->RandomPosOnBorderRange());
     if (!object.GetComponent<FTFish>()) {
         object.AddComponent<FTFish>().SetEnabled(false);
@@ -140,7 +148,7 @@ FTFish& PreviewFishesSceneManager::ShowOneFTFish(const std::shared_ptr<UserFishI
     FTFish& fish = object.Require<FTFish>();
     fish.FishBorderRange = range;
     fish.m_UserFishInfo = record;
-    return fish;
+    return Ref<FTFish>(fish);
 }
 
 SceneObject& PreviewFishesSceneManager::CreateFishObject(const UserFishInfo& record, Vec3 point) {

@@ -21,9 +21,10 @@ public:
     static constexpr const char* kSizeNode = "unify_Size";
     static float WidthOf(const SceneObject& fish);
 
-    // These take a model from the pool, which is named by its id.
+    // These take a model from the pool, which is named by its id. A kind whose swim range the scene lacks is left
+    // out, with an error line, and gives null.
     SceneObject& GetSingleFish(int fishId, SceneObject& parent, Vec3 position);
-    SceneObject& GetFishGo(const std::shared_ptr<UserFishInfo>& record);
+    Ref<SceneObject> GetFishGo(const std::shared_ptr<UserFishInfo>& record);
     // Somewhere in its swim range, and started.
     SceneObject& SetFishInfo(int fishId);
 
@@ -57,7 +58,7 @@ private:
     void LoadFishTankBG(int fishTankId);
     void OnInit();
     void LoadAllFish();
-    FTFish& ShowOneFTFish(const std::shared_ptr<UserFishInfo>& record);
+    Ref<FTFish> ShowOneFTFish(const std::shared_ptr<UserFishInfo>& record);
     SceneObject& CreateFishObject(const UserFishInfo& record, Vec3 point);
     void ReleaseAllFish();
     void ReleaseSingleFish(int fishId);

@@ -23,18 +23,14 @@ constexpr CameraPlace kPlaces[] = {
 
 }  // namespace
 
-void CameraParamLoad::SetCameaParam(int fishTankId) {
-    m_IsChosenByScene = true;
-    Place(fishTankId);
-}
-
+// A friend's tank scene activates the camera before its manager, whose place for the friend's tank therefore stays.
 void CameraParamLoad::OnActivated() {
-    if (const auto entry = PlayerprefsMg::Get(PlayerprefsStr::INTO_FISH_TANK_INFO); entry && !m_IsChosenByScene) {
-        Place(entry->OpenFishTankId);
+    if (const auto entry = PlayerprefsMg::Get(PlayerprefsStr::INTO_FISH_TANK_INFO)) {
+        SetCameaParam(entry->OpenFishTankId);
     }
 }
 
-void CameraParamLoad::Place(int fishTankId) const {
+void CameraParamLoad::SetCameaParam(int fishTankId) const {
     const auto row = std::ranges::find(kPlaces, fishTankId, &CameraPlace::fishTankId);
     const CameraPlace place = row == std::end(kPlaces) ? CameraPlace() : *row;
     Object().SetPosition(place.position);

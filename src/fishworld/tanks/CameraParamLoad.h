@@ -1,4 +1,5 @@
-// Places a tank scene's camera for the kind of tank: the one that the blackboard names, unless the scene has chosen.
+// Places a tank scene's camera for the kind of tank: on every activation the one that the blackboard names, and
+// whichever a scene asks for. Without a record on the blackboard the camera stays where it is.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -7,15 +8,10 @@ namespace marlune {
 
 class CameraParamLoad : public Component {
 public:
-    void SetCameaParam(int fishTankId);
+    void SetCameaParam(int fishTankId) const;
 
 protected:
     void OnActivated() override;
-
-private:
-    void Place(int fishTankId) const;
-
-    bool m_IsChosenByScene = false;
 };
 
 }  // namespace marlune

@@ -55,15 +55,12 @@ void MagicCane::OnFrame() {
     MagicCaneShake(Time::DeltaTime());
 }
 
-// At scale 0 the swinging part has no place in the world to be turned from, so growing comes first.
 void MagicCane::MagicCaneShake(float deltaTime) {
+    Rock(deltaTime);
     if (m_IsShowIng) {
         Grow(deltaTime);
     } else {
         Shrink(deltaTime);
-    }
-    if (Object().LocalScale().x > kVanishedScale) {
-        Rock(deltaTime);
     }
 }
 

@@ -15,10 +15,14 @@ constexpr Vec2 kShotScatter{2, 1};
 
 }  // namespace
 
+std::vector<Ref<SceneObject>> MagicCaneManager::ShowPoints(SceneObject& marker) {
+    std::vector<Ref<SceneObject>> points;
+    marker.ForEachInTree(Search::IncludeInactive, [&points](SceneObject& point) { points.emplace_back(point); });
+    return points;
+}
+
 void MagicCaneManager::OnCreated() {
-    Object().Child("MagicCanePos").ForEachInTree(Search::ActiveOnly, [this](SceneObject& point) {
-        m_AllShowPosArr.emplace_back(point);
-    });
+    m_AllShowPosArr = ShowPoints(Object().Child("MagicCanePos"));
     m_TargetShowPos = Object().Child("MagicCanePos/TopRight");
 }
 

@@ -11,6 +11,9 @@ namespace marlune {
 
 class MagicCaneManager : public Component {
 public:
+    // The marker and everything below it, hidden or not: where the cane may pop up.
+    static std::vector<Ref<SceneObject>> ShowPoints(SceneObject& marker);
+
     void OnInit(int levelId);
     void GameSettlement() const { m_MagicCane->MagicCaneClose(); }
     void GameOver() const { m_MagicCane->MagicCaneClose(); }

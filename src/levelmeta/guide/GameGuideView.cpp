@@ -11,21 +11,29 @@ namespace marlune {
 namespace {
 
 constexpr const char* kStyleFolder = "Prefabs/UI/CommonScene/GuideView";
+// For messages that come before any step has named a style.
+constexpr const char* kDefaultStyle = "DialogMiddle";
 constexpr const char* kTypingRoutine = "showMessageText";
 
 }  // namespace
 
+// An empty name keeps the style that is loaded, but a first step with messages and no style shows them in the
+// default one, rather than nowhere.
 void GameGuideView::LoadDialogStyle(const std::string& styleName, Action nextAction) {
-    if (styleName.empty()) {
+    const std::string name = !styleName.empty() || m_DialogViewGo ? styleName : kDefaultStyle;
+    if (name.empty()) {
         return;
     }
-    if (!m_DialogViewGo || styleName != m_LastLoadDialog) {
+    if (!m_DialogViewGo || name != m_LastLoadDialog) {
         if (m_DialogViewGo) {
             m_DialogViewGo->DestroyNow();
         }
-        if (const auto prefab = ResManager::Instance().Load<Prefab>(kStyleFolder, styleName, true)) {
+        if (const auto prefab = ResManager::Instance().Load<Prefab>(kStyleFolder, name, true)) {
             m_DialogViewGo = prefab->Instantiate(Object());
         }
+    }
+    if (!m_DialogViewGo) {
+        return;
     }
     m_DialogViewGo->SetActive(true);
     Txt_DialogMessage = m_DialogViewGo->Require<Text>("DialogPos/Txt_DialogMessage");
@@ -34,7 +42,7 @@ void GameGuideView::LoadDialogStyle(const std::string& styleName, Action nextAct
     Btn_NextMessage->Object().SetActive(false);
     Btn_NextMessage->onClick.Clear();
     Btn_NextMessage->onClick.Add(this, std::move(nextAction));
-    m_LastLoadDialog = styleName;
+    m_LastLoadDialog = name;
 }
 
 void GameGuideView::HideMessageDialog() {
@@ -43,7 +51,12 @@ void GameGuideView::HideMessageDialog() {
     }
 }
 
+// Without a style, which the loader has already reported, a message counts as read at once: the tutorial goes on.
 void GameGuideView::ShowText(const std::string& text, bool typewriter) {
+    if (!Btn_NextMessage) {
+        m_CompleteShowMsg();
+        return;
+    }
     Btn_NextMessage->Object().SetActive(false);
     StopRoutine(kTypingRoutine);
     m_MessageText = text;

@@ -170,6 +170,7 @@ void LoginViewControl::StartGame() {
     const std::shared_ptr<UserInfo> user = lookup::User();
     PlayerprefsMg::Set(PlayerprefsStr::INTO_MAIN_SCENE_INFO, {.MapId = user->LastIntoSeaAreaID});
     const std::shared_ptr<const MapBaseInfo> map = MapRow(user->LastIntoSeaAreaID);
+    // Whoever has won every level finds the map at the last one, as there is no level beyond it to show.
     PlayerprefsMg::Set(
         PlayerprefsStr::GAME_START_LOAD,
         {.Load = false, .LevelId = std::min(user->CurCompleteMaxLevel, kFinalLevel), .CameraMove = true});

@@ -23,7 +23,7 @@ public:
     virtual void SetGridInfo(int index, std::shared_ptr<Picture> icon, const std::string& num) = 0;
     // Marks the whole month with `day` as today. Unless that is signed, a tap on it runs the action.
     virtual void SetGridInfo(int day, bool isCheckIn, Action action) = 0;
-    // Marks today signed.
+    // Marks today signed, and makes the check-in button unusable also when the day has no cell.
     virtual void SetGridInfo(int day) = 0;
 
     // The days that the three slots need, and the days signed.

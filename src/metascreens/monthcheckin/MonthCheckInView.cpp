@@ -114,8 +114,11 @@ void MonthCheckInView::SetGridInfo(int day, bool isSigned, Action action) {
     }
 }
 
+// A day with no cell, as after a count of no days, still closes today's sign.
 void MonthCheckInView::SetGridInfo(int day) {
-    ShowDay(*gridDic.at(day), kSignedDay);
+    if (const auto cell = gridDic.find(day); cell != gridDic.end()) {
+        ShowDay(*cell->second, kSignedDay);
+    }
     m_CheckIn->SetInteractable(false);
     // Otherwise the same day of the next month would count as marked already, and could not be signed.
     isCheckIn = true;

@@ -77,7 +77,7 @@ struct MonthCheckInViewControl::BindProcesser : Receiver<MonthCheckInViewControl
         if (ToastResult(msg, kSignResults)) {
             QXDebug::Log("成功签到");
             const int daysSigned = msg.Reply().Get<int>("_signInNumber");
-            owner->MarkSigned(LastSignedDay(daysSigned));
+            owner->View().SetGridInfo(LastSignedDay(daysSigned));
             owner->View().SetCheckInValue(daysSigned);
         } else if (ResultOf(msg) == kSignedToday) {
             QXDebug::Log("已签到");
@@ -144,16 +144,9 @@ void MonthCheckInViewControl::MarkToday(int daysSigned, bool isSignedToday) {
     if (isSignedToday) {
         const int today = LastSignedDay(daysSigned);
         View().SetGridInfo(today, true, nullptr);
-        MarkSigned(today);
+        View().SetGridInfo(today);
     } else {
         View().SetGridInfo(daysSigned, false, [this] { CheckIn(); });
-    }
-}
-
-// A count of no signed days leaves no cell to mark.
-void MonthCheckInViewControl::MarkSigned(int day) {
-    if (day >= 0) {
-        View().SetGridInfo(day);
     }
 }
 

@@ -21,7 +21,6 @@ private:
     void InitCheckInInfo();
     void SetMonthStatus();
     void MarkToday(int daysSigned, bool isSignedToday);
-    void MarkSigned(int day);
     void SetMonthValueStatus(const RecordList& list);
     void CheckIn();
     void MakeUpClick();

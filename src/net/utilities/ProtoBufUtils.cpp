@@ -38,7 +38,7 @@ void ProtoBufUtils::SerializeToFile(const ProtoMessage& obj, const std::filesyst
 }
 
 void ProtoBufUtils::DeserializeFromFile(const std::filesystem::path& serializeFilePath, ProtoMessage& obj) {
-    const std::optional<Bytes> data = ReadFile(serializeFilePath);
+    const std::optional<Bytes> data = ReadIntactFile(serializeFilePath);
     if (!data) {
         throw std::runtime_error("Cannot read " + serializeFilePath.string());
     }

@@ -19,23 +19,36 @@ constexpr const char* kLightFolder = "Prefabs/Effect/FiveBrizzEff";
 
 constexpr float kBlastSeconds = 1;
 constexpr float kCollectSeconds = 1.5f;
-// Empty for a kind that breaks unseen.
-std::string BreakEffectOf(const PanelDefinition* type) {
+using BreakTiming = AnimPlayManager::BreakTiming;
+
+struct BreakEffect {
+    // Empty for a kind that breaks unseen.
+    std::string prefix;
+    BreakTiming timing = BreakTiming::Clip;
+};
+
+BreakEffect BreakEffectOf(const PanelDefinition* type) {
     if (IsExactly<IceLayerPanel>(type)) {
-        return "icecube_boom_";
+        return {"icecube_boom_", BreakTiming::Clip};
     }
     if (IsExactly<WeedsHeapPanel>(type)) {
-        return "cao_boom_";
+        return {"cao_boom_", BreakTiming::Particles};
     }
-    return IsExactly<SeaGarbagePanel>(type) ? "refuse_boom_" : "";
+    if (IsExactly<SeaGarbagePanel>(type)) {
+        return {"refuse_boom_", BreakTiming::Clip};
+    }
+    return {};
 }
 
-// Gives the time until the last of them has ended.
-float StartClipAndParticles(SceneObject& effect) {
+// Gives the time that the effect stays.
+float StartBreak(SceneObject& effect, BreakTiming timing) {
     float seconds = 0;
-    if (const Ref<ClipPlayer> player = effect.GetComponent<ClipPlayer>()) {
+    if (const Ref<ClipPlayer> player = effect.GetComponent<ClipPlayer>(); player && timing != BreakTiming::Particles) {
         player->Play();
         seconds = player->ClipLength(player->DefaultClip());
+    }
+    if (timing == BreakTiming::Clip) {
+        return seconds;
     }
     for (const Ref<ParticleSystem>& particles : effect.GetComponentsInChildren<ParticleSystem>()) {
         particles->Play();
@@ -109,18 +122,19 @@ void AnimPlayManager::DoChangeSpecialPieceAnim(Vec3 position, float animTime, Ac
 }
 
 void AnimPlayManager::PanelDestoryAnim(const BoardPanel& bp) {
-    const std::string effect = BreakEffectOf(bp.pnd());
-    if (effect.empty()) {
+    const BreakEffect effect = BreakEffectOf(bp.pnd());
+    if (effect.prefix.empty()) {
         return;
     }
     const Ref<SceneObject> skin = bp.frontPanel() ? bp.frontPanel() : bp.backPanel();
-    PlayBreak("Prefabs/Effect/GameScene/PanelDestoryEff", effect + std::to_string(bp.durability()), bp.master->position,
-              skin ? skin : bp.defaultPanel);
+    PlayBreak("Prefabs/Effect/GameScene/PanelDestoryEff", effect.prefix + std::to_string(bp.durability()),
+              effect.timing, bp.master->position, skin ? skin : bp.defaultPanel);
 }
 
 void AnimPlayManager::PieceDestoryAnim(const GamePiece& gp) {
     if (IsExactly<LemnaMinorPiece>(gp.pd.Get())) {
-        PlayBreak("Prefabs/Effect/GameScene/PieceDestoryEff", "duckweed_boom", gp.master->position, gp.thisPiece);
+        PlayBreak("Prefabs/Effect/GameScene/PieceDestoryEff", "duckweed_boom", BreakTiming::Clip, gp.master->position,
+                  gp.thisPiece);
     }
 }
 
@@ -129,11 +143,11 @@ void AnimPlayManager::SubPanelImpedeAnim(const Board& moveBd, const SubBoardPane
     const bool isUpright = sbp.spt == SubPanelType::Horizontal && !isLevel;
     if (IsExactly<HandraillSubPanel>(sbp.spnd()) && sbp.subPanel && (isLevel || isUpright)) {
         PlayBreak("Prefabs/Effect/GameScene/SubPanleEff", isLevel ? "langan_boom_1" : "langan_boom",
-                  sbp.subPanel->Position(), sbp.subPanel);
+                  BreakTiming::Longer, sbp.subPanel->Position(), sbp.subPanel);
     }
 }
 
-void AnimPlayManager::PlayBreak(const std::string& folder, const std::string& name, Vec3 position,
+void AnimPlayManager::PlayBreak(const std::string& folder, const std::string& name, BreakTiming timing, Vec3 position,
                                 Ref<SceneObject> skin) {
     if (!skin) {
         return;
@@ -142,7 +156,7 @@ void AnimPlayManager::PlayBreak(const std::string& folder, const std::string& na
     if (const Ref<SceneObject> object = effect.Object()) {
         object->SetPosition(position + kTowardViewer);
         object->SetLocalScale(skin->LocalScale());
-        effect.Play<AnimControl>({}, StartClipAndParticles(*object));
+        effect.Play<AnimControl>({}, StartBreak(*object, timing));
     }
 }
 

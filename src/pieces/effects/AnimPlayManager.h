@@ -38,9 +38,14 @@ public:
     void PieceDestoryAnim(const GamePiece& gp);
     void SubPanelImpedeAnim(const Board& moveBd, const SubBoardPanel& sbp);
 
+    // What times a break effect: its clip, its particles, or the longer of the two. Under the first, particles play
+    // by themselves as the effect shows, and the clip has to last as long as they do.
+    enum class BreakTiming { Clip, Particles, Longer };
+
 private:
-    // Plays the prefab's own clip and particles at the size of the skin that breaks.
-    void PlayBreak(const std::string& folder, const std::string& name, Vec3 position, Ref<SceneObject> skin);
+    // Plays the prefab at the size of the skin that breaks.
+    void PlayBreak(const std::string& folder, const std::string& name, BreakTiming timing, Vec3 position,
+                   Ref<SceneObject> skin);
 
     EffectParms parms_Dic;
 };

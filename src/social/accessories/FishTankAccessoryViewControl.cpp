@@ -248,7 +248,8 @@ void FishTankAccessoryViewControl::ReceiveClick() const {
     }
 }
 
-// An effect below 1 is a share. A tank whose table row lists no effect for the milestone shows no tip for it.
+// An effect below 1 is a share. Deliberately, a tank whose table row lists no effect for the milestone shows no tip
+// for it, where reading the missing entry would fail the tap.
 void FishTankAccessoryViewControl::ButtonsClick() const {
     if (!userFishTankInfo) {
         return;

@@ -21,7 +21,7 @@ static_assert(ConnectionLimits{}.silence >= 2 * SocketConnect::HearInterval, "A 
 // Sockets take little of a thread; two keep one busy socket from delaying the rest.
 constexpr int kSocketThreads = 2;
 // The realm serves one request at a time; more than one worker lets an injected delay hold up only its own.
-constexpr int kWorkers = 4;
+constexpr int kWorkers = 2;
 // After the process ran out of descriptors.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 

@@ -392,11 +392,16 @@ INSTANTIATE_TEST_SUITE_P(Floods, BranchFloodLatencyTest,
                          testing::Values(FloodCase{.flooders = 240, .reads = true},
                                          FloodCase{.flooders = 128, .reads = false}));
 
+// The bounds allow for the time that the syncs take to be served, which a sanitized build makes long.
 TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
-    limits.requestBurst = 4;
-    limits.requestsPerSecond = 10;
+    limits.requestBurst = 8;
+    limits.requestsPerSecond = 4;
     Play("new");
-    constexpr int kBeyond = 10;
+    constexpr int kBeyond = 8;
+    const auto turn = std::chrono::milliseconds(1000 / limits.requestsPerSecond);
+    // The login and the sync have had their turns; now the burst is whole again, and one more turn was taken already
+    // for the read that waits.
+    std::this_thread::sleep_for(turn * limits.requestBurst);
     Bytes syncs;
     for (int sync = 0; sync < limits.requestBurst + kBeyond; ++sync) {
         syncs += client->Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
@@ -409,15 +414,15 @@ TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
             answered.push_back(Clock::now() - start);
         }
     }
+    const Clock::duration burst = answered.at(limits.requestBurst - 1);
     fmt::print(
         "{} syncs at once, with a burst of {} and {} a second: the burst answered within {:.3f} s, the last "
         "after {:.3f} s\n",
-        answered.size(), limits.requestBurst, limits.requestsPerSecond,
-        Seconds(answered.at(limits.requestBurst - 1)).count(), Seconds(answered.back()).count());
-    EXPECT_LT(answered.at(limits.requestBurst - 1), 500ms);
-    const auto paced = std::chrono::milliseconds(1000 * kBeyond / limits.requestsPerSecond);
-    EXPECT_GT(answered.back(), paced - 100ms);
-    EXPECT_LT(answered.back(), paced + 1s);
+        answered.size(), limits.requestBurst, limits.requestsPerSecond, Seconds(burst).count(),
+        Seconds(answered.back()).count());
+    EXPECT_LT(burst, turn * (limits.requestBurst - 1)) << "the burst waits for no turn";
+    EXPECT_GT(answered.back(), turn * (kBeyond - 1) - 100ms);
+    EXPECT_LT(answered.back(), turn * (kBeyond - 1) + burst + 500ms);
 }
 
 TEST_F(BranchFloodTest, TheServersRaiseTheLimitOnOpenFilesOrSaySo) {

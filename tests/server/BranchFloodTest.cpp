@@ -143,7 +143,9 @@ protected:
         return BranchPort();
     }
 
-    AccountFrames FramesOf(const std::string& device, int syncs) {
+    // The accounts are made beforehand, since the players all come from one address, which may register only a few.
+    AccountFrames FramesOf(const std::string& device, int syncs, const std::string& preset = "new") {
+        servers->PrepareAccount(device, AccountPreset::Named(preset));
         TestClient account(servers->Url(), device);
         AccountFrames frames{account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}})};
         for (int sync = 0; sync < syncs; ++sync) {
@@ -152,8 +154,9 @@ protected:
         return frames;
     }
 
-    // A new device registers, logs in and syncs, retrying until it is in.
+    // A new player looks up the branch, logs in and syncs, retrying until it is in.
     Clock::duration TimeToGetIn(const std::string& device) {
+        servers->PrepareAccount(device, AccountPreset::Named("new"));
         const Clock::time_point start = Clock::now();
         for (int attempt = 0; Clock::now() - start < 10s; ++attempt) {
             try {
@@ -223,8 +226,7 @@ TEST_F(BranchFloodTest, PlayersWhoDoNotReadHoldLittleAndGiveItAllBackAtOnce) {
     std::vector<Bytes> floods;
     for (int flooder = 0; flooder < kFlooders; ++flooder) {
         const std::string device = fmt::format("flooder-{}", flooder);
-        servers->PrepareAccount(device, AccountPreset::Named("level61"));
-        const AccountFrames frames = FramesOf(device, kSyncs);
+        const AccountFrames frames = FramesOf(device, kSyncs, "level61");
         floods.push_back(frames.login + Joined(frames.syncs));
     }
     malloc_trim(0);

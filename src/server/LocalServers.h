@@ -50,9 +50,10 @@ struct ConnectionLimits {
     int registrationBurst = 16;
     double registrationsPerMinute = 4;
     // The requests that one branch connection may send: a burst at once, then so many a second. Those beyond wait,
-    // unread, for their turn. A player sends far fewer; the tests' scripted play, on its fast clock, up to a hundred.
-    int requestBurst = 128;
-    int requestsPerSecond = 32;
+    // unread, for their turn. A player sends far fewer; the tests' scripted play, on its fast clock, up to a hundred,
+    // which these leave as fast as it is.
+    int requestBurst = 256;
+    int requestsPerSecond = 128;
 };
 
 struct ServerOptions {

@@ -344,7 +344,7 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
     constexpr auto kEvery = 1s;
     constexpr int kSyncsEach = 16;
     constexpr auto kFloodUnderWay = 1s;
-    constexpr auto kMeasured = 12s;
+    constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
     const int port = StartWithAPlayer();
     client.reset();
     std::vector<AccountFrames> frames;

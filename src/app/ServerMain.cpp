@@ -45,8 +45,12 @@ void AddLimitOptions(CLI::App& commandLine, server::ConnectionLimits& limits) {
                      "How long a new HTTP connection may wait to send its first bytes");
     AddSecondsOption(commandLine, "--request-time", limits.requestTime, "How long an HTTP request may take to come");
     AddSecondsOption(commandLine, "--send-time", limits.sendTime, "How long a client may take to read what it is sent");
-    AddCountOption(commandLine, "--send-queue", limits.sendQueueBytes,
-                   "The bytes that may wait to be sent to one client");
+    AddCountOption(commandLine, "--unread-bytes", limits.unreadBytes,
+                   "The bytes that one branch client may leave unread, in all; a whole sync must fit");
+    AddCountOption(commandLine, "--request-burst", limits.requestBurst,
+                   "The requests that one branch client may send at once");
+    AddCountOption(commandLine, "--requests-per-second", limits.requestsPerSecond,
+                   "The requests that it may send each second after those; more wait for their turn");
     AddCountOption(commandLine, "--registrations", limits.registrationBurst,
                    "The accounts that one address may make at once");
     AddCountOption(commandLine, "--registrations-per-minute", limits.registrationsPerMinute,

@@ -1,5 +1,7 @@
 #include "server/LocalServers.h"
 
+#include <fmt/format.h>
+#include <sys/resource.h>
 #include <condition_variable>
 #include <thread>
 
@@ -17,6 +19,31 @@ void RunClock(std::stop_token stop, Realm& realm) {
     std::condition_variable_any wakeUp;
     while (!wakeUp.wait_for(guard, stop, std::chrono::seconds(1), [&] { return stop.stop_requested(); })) {
         Guarded("the server's clock", [&] { realm.CatchUpOnlinePlayers(); });
+    }
+}
+
+// The descriptors that the process holds besides the servers' connections: the accounts, the log, the game's files.
+constexpr rlim_t kOtherDescriptors = 256;
+
+// One for each connection that either server may hold at once.
+rlim_t DescriptorsNeeded(const ConnectionLimits& limits) {
+    return kOtherDescriptors + limits.connections + limits.masterConnections;
+}
+
+// The usual soft limit is 1,024 open files, which a few hundred connections would reach; the hard one is the ceiling.
+void RaiseOpenFileLimit(const ConnectionLimits& limits) {
+    const rlim_t needed = DescriptorsNeeded(limits);
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= needed) {
+        return;
+    }
+    files.rlim_cur = std::min(needed, files.rlim_max);
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < needed) {
+        getrlimit(RLIMIT_NOFILE, &files);
+        Console::Error(
+            fmt::format("The servers may hold {} open files, but the system lets them open only {}: "
+                        "raise the limit (ulimit -n), or lower --connections and --master-connections",
+                        needed, files.rlim_cur));
     }
 }
 
@@ -41,7 +68,10 @@ struct LocalServers::Parts {
     std::jthread clock;
 };
 
-LocalServers::LocalServers(const ServerOptions& options) : m_Parts(std::make_unique<Parts>(options)) {}
+LocalServers::LocalServers(const ServerOptions& options) {
+    RaiseOpenFileLimit(options.limits);
+    m_Parts = std::make_unique<Parts>(options);
+}
 
 LocalServers::~LocalServers() {
     m_Parts->gate.EndDelays();

@@ -19,8 +19,9 @@ struct Account;
 
 // What strangers may hold on to. A connection beyond a limit on the number of them is closed at once.
 struct ConnectionLimits {
-    // The branch server's connections, in all and from one address.
-    int connections = 256;
+    // The branch server's connections, in all and from one address. Each holds a descriptor; the servers raise the
+    // process's limit on open files to what these need as they start.
+    int connections = 4096;
     int connectionsPerAddress = 16;
     // The master's connections, in all and from one address, from when they open until they close.
     int masterConnections = 4096;
@@ -39,13 +40,20 @@ struct ConnectionLimits {
     // its body, within `requestTime`.
     std::chrono::milliseconds firstBytesTime{2'000};
     std::chrono::milliseconds requestTime{10'000};
-    // What may wait to be sent on a connection, and how long one write may take, before the connection is closed.
-    std::size_t sendQueueBytes = 4 * 1024 * 1024;
+    // What a branch connection may leave unread, in its queue and in the system's buffer together. A client that does
+    // not read is sent nothing more, and is closed once that has waited `sendTime`, or when a push would overflow
+    // it. A whole sync must fit: a full account's takes some 30 KB. On the master, a write may take `sendTime`.
+    std::size_t unreadBytes = 256 * 1024;
     std::chrono::milliseconds sendTime{10'000};
     // The new accounts that one address may make at once, and then how many more each minute: enough for a family or
     // a class behind one router, too few for a stranger to fill the disk.
     int registrationBurst = 16;
     double registrationsPerMinute = 4;
+    // The requests that one branch connection may send: a burst at once, then so many a second. Those beyond wait,
+    // unread, for their turn. A player sends far fewer; the tests' scripted play, on its fast clock, up to a hundred,
+    // which these leave as fast as it is.
+    int requestBurst = 256;
+    int requestsPerSecond = 128;
 };
 
 struct ServerOptions {

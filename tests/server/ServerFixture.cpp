@@ -41,6 +41,9 @@ struct FixtureTables {
 
 ServerFixture::ServerFixture() {
     static const FixtureTables tables;
+    // A test asks far faster than a player would; those of the pace set it back.
+    limits.requestBurst = kTestPace;
+    limits.requestsPerSecond = kTestPace;
 }
 
 void ServerFixture::StartServers() {

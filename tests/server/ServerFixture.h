@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 class ServerFixture : public testing::Test {
 protected:
     static constexpr const char* kDevice = "the-test-device";
+    static constexpr int kTestPace = 1'000'000;
 
     ServerFixture();
 

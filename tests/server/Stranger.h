@@ -25,6 +25,8 @@ public:
     // Whether the server closes the connection within the wait, seen without reading what it has sent: a server that
     // drops a connection with requests still unread resets it.
     bool IsCutOffWithin(std::chrono::milliseconds wait);
+    // For a test that polls many strangers at once.
+    int Descriptor() const { return m_Socket; }
 
 private:
     // Whether the server closed the connection; what came before is added to `kept` unless that is null.

@@ -132,7 +132,8 @@ TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
 
 TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {
     // Less than one sync, which a client that reads gets all the same.
-    limits.sendQueueBytes = 1024;
+    limits.unreadBytes = 64 * 1024;
+    limits.sendTime = 1s;
     Play("midgame");
     TestClient account(servers->Url(), "flooder");
     Stranger flooder("127.0.0.2", BranchPort(), 4096);

@@ -6,7 +6,6 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <atomic>
-#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -111,12 +110,6 @@ std::optional<Bytes> TcpStream::ReadFrame(int maxSize, std::optional<Deadline> d
     }
     bytes.resize(length);
     return m_State->ReadExactly(bytes, deadline) ? std::optional(std::move(bytes)) : std::nullopt;
-}
-
-void TcpStream::LimitSendBuffer(std::size_t bytes) {
-    asio::error_code ignored;
-    const int size = static_cast<int>(std::min<std::size_t>(bytes, std::numeric_limits<int>::max()));
-    m_State->socket.set_option(asio::socket_base::send_buffer_size(size), ignored);
 }
 
 std::string TcpStream::PeerAddress() const {

@@ -25,8 +25,6 @@ public:
     // None once either end has closed. Throws for a socket error, for a count that is negative or above maxSize, and
     // when the whole frame has not come by the deadline.
     std::optional<Bytes> ReadFrame(int maxSize, std::optional<Deadline> deadline = std::nullopt);
-    // What the system may hold of what was written and not yet taken by the peer. It may take less, or more.
-    void LimitSendBuffer(std::size_t bytes);
     // The IPv4 address of the other end, as text; empty once that has gone.
     std::string PeerAddress() const;
     // Ends both directions, and with them any read that is waiting.

@@ -1,221 +1,140 @@
 #include "server/transport/BranchServer.h"
 
-#include <atomic>
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/post.hpp>
+#include <asio/strand.hpp>
 #include <condition_variable>
+#include <map>
+#include <thread>
 
-#include "engine/base/Log.h"
 #include "net/transport/SocketConnect.h"
+#include "server/transport/BranchConnection.h"
 
 namespace marlune::server {
+namespace {
+
+using asio::ip::tcp;
 
 static_assert(ConnectionLimits{}.silence >= 2 * SocketConnect::HearInterval, "A player who idles would be let go");
 
-// What the realm sends waits in the connection's queue, for its own thread to write, so that a peer that does not read
-// holds up nobody else. One whose queue overflows is closed.
-class BranchServer::Connection final : public Session {
-public:
-    Connection(Realm& realm, Gate& gate, const ConnectionLimits& limits, std::unique_ptr<TcpStream> stream,
-               std::unique_ptr<Admittance::Place> place)
-        : m_Realm(realm),
-          m_Gate(gate),
-          m_Limits(limits),
-          m_Stream(std::move(stream)),
-          m_Place(std::move(place)),
-          m_LoginDue(std::chrono::steady_clock::now() + limits.loginTime),
-          m_Writer(&Connection::SendQueued, this),
-          m_Reader(&Connection::Serve, this) {}
-    ~Connection() { Close(); }
+// Sockets take little of a thread; two keep one busy socket from delaying the rest.
+constexpr int kSocketThreads = 2;
+// The realm serves one request at a time; more than one worker lets an injected delay hold up only its own.
+constexpr int kWorkers = 2;
+// After the process ran out of descriptors.
+constexpr std::chrono::milliseconds kAcceptPause{50};
 
-    bool HasEnded() const { return m_HasEnded; }
+}  // namespace
 
-    void Send(const Pushes& pushes, const std::optional<Reply>& reply) override {
-        Bytes frames;
-        for (const Push& push : pushes) {
-            frames += Frame({.actionId = push.id, .body = push.body});
-        }
-        if (reply) {
-            frames += Frame(*reply);
-        }
-        if (!Enqueue(std::move(frames))) {
-            Console::Log("The server closes a connection that does not take what it is sent");
-            Close();
+struct BranchServer::Service {
+    Service(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address, int port)
+        : limits(limits),
+          admittance(limits.connections, limits.connectionsPerAddress),
+          acceptor(asio::make_strand(io), {asio::ip::make_address_v4(address), static_cast<unsigned short>(port)}),
+          context{realm, gate, this->limits, workers, [this](BranchConnection& connection) { Forget(connection); }} {
+        Accept();
+        for (int thread = 0; thread < kSocketThreads; ++thread) {
+            threads.emplace_back([this] { io.run(); });
         }
     }
 
-    void Disconnect() override { Close(); }
-
-private:
-    Bytes Frame(const Reply& reply) const {
-        const Bytes packed = m_Realm.Pack(reply);
-        return wire::Counted(m_Compresses ? wire::Gzip(packed) : packed);
-    }
-
-    // False when the queue is full. A batch always fits into an empty one, so that a peer that reads gets whatever it
-    // asked for, however large.
-    bool Enqueue(Bytes frames) {
+    ~Service() {
         {
-            const std::lock_guard guard(m_QueueLock);
-            if (m_IsClosed || m_IsFinished) {
-                return true;
-            }
-            if (!m_Queue.empty() && m_Queue.size() + frames.size() > m_Limits.sendQueueBytes) {
-                return false;
-            }
-            m_Queue += frames;
-        }
-        m_QueueChanged.notify_one();
-        return true;
-    }
-
-    // None once the connection is closed, or has finished and has nothing left to send.
-    std::optional<Bytes> NextToSend() {
-        std::unique_lock guard(m_QueueLock);
-        m_QueueChanged.wait(guard, [this] { return !m_Queue.empty() || m_IsClosed || m_IsFinished; });
-        if (m_IsClosed || m_Queue.empty()) {
-            return std::nullopt;
-        }
-        return std::exchange(m_Queue, {});
-    }
-
-    void SendQueued() {
-        while (const std::optional<Bytes> frames = NextToSend()) {
-            try {
-                if (m_Stream->Write(*frames, m_Limits.sendTime)) {
-                    continue;
+            const std::lock_guard guard(lock);
+            isStopping = true;
+            for (const auto& [address, held] : open) {
+                if (const std::shared_ptr<BranchConnection> connection = held.lock()) {
+                    connection->Disconnect();
                 }
-                Console::Log("The server closes a connection that takes too long to read");
-            } catch (const std::exception& error) {
-                Console::Log(std::string("The server could not send: ") + error.what());
-            }
-            Close();
-        }
-    }
-
-    bool IsClosed() {
-        const std::lock_guard guard(m_QueueLock);
-        return m_IsClosed;
-    }
-
-    // Ends both threads soon, and drops what has not been sent.
-    void Close() {
-        {
-            const std::lock_guard guard(m_QueueLock);
-            m_IsClosed = true;
-            if (!m_IsReleased) {
-                m_Stream->Shutdown();
             }
         }
-        m_QueueChanged.notify_one();
-    }
-
-    // One that has not logged in has a little while from its start, or from a login that failed; one that has must
-    // say something, if only a heartbeat, within each silence.
-    std::optional<Bytes> NextPayload() {
-        // A shutdown does not stop what the peer sends from arriving.
-        if (IsClosed()) {
-            return std::nullopt;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        const bool isLoggedIn = m_Realm.IsLoggedIn(*this);
-        if (m_WasLoggedIn && !isLoggedIn) {
-            m_LoginDue = now + m_Limits.loginTime;
-        }
-        m_WasLoggedIn = isLoggedIn;
-        const auto deadline = isLoggedIn ? now + m_Limits.silence : m_LoginDue;
-        try {
-            return m_Stream->ReadFrame(kLargestRequest, deadline);
-        } catch (const std::exception& error) {
-            Console::Log(std::string("The server closes a connection: ") + error.what());
-            return std::nullopt;
-        }
-    }
-
-    void Serve() {
-        Guarded("the branch server", [this] {
-            while (const std::optional<Bytes> payload = NextPayload()) {
-                const Admission admission = m_Gate.Admit(*payload);
-                if (admission.fault == Fault::Kind::Drop) {
-                    return;
-                }
-                Answer(admission);
-            }
+        asio::post(acceptor.get_executor(), [this] {
+            asio::error_code ignored;
+            acceptor.close(ignored);
+            acceptPause.cancel();
         });
-        m_Realm.EndSession(*this);
-        // What was answered still goes out.
-        {
-            const std::lock_guard guard(m_QueueLock);
-            m_IsFinished = true;
-        }
-        m_QueueChanged.notify_one();
-        m_Writer.join();
-        // At once, and not when the connection is dropped, so that a peer which goes on sending finds it closed.
-        {
-            const std::lock_guard guard(m_QueueLock);
-            m_IsReleased = true;
-            m_Stream->Close();
-        }
-        m_Place.reset();
-        m_HasEnded = true;
+        std::unique_lock guard(lock);
+        allEnded.wait(guard, [this] { return open.empty(); });
+        guard.unlock();
+        work.reset();
+        io.stop();
+        threads.clear();
     }
 
-    // A heartbeat gets no reply, which would reach the client at a moment that no seed decides.
-    void Answer(const Admission& admission) {
-        m_Compresses = admission.fault == Fault::Kind::Compress;
-        if (admission.refusal) {
-            Send({}, admission.refusal);
-        } else if (admission.fault != Fault::Kind::Ignore && admission.request.actionId != wire::kHeartbeatId) {
-            m_Realm.AnswerOnBranch(admission.request, *this);
+    void Accept() {
+        acceptor.async_accept(asio::make_strand(io), [this](const asio::error_code& error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted) {
+                return;
+            }
+            if (!error) {
+                Admit(std::move(socket));
+            }
+            if (error && error != asio::error::connection_aborted) {
+                // Out of descriptors: those that are open may give some back.
+                acceptPause.expires_after(kAcceptPause);
+                acceptPause.async_wait([this](const asio::error_code& waited) {
+                    if (!waited) {
+                        Accept();
+                    }
+                });
+                return;
+            }
+            Accept();
+        });
+    }
+
+    // One too many is closed as it is dropped here.
+    void Admit(tcp::socket socket) {
+        asio::error_code error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        std::unique_ptr<Admittance::Place> place = error ? nullptr : admittance.Admit(peer.address().to_string());
+        if (!place) {
+            return;
+        }
+        auto connection = std::make_shared<BranchConnection>(context, std::move(socket), std::move(place));
+        {
+            const std::lock_guard guard(lock);
+            if (isStopping) {
+                return;
+            }
+            open.emplace(connection.get(), connection);
+        }
+        connection->Start();
+    }
+
+    void Forget(BranchConnection& connection) {
+        const std::lock_guard guard(lock);
+        open.erase(&connection);
+        if (open.empty()) {
+            allEnded.notify_all();
         }
     }
 
-    Realm& m_Realm;
-    Gate& m_Gate;
-    const ConnectionLimits& m_Limits;
-    std::unique_ptr<TcpStream> m_Stream;
-    std::unique_ptr<Admittance::Place> m_Place;
-    // Only the reading thread uses these.
-    std::chrono::steady_clock::time_point m_LoginDue;
-    bool m_WasLoggedIn = false;
-    std::atomic<bool> m_Compresses = false;
-    std::atomic<bool> m_HasEnded = false;
+    const ConnectionLimits limits;
+    Admittance admittance;
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    tcp::acceptor acceptor;
+    asio::steady_timer acceptPause{acceptor.get_executor()};
+    // Before the context, whose connections submit to them, and after the sockets' context, so that a connection that
+    // a worker lets go last still finds it.
+    RequestWorkers workers{kWorkers};
+    BranchContext context;
 
-    std::mutex m_QueueLock;
-    std::condition_variable m_QueueChanged;
-    Bytes m_Queue;
-    bool m_IsClosed = false;
-    bool m_IsFinished = false;
-    bool m_IsReleased = false;
+    std::mutex lock;
+    std::condition_variable allEnded;
+    bool isStopping = false;
+    std::map<BranchConnection*, std::weak_ptr<BranchConnection>> open;
 
-    // Last, because they use all of the above. The reader ends the writer.
-    std::thread m_Writer;
-    std::jthread m_Reader;
+    std::vector<std::jthread> threads;
 };
 
 BranchServer::BranchServer(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address,
                            int port)
-    : m_Realm(realm),
-      m_Gate(gate),
-      m_Limits(limits),
-      m_Admittance(limits.connections, limits.connectionsPerAddress),
-      m_Listener(address, port),
-      m_Port(m_Listener.Port()),
-      m_Acceptor(&BranchServer::AcceptConnections, this) {}
+    : m_Service(std::make_unique<Service>(realm, gate, limits, address, port)),
+      m_Port(m_Service->acceptor.local_endpoint().port()) {}
 
-BranchServer::~BranchServer() {
-    m_Listener.Stop();
-}
-
-void BranchServer::AcceptConnections() {
-    while (std::unique_ptr<TcpStream> stream = m_Listener.Accept()) {
-        std::erase_if(m_Connections, [](const auto& connection) { return connection->HasEnded(); });
-        // One too many is closed as it is dropped here.
-        if (std::unique_ptr<Admittance::Place> place = m_Admittance.Admit(stream->PeerAddress())) {
-            // Else the system would hold megabytes for a peer that does not read, before its queue even began.
-            stream->LimitSendBuffer(m_Limits.sendQueueBytes);
-            m_Connections.push_back(
-                std::make_unique<Connection>(m_Realm, m_Gate, m_Limits, std::move(stream), std::move(place)));
-        }
-    }
-}
+BranchServer::~BranchServer() = default;
 
 }  // namespace marlune::server

@@ -1,37 +1,30 @@
-// The branch server's sockets: a thread that accepts, and two for each connection, one that reads and answers and one
-// that writes what the connection has to send.
+// The branch server's sockets. A few threads serve them all and wait for none, and a few more carry their requests to
+// the realm. A connection costs a descriptor, three timers and its buffers, so that thousands may be open.
 #pragma once
 
-#include <list>
-#include <thread>
+#include <memory>
+#include <string>
 
-#include "net/transport/TcpStream.h"
-#include "server/transport/Admittance.h"
-#include "server/transport/Gate.h"
+#include "server/LocalServers.h"
 
 namespace marlune::server {
 
+class Gate;
+class Realm;
+
 class BranchServer {
 public:
+    // Throws when it cannot listen.
     BranchServer(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address, int port);
+    // Closes every connection, and returns once the realm has let them all go.
     ~BranchServer();
 
     int Port() const { return m_Port; }
 
 private:
-    class Connection;
-
-    void AcceptConnections();
-
-    Realm& m_Realm;
-    Gate& m_Gate;
-    const ConnectionLimits m_Limits;
-    Admittance m_Admittance;
-    TcpListener m_Listener;
-    int m_Port;
-    // Only the accepting thread touches the list while that runs.
-    std::list<std::unique_ptr<Connection>> m_Connections;
-    std::jthread m_Acceptor;
+    struct Service;
+    std::unique_ptr<Service> m_Service;
+    int m_Port = 0;
 };
 
 }  // namespace marlune::server

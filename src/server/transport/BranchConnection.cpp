@@ -1,0 +1,348 @@
+#include "server/transport/BranchConnection.h"
+
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <limits>
+
+#include "engine/base/Log.h"
+
+namespace marlune::server {
+namespace {
+
+using asio::ip::tcp;
+
+// Of what a connection may leave unread, the share that the system holds; the rest waits in the connection's queue.
+constexpr std::size_t kSystemShare = 4;
+
+// Sets the system's send buffer and answers what is left for the queue. Linux doubles what it is asked for, and
+// answers what it holds.
+std::size_t LimitSystemBuffer(tcp::socket& socket, std::size_t unread) {
+    const int asked =
+        static_cast<int>(std::min<std::size_t>(unread / kSystemShare / 2, std::numeric_limits<int>::max()));
+    asio::error_code ignored;
+    socket.set_option(asio::socket_base::send_buffer_size(asked), ignored);
+    asio::socket_base::send_buffer_size held;
+    socket.get_option(held, ignored);
+    const auto system = static_cast<std::size_t>(std::max(held.value(), 0));
+    return unread > system ? unread - system : 0;
+}
+
+bool IsQuietEnd(const asio::error_code& error) {
+    return error == asio::error::eof || error == asio::error::connection_reset;
+}
+
+}  // namespace
+
+BranchConnection::BranchConnection(BranchContext& context, tcp::socket socket, std::unique_ptr<Admittance::Place> place)
+    : m_Context(context),
+      m_Socket(std::move(socket)),
+      m_QueueLimit(LimitSystemBuffer(m_Socket, context.limits.unreadBytes)),
+      m_Place(std::move(place)),
+      m_ReadTimer(m_Socket.get_executor()),
+      m_WriteTimer(m_Socket.get_executor()),
+      m_PaceTimer(m_Socket.get_executor()),
+      m_Pace(context.limits.requestBurst, context.limits.requestsPerSecond, Clock::now()),
+      m_Count(wire::kCountSize, '\0'),
+      m_LoginDue(Clock::now() + context.limits.loginTime) {
+    asio::error_code ignored;
+    m_Socket.set_option(tcp::no_delay(true), ignored);
+}
+
+void BranchConnection::Start() {
+    asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->ReadNext(); });
+}
+
+void BranchConnection::Disconnect() {
+    asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->Close({}); });
+}
+
+void BranchConnection::Send(const Pushes& pushes, const std::optional<Reply>& reply) {
+    Bytes frames;
+    for (const Push& push : pushes) {
+        frames += Frame({.actionId = push.id, .body = push.body});
+    }
+    if (reply) {
+        frames += Frame(*reply);
+    }
+    if (frames.empty()) {
+        return;
+    }
+    bool overflows = false;
+    bool startsWriting = false;
+    {
+        const std::lock_guard guard(m_Lock);
+        if (m_IsClosed) {
+            return;
+        }
+        overflows = m_Queued + frames.size() > m_QueueLimit;
+        if (!overflows) {
+            m_Queued += frames.size();
+            m_Queue.push_back(std::move(frames));
+            startsWriting = !std::exchange(m_IsWriting, true);
+        }
+    }
+    if (overflows) {
+        asio::post(m_Socket.get_executor(), [self = shared_from_this()] {
+            self->Close("The server closes a connection that does not take what it is sent");
+        });
+    } else if (startsWriting) {
+        asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->StartWriting(); });
+    }
+}
+
+Bytes BranchConnection::Frame(const Reply& reply) const {
+    const Bytes packed = m_Context.realm.Pack(reply);
+    return wire::Counted(m_Compresses ? wire::Gzip(packed) : packed);
+}
+
+bool BranchConnection::IsClosed() {
+    const std::lock_guard guard(m_Lock);
+    return m_IsClosed;
+}
+
+// Not while something waits to be sent, so that one who does not read is not answered again; and not before the
+// request's turn, which leaves what comes meanwhile in the system's buffers, and then with the sender.
+void BranchConnection::ReadNext() {
+    if (IsClosed()) {
+        return;
+    }
+    {
+        const std::lock_guard guard(m_Lock);
+        m_AwaitsQueue = m_IsWriting;
+    }
+    if (m_AwaitsQueue) {
+        return;
+    }
+    if (const std::optional<Clock::time_point> turn = m_Pace.Take(Clock::now())) {
+        m_PaceTimer.expires_at(*turn);
+        m_PaceTimer.async_wait([self = shared_from_this()](const asio::error_code& error) {
+            if (!error) {
+                self->ReadNext();
+            }
+        });
+        return;
+    }
+    // One that has not logged in has a little while from its start, or from a login that failed; one that has must
+    // say something, if only a heartbeat, within each silence.
+    AwaitFrame(m_WasLoggedIn ? Clock::now() + m_Context.limits.silence : m_LoginDue);
+    ReadCount();
+}
+
+// The whole frame must come by then.
+void BranchConnection::AwaitFrame(Clock::time_point deadline) {
+    m_IsReading = true;
+    m_ReadTimer.expires_at(deadline);
+    m_ReadTimer.async_wait([self = shared_from_this()](const asio::error_code& error) {
+        if (!error && self->m_IsReading && self->m_ReadTimer.expiry() <= Clock::now()) {
+            self->Close("The server closes a connection that sent nothing in time");
+        }
+    });
+}
+
+void BranchConnection::ReadCount() {
+    asio::async_read(m_Socket, asio::buffer(m_Count),
+                     [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+                         if (IsQuietEnd(error)) {
+                             self->Finish();
+                         } else if (error) {
+                             self->Close(error == asio::error::operation_aborted
+                                             ? std::string()
+                                             : "The server closes a connection: " + error.message());
+                         } else {
+                             self->ReadPayload(wire::Peek<int>(self->m_Count));
+                         }
+                     });
+}
+
+// The payload grows as it comes, so that a count alone costs nothing.
+void BranchConnection::ReadPayload(int length) {
+    if (length < 0 || length > kLargestRequest) {
+        Close("The server closes a connection whose frame cannot be " + std::to_string(length) + " bytes long");
+        return;
+    }
+    m_Payload.clear();
+    const auto size = static_cast<std::size_t>(length);
+    asio::async_read(m_Socket, asio::dynamic_buffer(m_Payload, size), asio::transfer_exactly(size),
+                     [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+                         if (error) {
+                             self->Close(IsQuietEnd(error) || error == asio::error::operation_aborted
+                                             ? std::string()
+                                             : "The server closes a connection: " + error.message());
+                             return;
+                         }
+                         self->m_IsReading = false;
+                         self->m_ReadTimer.cancel();
+                         self->Submit(std::move(self->m_Payload));
+                     });
+}
+
+void BranchConnection::Submit(Bytes payload) {
+    {
+        const std::lock_guard guard(m_Lock);
+        if (m_IsClosed) {
+            return;
+        }
+        m_IsBusy = true;
+    }
+    m_Context.workers.Submit(m_Pace.Standing(),
+                             [self = shared_from_this(), payload = std::move(payload)] { self->Answer(payload); });
+}
+
+void BranchConnection::Answer(const Bytes& payload) {
+    bool drops = true;
+    Guarded("the branch server", [&] {
+        const Admission admission = m_Context.gate.Admit(payload);
+        drops = admission.fault == Fault::Kind::Drop;
+        if (!drops) {
+            Carry(admission);
+        }
+    });
+    const bool isLoggedIn = m_Context.realm.IsLoggedIn(*this);
+    bool ends = false;
+    {
+        const std::lock_guard guard(m_Lock);
+        m_IsBusy = false;
+        ends = m_IsClosed;
+    }
+    if (ends) {
+        End();
+    } else {
+        asio::post(m_Socket.get_executor(), [self = shared_from_this(), drops, isLoggedIn] {
+            drops ? self->Finish() : self->Answered(isLoggedIn);
+        });
+    }
+}
+
+// A heartbeat gets no reply, which would reach the client at a moment that no seed decides.
+void BranchConnection::Carry(const Admission& admission) {
+    m_Compresses = admission.fault == Fault::Kind::Compress;
+    if (admission.refusal) {
+        Send({}, admission.refusal);
+    } else if (admission.fault != Fault::Kind::Ignore && admission.request.actionId != wire::kHeartbeatId) {
+        m_Context.realm.AnswerOnBranch(admission.request, *this);
+    }
+}
+
+void BranchConnection::Answered(bool isLoggedIn) {
+    if (m_WasLoggedIn && !isLoggedIn) {
+        m_LoginDue = Clock::now() + m_Context.limits.loginTime;
+    }
+    m_WasLoggedIn = isLoggedIn;
+    ReadNext();
+}
+
+// All that waits must have gone to the system within the send time.
+void BranchConnection::StartWriting() {
+    if (IsClosed()) {
+        return;
+    }
+    m_WriteTimer.expires_after(m_Context.limits.sendTime);
+    m_WriteTimer.async_wait([self = shared_from_this()](const asio::error_code& error) {
+        if (!error && self->m_WriteTimer.expiry() <= Clock::now()) {
+            self->Close("The server closes a connection that takes too long to read");
+        }
+    });
+    WriteQueued();
+}
+
+void BranchConnection::WriteQueued() {
+    asio::const_buffer unsent;
+    {
+        const std::lock_guard guard(m_Lock);
+        if (m_IsClosed) {
+            return;
+        }
+        // Other threads only add to the back, which leaves the front where it is.
+        unsent = asio::buffer(m_Queue.front().data() + m_FrontSent, m_Queue.front().size() - m_FrontSent);
+    }
+    m_Socket.async_write_some(unsent, [self = shared_from_this()](const asio::error_code& error, std::size_t count) {
+        if (error) {
+            self->Close(IsQuietEnd(error) || error == asio::error::operation_aborted
+                            ? std::string()
+                            : "The server could not send: " + error.message());
+        } else {
+            self->Written(count);
+        }
+    });
+}
+
+void BranchConnection::Written(std::size_t count) {
+    bool isEmpty = false;
+    {
+        const std::lock_guard guard(m_Lock);
+        if (m_IsClosed) {
+            return;
+        }
+        m_Queued -= count;
+        m_FrontSent += count;
+        if (m_FrontSent == m_Queue.front().size()) {
+            m_Queue.pop_front();
+            m_FrontSent = 0;
+        }
+        isEmpty = m_Queue.empty();
+        m_IsWriting = !isEmpty;
+    }
+    if (!isEmpty) {
+        WriteQueued();
+        return;
+    }
+    m_WriteTimer.cancel();
+    if (m_IsFinishing) {
+        Close({});
+    } else if (std::exchange(m_AwaitsQueue, false)) {
+        ReadNext();
+    }
+}
+
+// The peer will send no more, but what it was answered still goes out.
+void BranchConnection::Finish() {
+    m_IsFinishing = true;
+    bool isWriting = false;
+    {
+        const std::lock_guard guard(m_Lock);
+        isWriting = m_IsWriting;
+    }
+    if (!isWriting) {
+        Close({});
+    }
+}
+
+// At once: the descriptor, the place and the buffers are given back here, and the realm lets the session go as soon
+// as no worker has its request.
+void BranchConnection::Close(const std::string& reason) {
+    bool ends = false;
+    {
+        const std::lock_guard guard(m_Lock);
+        if (std::exchange(m_IsClosed, true)) {
+            return;
+        }
+        ends = !m_IsBusy;
+    }
+    if (!reason.empty()) {
+        Console::Log(reason);
+    }
+    asio::error_code ignored;
+    m_Socket.close(ignored);
+    m_ReadTimer.cancel();
+    m_WriteTimer.cancel();
+    m_PaceTimer.cancel();
+    {
+        // A write that was under way is over once the socket is closed, and no longer reads the front.
+        const std::lock_guard guard(m_Lock);
+        m_Queue = {};
+        m_Queued = 0;
+    }
+    m_Payload = {};
+    m_Place.reset();
+    if (ends) {
+        m_Context.workers.Submit(-std::numeric_limits<double>::infinity(),
+                                 [self = shared_from_this()] { self->End(); });
+    }
+}
+
+void BranchConnection::End() {
+    m_Context.realm.EndSession(*this);
+    m_Context.ended(*this);
+}
+
+}  // namespace marlune::server

@@ -1,0 +1,98 @@
+// One client of the branch server. Its socket and timers are used on its strand only; the realm reaches it from any
+// thread through Send and Disconnect. It reads the next request only once the last has been answered and all that it
+// was sent has gone to the system, and only when its pace allows: one that floods, or does not read, waits alone.
+#pragma once
+
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "server/transport/Admittance.h"
+#include "server/transport/Gate.h"
+#include "server/transport/RequestPace.h"
+#include "server/transport/RequestWorkers.h"
+
+namespace marlune::server {
+
+class BranchConnection;
+
+// What a server's connections share. It outlives them.
+struct BranchContext {
+    Realm& realm;
+    Gate& gate;
+    const ConnectionLimits& limits;
+    RequestWorkers& workers;
+    // On a worker, once the connection has closed and the realm is done with it.
+    std::function<void(BranchConnection&)> ended;
+};
+
+class BranchConnection final : public Session, public std::enable_shared_from_this<BranchConnection> {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The socket's executor is the connection's strand.
+    BranchConnection(BranchContext& context, asio::ip::tcp::socket socket, std::unique_ptr<Admittance::Place> place);
+
+    // These two may be called from any thread.
+    void Start();
+    void Disconnect() override;
+
+    void Send(const Pushes& pushes, const std::optional<Reply>& reply) override;
+
+private:
+    Bytes Frame(const Reply& reply) const;
+    bool IsClosed();
+
+    // On the strand.
+    void ReadNext();
+    void ReadCount();
+    void ReadPayload(int length);
+    void AwaitFrame(Clock::time_point deadline);
+    void Submit(Bytes payload);
+    void Answered(bool isLoggedIn);
+    void StartWriting();
+    void WriteQueued();
+    void Written(std::size_t count);
+    void Close(const std::string& reason);
+    void Finish();
+
+    // On a worker.
+    void Answer(const Bytes& payload);
+    void Carry(const Admission& admission);
+    void End();
+
+    BranchContext& m_Context;
+    asio::ip::tcp::socket m_Socket;
+    // What may wait in the queue, once the system has taken its part of the connection's limit.
+    const std::size_t m_QueueLimit;
+    std::atomic<bool> m_Compresses = false;
+
+    // Only the strand uses these.
+    std::unique_ptr<Admittance::Place> m_Place;
+    asio::steady_timer m_ReadTimer;
+    asio::steady_timer m_WriteTimer;
+    asio::steady_timer m_PaceTimer;
+    RequestPace m_Pace;
+    Bytes m_Count;
+    Bytes m_Payload;
+    Clock::time_point m_LoginDue;
+    bool m_WasLoggedIn = false;
+    bool m_IsReading = false;
+    bool m_AwaitsQueue = false;
+    bool m_IsFinishing = false;
+
+    std::mutex m_Lock;
+    // Sent only by the strand, from the front, and dropped only once the socket is closed.
+    std::deque<Bytes> m_Queue;
+    std::size_t m_Queued = 0;
+    std::size_t m_FrontSent = 0;
+    bool m_IsWriting = false;
+    bool m_IsClosed = false;
+    // While a worker has its request.
+    bool m_IsBusy = false;
+};
+
+}  // namespace marlune::server

@@ -1,0 +1,451 @@
+// Attacks on the branch server from many addresses at once, with the default limits: what they cost the server, and
+// how long the other players wait meanwhile. Each prints its figures.
+#include <linux/sockios.h>
+#include <malloc.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "server/ServerFixture.h"
+#include "server/Stranger.h"
+
+namespace marlune::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+// A sanitized build serves a request some fifty times slower and keeps what was freed aside for a while, so there a
+// flood is smaller, to stay within its time, and its figures are printed but neither times nor memory are checked.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+constexpr int kFloodShare = kIsSanitized ? 8 : 1;
+
+// Each group of 127.x.y.z is one attack's; the players come from 127.0.0.1.
+std::string Address(int group, int index) {
+    return fmt::format("127.{}.{}.{}", group, 1 + index / 250, 1 + index % 250);
+}
+
+// What the process holds for its branch connections.
+struct Holdings {
+    std::size_t resident = 0;
+    // What the system holds in the server's end of each connection, to send and to be read.
+    std::size_t inSockets = 0;
+    int descriptors = 0;
+};
+
+std::size_t ResidentBytes() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The server's end of a connection is a socket of this process whose own port is the branch's.
+bool IsServersEnd(int descriptor, int port) {
+    sockaddr_in own{};
+    socklen_t size = sizeof(own);
+    sockaddr_in peer{};
+    socklen_t peerSize = sizeof(peer);
+    return getsockname(descriptor, reinterpret_cast<sockaddr*>(&own), &size) == 0 && own.sin_family == AF_INET &&
+           ntohs(own.sin_port) == port && getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0;
+}
+
+Holdings Measure(int port) {
+    Holdings holdings{.resident = ResidentBytes()};
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename().string());
+        if (IsServersEnd(descriptor, port)) {
+            int unsent = 0;
+            int unread = 0;
+            ioctl(descriptor, SIOCOUTQ, &unsent);
+            ioctl(descriptor, SIOCINQ, &unread);
+            holdings.inSockets += unsent + unread;
+            ++holdings.descriptors;
+        }
+    }
+    return holdings;
+}
+
+Bytes Joined(const std::vector<Bytes>& frames) {
+    Bytes joined;
+    for (const Bytes& frame : frames) {
+        joined += frame;
+    }
+    return joined;
+}
+
+double Megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
+Clock::duration Percentile(std::vector<Clock::duration> times, double share) {
+    std::ranges::sort(times);
+    return times.at(std::min(times.size() - 1, static_cast<std::size_t>(share * times.size())));
+}
+
+// A logged-in account's requests as bytes: a login, then syncs.
+struct AccountFrames {
+    Bytes login;
+    std::vector<Bytes> syncs;
+};
+
+// The number of the request that a reply answers, read from its head alone; a push has none.
+int MsgIdOf(std::string_view payload) {
+    constexpr std::size_t kAtMsgId = 2 * wire::kCountSize;
+    return wire::Peek<int>(payload.substr(kAtMsgId));
+}
+
+// A player who times the server alone, and so decodes no more of a reply than its head.
+class TimedPlayer {
+public:
+    TimedPlayer(const AccountFrames& frames, int port)
+        : m_Frames(frames), m_Stream(std::make_unique<TcpStream>("127.0.0.1", port, 10s)) {
+        Ask(m_Frames.login);
+    }
+
+    Clock::duration Sync() {
+        const Clock::time_point start = Clock::now();
+        Ask(m_Frames.syncs.at(m_Next++ % m_Frames.syncs.size()));
+        return Clock::now() - start;
+    }
+
+private:
+    void Ask(const Bytes& frame) {
+        m_Stream->Write(frame, 10s);
+        while (MsgIdOf(m_Stream->ReadFrame(wire::kMaxMessageSize, Clock::now() + 10s).value()) == 0) {
+        }
+    }
+
+    const AccountFrames m_Frames;
+    std::unique_ptr<TcpStream> m_Stream;
+    std::size_t m_Next = 0;
+};
+
+class BranchFloodTest : public ServerFixture {
+protected:
+    BranchFloodTest() { limits = {}; }
+
+    // Starts the servers with a player, and finds the branch.
+    int StartWithAPlayer() {
+        Play("new");
+        return BranchPort();
+    }
+
+    // The accounts are made beforehand, since the players all come from one address, which may register only a few.
+    AccountFrames FramesOf(const std::string& device, int syncs, const std::string& preset = "new") {
+        servers->PrepareAccount(device, AccountPreset::Named(preset));
+        TestClient account(servers->Url(), device);
+        AccountFrames frames{account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}})};
+        for (int sync = 0; sync < syncs; ++sync) {
+            frames.syncs.push_back(account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}}));
+        }
+        return frames;
+    }
+
+    // A new player looks up the branch, logs in and syncs, retrying until it is in.
+    Clock::duration TimeToGetIn(const std::string& device) {
+        servers->PrepareAccount(device, AccountPreset::Named("new"));
+        const Clock::time_point start = Clock::now();
+        for (int attempt = 0; Clock::now() - start < 10s; ++attempt) {
+            try {
+                TestClient player(servers->Url(), device);
+                if (!player.LogIn().Text("UserID").empty() && player.Sync().status == 0) {
+                    return Clock::now() - start;
+                }
+            } catch (const std::exception&) {
+                // Turned away: the connection was closed.
+            }
+        }
+        return Clock::now() - start;
+    }
+};
+
+TEST_F(BranchFloodTest, SilentSocketsFromManyAddressesKeepNoPlayerOut) {
+    constexpr int kAddresses = 64;
+    const int port = StartWithAPlayer();
+    const int perAddress = limits.connectionsPerAddress;
+    std::atomic<bool> isAttacking = true;
+    std::atomic<int> reopened = 0;
+    std::atomic<Clock::time_point> allOpenAt{};
+    std::jthread attack([&] {
+        std::vector<std::pair<std::string, std::unique_ptr<Stranger>>> silent;
+        for (int index = 0; index < kAddresses * perAddress; ++index) {
+            const std::string from = Address(2, index / perAddress);
+            silent.emplace_back(from, std::make_unique<Stranger>(from, port));
+        }
+        allOpenAt = Clock::now();
+        while (isAttacking) {
+            for (auto& [from, stranger] : silent) {
+                if (stranger->IsCutOffWithin(0ms)) {
+                    stranger = std::make_unique<Stranger>(from, port);
+                    ++reopened;
+                }
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+
+    // Past the time to log in, so that every silent socket is closed and reopened at least once.
+    std::vector<Clock::duration> waits;
+    const Clock::time_point start = Clock::now();
+    while (allOpenAt.load() == Clock::time_point() || Clock::now() - allOpenAt.load() < limits.loginTime + 2s) {
+        waits.push_back(TimeToGetIn(fmt::format("fresh-{}", waits.size())));
+        std::this_thread::sleep_for(100ms);
+        ASSERT_LT(Clock::now() - start, 45s);
+    }
+    isAttacking = false;
+    attack.join();
+
+    const Clock::duration slowest = *std::ranges::max_element(waits);
+    fmt::print(
+        "{} silent sockets from {} addresses, reopened {} times: {} players got in, at worst in {:.3f} s, "
+        "half within {:.3f} s\n",
+        kAddresses * perAddress, kAddresses, reopened.load(), waits.size(), Seconds(slowest).count(),
+        Seconds(Percentile(waits, 0.5)).count());
+    EXPECT_LT(slowest, 2s);
+    EXPECT_GE(reopened, kAddresses * perAddress) << "each was closed, and came back";
+}
+
+TEST_F(BranchFloodTest, PlayersWhoDoNotReadHoldLittleAndGiveItAllBackAtOnce) {
+    constexpr int kFlooders = 128 / kFloodShare;
+    constexpr int kSyncs = 200;
+    constexpr int kReceiveBuffer = 4096;
+    const int port = StartWithAPlayer();
+    std::vector<Bytes> floods;
+    for (int flooder = 0; flooder < kFlooders; ++flooder) {
+        const std::string device = fmt::format("flooder-{}", flooder);
+        const AccountFrames frames = FramesOf(device, kSyncs, "level61");
+        floods.push_back(frames.login + Joined(frames.syncs));
+    }
+    malloc_trim(0);
+    const Holdings before = Measure(port);
+
+    Holdings during;
+    {
+        std::vector<std::unique_ptr<Stranger>> flooders;
+        for (int flooder = 0; flooder < kFlooders; ++flooder) {
+            flooders.push_back(std::make_unique<Stranger>(Address(3, flooder), port, kReceiveBuffer));
+            flooders.back()->Send(floods[flooder]);
+        }
+        // Until the server has stopped answering them.
+        Holdings last;
+        const Clock::time_point start = Clock::now();
+        do {
+            last = std::exchange(during, Measure(port));
+            std::this_thread::sleep_for(300ms);
+        } while ((during.inSockets != last.inSockets || during.resident > last.resident + kMegabyte) &&
+                 Clock::now() - start < 20s);
+    }
+    const Clock::time_point ended = Clock::now();
+    Holdings after = Measure(port);
+    while (Clock::now() - ended < 10s && after.descriptors > before.descriptors) {
+        std::this_thread::sleep_for(100ms);
+        after = Measure(port);
+    }
+    const Clock::duration descriptorsBackIn = Clock::now() - ended;
+    const std::size_t untrimmed = after.resident;
+    malloc_trim(0);
+    after = Measure(port);
+
+    const std::size_t rise = std::max(during.resident, before.resident) - before.resident + during.inSockets;
+    fmt::print(
+        "{} players who do not read: the server rose by {:.1f} MB, {:.1f} MB of it in its sockets; "
+        "{} connections closed within {:.3f} s of their end; {:.1f} MB above the start after it, "
+        "{:.1f} MB before the allocator gave back what was freed\n",
+        kFlooders, Megabytes(rise), Megabytes(during.inSockets), during.descriptors - before.descriptors,
+        Seconds(descriptorsBackIn).count(), Megabytes(after.resident) - Megabytes(before.resident),
+        Megabytes(untrimmed) - Megabytes(before.resident));
+    EXPECT_EQ(during.descriptors - before.descriptors, kFlooders) << "all of them were in";
+    EXPECT_GT(during.inSockets, kFlooders * 16 * 1024) << "and were answered";
+    EXPECT_LT(during.inSockets, kFlooders * limits.unreadBytes) << "the system holds less than a connection may";
+    EXPECT_EQ(after.descriptors, before.descriptors);
+    if (!kIsSanitized) {
+        EXPECT_LT(rise, 200 * kMegabyte);
+        EXPECT_LT(rise, kFlooders * limits.unreadBytes + 16 * kMegabyte) << "each within its limit, and a little more";
+        EXPECT_LT(after.resident, before.resident + 32 * kMegabyte);
+    }
+}
+
+// Strangers who have logged in and then send syncs as fast as their sockets take them, reading what comes or not.
+class Flood {
+public:
+    Flood(const std::vector<AccountFrames>& frames, int port, bool reads) : m_Reads(reads) {
+        for (std::size_t flooder = 0; flooder < frames.size(); ++flooder) {
+            m_Strangers.push_back(std::make_unique<Stranger>(Address(4, static_cast<int>(flooder)), port));
+            m_Strangers.back()->Send(frames[flooder].login);
+            m_Syncs.push_back(Joined(frames[flooder].syncs));
+            m_Sent.push_back(0);
+        }
+        m_Thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+    }
+
+    std::size_t Received() const { return m_Received; }
+
+private:
+    void Run(std::stop_token stop) {
+        std::vector<pollfd> waiting;
+        for (const auto& stranger : m_Strangers) {
+            waiting.push_back({.fd = stranger->Descriptor(), .events = short(POLLOUT | (m_Reads ? POLLIN : 0))});
+        }
+        std::vector<char> bytes(65536);
+        while (!stop.stop_requested()) {
+            poll(waiting.data(), waiting.size(), 50);
+            for (std::size_t flooder = 0; flooder < waiting.size(); ++flooder) {
+                const int socket = waiting[flooder].fd;
+                if (waiting[flooder].revents & POLLIN) {
+                    m_Received += std::max<ssize_t>(0, recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT));
+                }
+                if (waiting[flooder].revents & POLLOUT) {
+                    SendMore(flooder);
+                }
+            }
+        }
+    }
+
+    // Round and round the same syncs.
+    void SendMore(std::size_t flooder) {
+        const Bytes& syncs = m_Syncs[flooder];
+        const ssize_t sent = send(m_Strangers[flooder]->Descriptor(), syncs.data() + m_Sent[flooder],
+                                  syncs.size() - m_Sent[flooder], MSG_DONTWAIT | MSG_NOSIGNAL);
+        m_Sent[flooder] = (m_Sent[flooder] + std::max<ssize_t>(0, sent)) % syncs.size();
+    }
+
+    const bool m_Reads;
+    std::vector<Bytes> m_Syncs;
+    std::vector<std::unique_ptr<Stranger>> m_Strangers;
+    std::vector<std::size_t> m_Sent;
+    std::atomic<std::size_t> m_Received = 0;
+    std::jthread m_Thread;
+};
+
+struct FloodCase {
+    int flooders;
+    bool reads;
+};
+
+class BranchFloodLatencyTest : public BranchFloodTest, public testing::WithParamInterface<FloodCase> {};
+
+// Players who each sync every second, more than a game does, are measured once the flood is under way: a flood
+// that has only just begun is served a round first.
+TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
+    constexpr int kPlayers = 15;
+    constexpr auto kEvery = 1s;
+    constexpr int kSyncsEach = 16;
+    constexpr auto kFloodUnderWay = 1s;
+    constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
+    const int port = StartWithAPlayer();
+    client.reset();
+    std::vector<AccountFrames> frames;
+    const int flooders = GetParam().flooders / kFloodShare;
+    for (int flooder = 0; flooder < flooders; ++flooder) {
+        frames.push_back(FramesOf(fmt::format("flooder-{}", flooder), kSyncsEach));
+    }
+    std::vector<std::unique_ptr<TimedPlayer>> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.push_back(std::make_unique<TimedPlayer>(FramesOf(fmt::format("player-{}", player), kSyncsEach), port));
+    }
+
+    const Flood flood(frames, port, GetParam().reads);
+    std::this_thread::sleep_for(kFloodUnderWay);
+    std::mutex lock;
+    std::vector<Clock::duration> waits;
+    {
+        std::vector<std::jthread> playing;
+        const Clock::time_point start = Clock::now();
+        for (int player = 0; player < kPlayers; ++player) {
+            playing.emplace_back([&, player] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(kEvery) * player / kPlayers);
+                for (Clock::time_point next = Clock::now(); next - start < kMeasured; next += kEvery) {
+                    std::this_thread::sleep_until(next);
+                    const Clock::duration wait = players[player]->Sync();
+                    const std::lock_guard guard(lock);
+                    waits.push_back(wait);
+                }
+            });
+        }
+    }
+    fmt::print(
+        "{} flooders who {}: {} syncs of other players took {:.1f} ms at the median, {:.1f} ms at the 99th "
+        "percentile, {:.1f} ms at worst; the flood was sent {:.1f} MB\n",
+        flooders, GetParam().reads ? "read" : "do not read", waits.size(),
+        Seconds(Percentile(waits, 0.5)).count() * 1000, Seconds(Percentile(waits, 0.99)).count() * 1000,
+        Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(flood.Received()));
+    if (!kIsSanitized) {
+        EXPECT_LT(Percentile(waits, 0.99), 100ms);
+    }
+    if (GetParam().reads) {
+        EXPECT_GT(flood.Received(), flooders * 100 * 1024) << "the flood was answered all along";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, BranchFloodLatencyTest,
+                         testing::Values(FloodCase{.flooders = 240, .reads = true},
+                                         FloodCase{.flooders = 128, .reads = false}));
+
+// The bounds allow for the time that the syncs take to be served, which a sanitized build makes long.
+TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
+    limits.requestBurst = 8;
+    limits.requestsPerSecond = 4;
+    Play("new");
+    constexpr int kBeyond = 8;
+    const auto turn = std::chrono::milliseconds(1000 / limits.requestsPerSecond);
+    // The login and the sync have had their turns; now the burst is whole again, and one more turn was taken already
+    // for the read that waits.
+    std::this_thread::sleep_for(turn * limits.requestBurst);
+    Bytes syncs;
+    for (int sync = 0; sync < limits.requestBurst + kBeyond; ++sync) {
+        syncs += client->Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
+    }
+    const Clock::time_point start = Clock::now();
+    client->Write(syncs);
+    std::vector<Clock::duration> answered;
+    while (answered.size() < static_cast<std::size_t>(limits.requestBurst + kBeyond)) {
+        if (client->Read(5s).value().msgId != 0) {
+            answered.push_back(Clock::now() - start);
+        }
+    }
+    const Clock::duration burst = answered.at(limits.requestBurst - 1);
+    fmt::print(
+        "{} syncs at once, with a burst of {} and {} a second: the burst answered within {:.3f} s, the last "
+        "after {:.3f} s\n",
+        answered.size(), limits.requestBurst, limits.requestsPerSecond, Seconds(burst).count(),
+        Seconds(answered.back()).count());
+    EXPECT_LT(burst, turn * (limits.requestBurst - 1)) << "the burst waits for no turn";
+    EXPECT_GT(answered.back(), turn * (kBeyond - 1) - 100ms);
+    EXPECT_LT(answered.back(), turn * (kBeyond - 1) + burst + 500ms);
+}
+
+TEST_F(BranchFloodTest, TheServersRaiseTheLimitOnOpenFilesOrSaySo) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const rlimit usual{.rlim_cur = std::min<rlim_t>(1024, saved.rlim_max), .rlim_max = saved.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
+    StartServers();
+    rlimit raised{};
+    getrlimit(RLIMIT_NOFILE, &raised);
+    EXPECT_GT(raised.rlim_cur, static_cast<rlim_t>(limits.connections));
+    EXPECT_EQ(errors.Take("open files"), 0);
+    servers.reset();
+
+    if (saved.rlim_max < static_cast<rlim_t>(std::numeric_limits<int>::max())) {
+        limits.connections = static_cast<int>(saved.rlim_max);
+        StartServers();
+        EXPECT_EQ(errors.Take("open files"), 1) << "more than the system allows";
+    }
+    setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+}  // namespace
+}  // namespace marlune::server

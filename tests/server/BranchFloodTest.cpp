@@ -345,6 +345,9 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
     constexpr int kSyncsEach = 16;
     constexpr auto kFloodUnderWay = 1s;
     constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
+    // What each flooder who reads must at least have been answered, to show that the flood went on all along. A
+    // sanitized build on a busy machine serves it a few times slower.
+    constexpr int kAnsweredEach = (kIsSanitized ? 25 : 100) * 1024;
     const int port = StartWithAPlayer();
     client.reset();
     std::vector<AccountFrames> frames;
@@ -386,7 +389,7 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
         EXPECT_LT(Percentile(waits, 0.99), 100ms);
     }
     if (GetParam().reads) {
-        EXPECT_GT(flood.Received(), flooders * 100 * 1024) << "the flood was answered all along";
+        EXPECT_GT(flood.Received(), flooders * kAnsweredEach) << "the flood was answered all along";
     }
 }
 

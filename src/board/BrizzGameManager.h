@@ -99,8 +99,8 @@ public:
     Routine SwitchPositionNoCheck(Ref<Board> board1, Ref<Board> board2);
     // Whether two cells are neighbours with resting pieces that nothing keeps from changing places.
     static bool CanSwitch(const Board& from, const Board& to);
-    // The flags, and also false while a failed swap slides back.
-    bool AcceptsSwipes() const { return canMove && m_RevertingSwaps == 0; }
+    // The flags, and also false while a failed swap slides back, or when the level has no move left for one more.
+    bool AcceptsSwipes() const { return canMove && m_RevertingSwaps == 0 && HasMoveLeft(); }
     bool AcceptsClicks() const { return canClick && m_RevertingSwaps == 0; }
 
     // Possible moves, the hint and the reshuffle (BrizzGameManagerHints.cpp).
@@ -253,6 +253,8 @@ private:
     void FallOnFrom(const Board& cell);
 
     bool IsOpenForInput() const { return !moveOnlyAfterSettle || checkedPossibleMove; }
+    // A swap that still slides may yet count as a move, so it holds one of those that are left.
+    bool HasMoveLeft() const;
     static bool AskToCombine(Board& dragged, Board& partner, bool execute);
     void SlideExchange(Board& first, Board& second, bool notifies) const;
     Routine switchPositions(Ref<Board> first, Ref<Board> second);
@@ -275,6 +277,7 @@ private:
     TweenId suggestLTId = 0;
     std::vector<HintedPiece> m_ShownHint;
     int m_RevertingSwaps = 0;
+    int m_SlidingSwaps = 0;
     Vec3 currentPosition{0};
     float currentSize = 0;
     std::unique_ptr<BoardLayout> m_BoardLayout;

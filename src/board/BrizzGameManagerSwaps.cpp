@@ -1,5 +1,6 @@
 // Turns the player's touches into swaps, combinations and fired pieces.
 #include "board/BrizzGameManager.h"
+#include "board/LevelRules.h"
 #include "board/QuorlRelay.h"
 #include "pieces/effects/AnimPlayManager.h"
 
@@ -21,6 +22,10 @@ bool HoldsClickable(const Board& cell) {
 }
 
 }  // namespace
+
+bool BrizzGameManager::HasMoveLeft() const {
+    return !QuorlUtils::gwc || QuorlUtils::gwc->AllowsMoves(m_SlidingSwaps + 1);
+}
 
 bool BrizzGameManager::CanSwitch(const Board& from, const Board& to) {
     const auto isFree = [](const Board& cell) {
@@ -74,7 +79,9 @@ void BrizzGameManager::SlideExchange(Board& first, Board& second, bool notifies)
 
 Routine BrizzGameManager::switchPositions(Ref<Board> first, Ref<Board> second) {
     SlideExchange(*first, *second, false);
+    ++m_SlidingSwaps;
     co_await WaitSeconds(gemSwitchSpeed);
+    --m_SlidingSwaps;
 
     // A power may have taken one of the two on the way.
     if (!first->isFilled() || !second->isFilled()) {
@@ -117,7 +124,7 @@ void BrizzGameManager::OnPieceClick(int posX1, int posY1) {
 
 void BrizzGameManager::OnPieceDoubleClick(int posX1, int posY1) {
     Board& cell = board(posX1, posY1);
-    if (!IsOpenForInput() || !AcceptsClicks() || !HoldsClickable(cell)) {
+    if (!IsOpenForInput() || !AcceptsClicks() || !HasMoveLeft() || !HoldsClickable(cell)) {
         return;
     }
     QuorlRelay::onPieceDoubleClick(posX1, posY1);

@@ -22,6 +22,8 @@ public:
 
     // With 1 for each move of the player.
     virtual void UpdateMoves(int moveChange) = 0;
+    // Whether the player may make so many more moves. A board takes no move that the level does not give.
+    virtual bool AllowsMoves([[maybe_unused]] int moves) const { return true; }
 
     virtual bool CanSpawnFodden(int x, int y) = 0;
     // Once for each piece, however often it is dressed.

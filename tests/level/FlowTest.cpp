@@ -3,6 +3,7 @@
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "data/tables/ModelDataRoot.h"
+#include "engine/device/Device.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "pieces/LinePieces.h"
 #include "playtest/BoardSteps.h"
 #include "playtest/LevelSteps.h"
+#include "server/model/Account.h"
 #include "support/EngineTest.h"
 
 namespace marlune {
@@ -223,6 +225,36 @@ TEST_F(FlowTest, TheOfferComesOnceAndIsPaidOnce) {
     EXPECT_FALSE(World::Find("MovesOverView(Clone)"));
     player.Until("LevelFailInfoView(Clone)");
     EXPECT_EQ(Sent(kResult).at(0)["StageFlag"].ToString(), "1");
+}
+
+// The moves check locks the board only once a second, and a quick player swipes on in the meantime, during slides and
+// cascades as well. Each row here lines up when its third and fourth pieces change places, and the bomb fires when it
+// is tapped twice. A move beyond the allowance would make the server refuse the result of an honest game.
+TEST_F(FlowTest, MovesThatComeBeforeTheBoardLocksAreNoMoreThanTheLevelGives) {
+    constexpr int kRows = 5;
+    Play(R"(moves 1
+health 5000
+board
+6 1 6 2 1 4 X
+1 1 2 1 3 4 5
+2 2 3 2 4 5 6
+3 3 4 3 5 6 1
+4 4 5 4 6 1 2
+5 5 6 5 1 2 3)");
+    // With no fish whose skill adds moves, the server allows the level's moves and those of a continue.
+    player.GetGame().Servers().EditAccount(Device::UniqueId(),
+                                           [](server::Account& account) { std::ranges::fill(account.lineUp, 0); });
+    for (int row = 0; row < kRows; ++row) {
+        CurrentBoard().draggedFromHere({2, row}, {3, row});
+    }
+    CurrentBoard().OnPieceDoubleClick(6, kRows);
+    player.Tap("Btn_Close");
+    player.Until("LevelFailInfoView(Clone)");
+    EXPECT_EQ(CurrentGoals().UsedMoves(), 1);
+
+    ASSERT_EQ(Sent(kResult).size(), 1u);
+    EXPECT_EQ(Sent(kResult)[0]["StepsUsed"].ToString(), "1");
+    EXPECT_FALSE(player.GetGame().Servers().ReadAccount(Device::UniqueId()).attempt.isPaid) << "the result was refused";
 }
 
 TEST_F(FlowTest, AnAdWatchedToItsEndGrantsThreeMoves) {

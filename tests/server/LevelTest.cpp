@@ -112,9 +112,11 @@ TEST_F(LevelTest, AResultBeyondWhatTheLevelCouldGiveIsRefused) {
     EXPECT_EQ(State().feats.at(static_cast<int>(Feat::TotalClearBlue)), 600);
 }
 
-// A continue for diamonds gives five moves, one for an ad three, which the server never hears of.
-TEST_F(LevelTest, TheMovesOfALevelAreThoseItHasWithThoseBoughtForIt) {
+// A level has one continue: three moves for an ad, which the server never hears of, or five for diamonds. A client
+// asks for the purchase again after a new login when its answer was lost. The fixture's level 1 has 20 moves.
+TEST_F(LevelTest, AResultMayUseTheLevelsOneContinueAndNoMore) {
     constexpr int kNoMovesSkill = 2;
+    constexpr int kPrice = 10;
     Play("midgame diamonds=100 energy=5");
     LineUpOf(kNoMovesSkill);
     const auto steps = [](int used) {
@@ -126,20 +128,30 @@ TEST_F(LevelTest, TheMovesOfALevelAreThoseItHasWithThoseBoughtForIt) {
         SCOPED_TRACE("no moves are sold without a start, as the next start would forget them");
         ExpectRefusal(0, BS_GameAddMovesByDiamond);
     }
-    Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
-    EXPECT_EQ(ResultOf(BS_GameAddMovesByDiamond), 1);
-    EXPECT_EQ(State().diamonds, 100 - 10);
-    ExpectRefusal(0, kResult, steps(26));
-    EXPECT_EQ(Ask(kResult, steps(25)).Result(), 1);
-    {
+    struct Continue {
+        const char* name;
+        int purchases;
+        int price;
+        int mostSteps;
+    };
+    // Each is a new start, which forgets what the one before it bought.
+    const Continue continues[] = {
+        {"for diamonds", 1, kPrice, 20 + 5},
+        {"none, or an ad's", 0, 0, 20 + 3},
+        {"for diamonds, asked for three times", 3, kPrice, 20 + 5},
+    };
+    for (const auto& [name, purchases, price, mostSteps] : continues) {
+        SCOPED_TRACE(name);
+        Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
+        const int diamonds = State().diamonds;
+        for (int purchase = 0; purchase < purchases; ++purchase) {
+            EXPECT_EQ(ResultOf(BS_GameAddMovesByDiamond), 1);
+        }
+        EXPECT_EQ(State().diamonds, diamonds - price);
+        ExpectRefusal(0, kResult, steps(mostSteps + 1));
+        EXPECT_EQ(Ask(kResult, steps(mostSteps)).Result(), 1);
         SCOPED_TRACE("nor once its result has come");
         ExpectRefusal(0, BS_GameAddMovesByDiamond);
-    }
-
-    Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
-    {
-        SCOPED_TRACE("a new start forgets what the last one bought");
-        ExpectRefusal(0, kResult, steps(24));
     }
 }
 

@@ -180,17 +180,16 @@ TEST_F(ProtocolTest, KillingTheProgramLosesNothingThatItAnswered) {
     }
 }
 
-// Ten purchases leave at once, and the process dies while it is still answering them.
+// Ten purchases of new shop offers leave at once, and the process dies while it is still answering them.
 TEST_F(ProtocolTest, KillingTheProgramInTheMidstOfRequestsKeepsEachThatItAnswered) {
     constexpr int kPrice = 10;
     constexpr int kPurchases = 10;
     constexpr int kAnswersBeforeTheKill = 3;
     int answered = 0;
     RunAndKill([&] {
-        Ask(BS_UseProp, {{"LvBuyProps", "[]"}});
         Bytes frames;
         for (int purchase = 0; purchase < kPurchases; ++purchase) {
-            frames += client->Frame(BS_GameAddMovesByDiamond, [](NetWriter&) {});
+            frames += client->Frame(BS_RefreshShopItem, [](NetWriter&) {});
         }
         client->Write(frames);
         while (answered < kAnswersBeforeTheKill) {

@@ -107,6 +107,11 @@ void GameWinCondition::UpdateMoves(int moveChange) {
     }
 }
 
+// The moves check locks the board only once a second, and swipes go on coming until then. The clock counts no moves.
+bool GameWinCondition::AllowsMoves(int moves) const {
+    return !IsMovesGame() || m_AllowedMoves - m_UsedMoves >= moves;
+}
+
 void GameWinCondition::UpdateTime(int timeChange) {
     if (!IsMovesGame()) {
         ChangeAllowance(timeChange, m_TimeKeeper, m_TimeGiven);

@@ -35,6 +35,7 @@ public:
 
     // A positive change spends, and a negative one grants. Each does nothing on a level of the other kind.
     void UpdateMoves(int moveChange) override;
+    bool AllowsMoves(int moves) const override;
     void UpdateTime(int timeChange);
     // Unlocks the board after a skill or a counter-attack, unless there is nothing left to play for or with.
     void ResumeBoardInput() const;

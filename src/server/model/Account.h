@@ -90,6 +90,7 @@ struct LevelResult {
 // The level that is being played, or was played last. A start that was paid for is open until its one result.
 struct Attempt {
     bool isPaid = false;
+    // 0 or 1: a level has one continue.
     int continuesBought = 0;
     // The fish that was won. Its id is 0 while it waits for room.
     int rewardKind = 0;

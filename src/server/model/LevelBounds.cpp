@@ -117,8 +117,7 @@ BoardKinds ReadBoardKinds() {
 LevelBounds BoundsOf(const LevelConditionInfo& level, const LevelLayoutInfo& layout, const BoardKinds& board,
                      const PlayExtras& extras) {
     const bool isOnMoves = level.ConditionType == AllEnum::GameConditionType::GCT_MovesGame;
-    // One continue at most, and an ad's is never heard of.
-    const int continueMoves = std::max(extras.continuesBought * kMovesForDiamonds, kMovesForAd);
+    const int continueMoves = extras.hasBoughtContinue ? kMovesForDiamonds : kMovesForAd;
     const double cells = static_cast<double>(layout.BoardWidth) * layout.BoardHeight;
     const double levelMoves = static_cast<double>(level.MovesMaxNum) + continueMoves;
 

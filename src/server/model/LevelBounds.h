@@ -31,7 +31,9 @@ BoardKinds ReadBoardKinds();
 
 // What came with this play of the level.
 struct PlayExtras {
-    int continuesBought = 0;
+    // The level's one continue was bought with diamonds. Otherwise it may have been an ad's, which the server never
+    // hears of.
+    bool hasBoughtContinue = false;
     // For each fish of the line-up whose skill adds moves, the pieces of its colour that fill its gauge at the fastest.
     std::vector<double> movesSkillGauges;
     // Energy props spent on the level.

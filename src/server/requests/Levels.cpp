@@ -40,12 +40,16 @@ ActionResult StartLevel(Call& call) {
 }
 
 // The result of the level that is being played may use them; a new start forgets them, so without one they are not
-// sold.
+// sold. A level offers its continue once: asked again in the same start, as a client does after a new login when the
+// answer was lost, it is the same continue, granted again and not charged again.
 ActionResult BuyMoves(Call& call) {
     enum { kNoDiamonds = 2 };
-    Require(call.account.attempt.isPaid);
-    Require(call.Spend({Asset::Crystal, 0, call.content.economy.extraMovesPrice}), kNoDiamonds);
-    ++call.account.attempt.continuesBought;
+    Attempt& attempt = call.account.attempt;
+    Require(attempt.isPaid);
+    if (attempt.continuesBought == 0) {
+        Require(call.Spend({Asset::Crystal, 0, call.content.economy.extraMovesPrice}), kNoDiamonds);
+        attempt.continuesBought = 1;
+    }
     return Done();
 }
 
@@ -179,7 +183,7 @@ ActionResult FinishLevel(Call& call) {
     Require(attempt.isPaid);
     Require(levelId >= 1 && levelId <= std::min(call.ReachedLevel(), call.content.LastLevel()));
     const LevelConditionInfo& level = call.content.Level(levelId);
-    const PlayExtras extras{.continuesBought = attempt.continuesBought,
+    const PlayExtras extras{.hasBoughtContinue = attempt.continuesBought > 0,
                             .movesSkillGauges = MovesSkillGauges(call),
                             .essences = SpendUsed(call, "Props1Used", GamePropType::GPT_GN_EnergyEssence),
                             .bottles = SpendUsed(call, "Props2Used", GamePropType::GPT_GN_EnergyBottle)};

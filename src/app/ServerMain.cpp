@@ -47,6 +47,8 @@ void AddLimitOptions(CLI::App& commandLine, server::ConnectionLimits& limits) {
     AddSecondsOption(commandLine, "--send-time", limits.sendTime, "How long a client may take to read what it is sent");
     AddCountOption(commandLine, "--unread-bytes", limits.unreadBytes,
                    "The bytes that one branch client may leave unread, in all; a whole sync must fit");
+    AddCountOption(commandLine, "--branch-held", limits.branchHeldBytes,
+                   "The bytes that the branch's frames still coming in may hold in all");
     AddCountOption(commandLine, "--request-burst", limits.requestBurst,
                    "The requests that one branch client may send at once");
     AddCountOption(commandLine, "--requests-per-second", limits.requestsPerSecond,

@@ -12,8 +12,10 @@
 #include <fstream>
 #include <thread>
 
+#include "server/HeapWatch.h"
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
+#include "server/transport/Gate.h"
 
 namespace marlune::server {
 namespace {
@@ -430,6 +432,105 @@ TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
     EXPECT_LT(burst, turn * (limits.requestBurst - 1)) << "the burst waits for no turn";
     EXPECT_GT(answered.back(), turn * (kBeyond - 1) - 100ms);
     EXPECT_LT(answered.back(), turn * (kBeyond - 1) + burst + 500ms);
+}
+
+// Strangers from many addresses, sixteen to each, that declare the longest frame that the branch takes and send all
+// of it but its last byte, a piece at a time, so that it never comes whole; the first of them log in beforehand.
+class FrameTricklers {
+public:
+    static constexpr int kPerAddress = 16;
+    static constexpr std::size_t kPiece = 64 * 1024;
+    static constexpr auto kPieceEvery = 20ms;
+
+    FrameTricklers(const std::vector<Bytes>& logins, int connections, int port)
+        : m_Frame(wire::Counted(Bytes(static_cast<std::size_t>(kLargestRequest), 'x'))) {
+        for (int index = 0; index < connections; ++index) {
+            m_Strangers.push_back(std::make_unique<Stranger>(Address(5, index / kPerAddress), port));
+            if (static_cast<std::size_t>(index) < logins.size()) {
+                m_Strangers.back()->Send(logins[index]);
+            }
+        }
+        m_Thread = std::jthread([this](std::stop_token stop) { Trickle(stop); });
+    }
+
+    // Once each has sent what it would, or been closed.
+    bool IsDone() const { return m_IsDone; }
+    int Closed() const { return m_Closed; }
+
+private:
+    void Trickle(const std::stop_token& stop) {
+        const std::string_view unfinished = std::string_view(m_Frame).substr(0, m_Frame.size() - 1);
+        std::vector<std::size_t> sent(m_Strangers.size(), 0);
+        while (!stop.stop_requested() && !m_IsDone) {
+            m_IsDone = true;
+            for (std::size_t index = 0; index < m_Strangers.size(); ++index) {
+                if (!m_Strangers[index] || sent[index] == unfinished.size()) {
+                    continue;
+                }
+                const std::string_view piece = unfinished.substr(sent[index], kPiece);
+                if (m_Strangers[index]->Send(piece)) {
+                    sent[index] += piece.size();
+                    m_IsDone = m_IsDone && sent[index] == unfinished.size();
+                } else {
+                    m_Strangers[index].reset();
+                    ++m_Closed;
+                }
+            }
+            std::this_thread::sleep_for(kPieceEvery);
+        }
+    }
+
+    const Bytes m_Frame;
+    std::vector<std::unique_ptr<Stranger>> m_Strangers;
+    std::atomic<bool> m_IsDone = false;
+    std::atomic<int> m_Closed = 0;
+    std::jthread m_Thread;
+};
+
+// Those who have not logged in may not send a long frame at all; of those who have, only as many as fill the shared
+// half of the bound hold one, and the rest are closed. Meanwhile a player logs in and syncs as always.
+TEST_F(BranchFloodTest, LongFramesTrickledFromManyAddressesStayWithinTheBoundAndHoldUpNoPlayer) {
+    constexpr int kConnections = 512 / kFloodShare;
+    constexpr int kLoggedIn = 128 / kFloodShare;
+    constexpr int kSyncs = 20;
+    // Room for what the test's own threads and both ends of the sockets take beside the frames.
+    constexpr std::size_t kSlack = 16 * kMegabyte;
+    const int port = StartWithAPlayer();
+    std::vector<Bytes> logins;
+    for (int stranger = 0; stranger < kLoggedIn; ++stranger) {
+        logins.push_back(FramesOf(fmt::format("trickler-{}", stranger), 0).login);
+    }
+    const AccountFrames frames = FramesOf("among-tricklers", kSyncs);
+
+    std::optional<HeapWatch> heap(std::in_place);
+    std::optional<FrameTricklers> crowd(std::in_place, logins, kConnections, port);
+    TimedPlayer player(frames, port);
+    Clock::duration slowest{};
+    for (int sync = 0; sync < kSyncs; ++sync) {
+        slowest = std::max(slowest, player.Sync());
+        std::this_thread::sleep_for(100ms);
+    }
+    const Clock::time_point start = Clock::now();
+    while (!crowd->IsDone() && Clock::now() - start < 20s) {
+        std::this_thread::sleep_for(100ms);
+    }
+    const std::size_t growth = heap->Growth();
+    const int closed = crowd->Closed();
+    const bool isDone = crowd->IsDone();
+    fmt::print(
+        "{} connections from {} addresses, {} of them logged in, each sending all but the last byte of a {:.0f} MiB "
+        "frame: {} were closed; the heap grew by at most {:.1f} MiB; a player's {} syncs of {} bytes were answered, "
+        "the slowest in {:.3f} s\n",
+        kConnections, kConnections / FrameTricklers::kPerAddress, kLoggedIn, Megabytes(kLargestRequest), closed,
+        Megabytes(growth), kSyncs, frames.syncs.front().size(), Seconds(slowest).count());
+    crowd.reset();
+    EXPECT_TRUE(isDone);
+    EXPECT_LT(growth, limits.branchHeldBytes + kSlack);
+    EXPECT_GE(closed, kConnections - kLoggedIn) << "none who had not logged in was let hold a long frame";
+    EXPECT_LT(closed, kConnections) << "those who had and found room were not";
+    if (!kIsSanitized) {
+        EXPECT_LT(slowest, 1s);
+    }
 }
 
 TEST_F(BranchFloodTest, TheServersRaiseTheLimitOnOpenFilesOrSaySo) {

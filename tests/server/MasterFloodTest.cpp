@@ -2,19 +2,14 @@
 // as soon as one is closed: some send nothing, others declare the longest body that the master takes and send it a
 // little at a time. A player from elsewhere must still register and log in at once, and what the trickling crowd
 // makes the server hold must stay within its bound.
-#include <malloc.h>
 #include <future>
 #include <iostream>
 #include <thread>
 
+#include "server/HeapWatch.h"
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
 #include "server/transport/Gate.h"
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizers' own count, which their runtimes have but the compiler's headers do not declare.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace marlune::server {
 namespace {
@@ -122,35 +117,6 @@ Arrivals RegisterPlayers(const std::string& url, const std::string& name) {
     }
     return arrivals;
 }
-
-// What the process has allocated and not yet freed: both ends of every connection, but the strangers' end holds
-// little. Freed memory that the allocator keeps, or that a sanitizer holds back, is not counted.
-std::size_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-#endif
-}
-
-// The most that the heap held beyond where it was when this began.
-class HeapWatch {
-public:
-    HeapWatch()
-        : m_Thread([this](std::stop_token stop) {
-              for (; !stop.stop_requested(); std::this_thread::sleep_for(10ms)) {
-                  m_Peak = std::max(m_Peak.load(), HeapInUse());
-              }
-          }) {}
-
-    std::size_t Growth() const { return m_Peak > m_Start ? m_Peak - m_Start : 0; }
-
-private:
-    const std::size_t m_Start = HeapInUse();
-    std::atomic<std::size_t> m_Peak = m_Start;
-    std::jthread m_Thread;
-};
 
 using MasterFloodTest = ServerFixture;
 

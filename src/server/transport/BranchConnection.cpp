@@ -154,14 +154,21 @@ void BranchConnection::ReadCount() {
                      });
 }
 
-// The payload grows as it comes, so that a count alone costs nothing.
+// The frame holds from its count what it will take once it has come, and takes it at once, so that what the heap
+// holds is what the budget counts.
 void BranchConnection::ReadPayload(int length) {
     if (length < 0 || length > kLargestRequest) {
         Close("The server closes a connection whose frame cannot be " + std::to_string(length) + " bytes long");
         return;
     }
-    m_Payload.clear();
     const auto size = static_cast<std::size_t>(length);
+    if (!HoldFrame(size)) {
+        Close("The server closes a connection whose frame of " + std::to_string(length) +
+              " bytes does not fit in what frames may hold");
+        return;
+    }
+    m_Payload.clear();
+    m_Payload.reserve(size);
     asio::async_read(m_Socket, asio::dynamic_buffer(m_Payload, size), asio::transfer_exactly(size),
                      [self = shared_from_this()](const asio::error_code& error, std::size_t) {
                          if (error) {
@@ -174,6 +181,23 @@ void BranchConnection::ReadPayload(int length) {
                          self->m_ReadTimer.cancel();
                          self->Submit(std::move(self->m_Payload));
                      });
+}
+
+// One that has not logged in has only its share, which a login fits in many times.
+bool BranchConnection::HoldFrame(std::size_t length) {
+    const std::lock_guard guard(m_Context.frames.lock);
+    if (!m_WasLoggedIn && length > m_Context.frames.budget.Share()) {
+        return false;
+    }
+    if (!m_Holding) {
+        m_Holding.emplace(m_Context.frames.budget);
+    }
+    return m_Holding->Hold(length);
+}
+
+void BranchConnection::ReleaseFrame() {
+    const std::lock_guard guard(m_Context.frames.lock);
+    m_Holding.reset();
 }
 
 void BranchConnection::Submit(Bytes payload) {
@@ -224,6 +248,7 @@ void BranchConnection::Carry(const Admission& admission) {
 }
 
 void BranchConnection::Answered(bool isLoggedIn) {
+    ReleaseFrame();
     if (m_WasLoggedIn && !isLoggedIn) {
         m_LoginDue = Clock::now() + m_Context.limits.loginTime;
     }
@@ -333,6 +358,7 @@ void BranchConnection::Close(const std::string& reason) {
         m_Queued = 0;
     }
     m_Payload = {};
+    ReleaseFrame();
     m_Place.reset();
     if (ends) {
         m_Context.workers.Submit(-std::numeric_limits<double>::infinity(),

@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "server/transport/Admittance.h"
+#include "server/transport/ByteBudget.h"
 #include "server/transport/Gate.h"
 #include "server/transport/RequestPace.h"
 #include "server/transport/RequestWorkers.h"
@@ -19,12 +21,19 @@ namespace marlune::server {
 
 class BranchConnection;
 
+// What the frames still coming in hold, taken from the sockets' threads.
+struct FrameBudget {
+    std::mutex lock;
+    ByteBudget budget;
+};
+
 // What a server's connections share. It outlives them.
 struct BranchContext {
     Realm& realm;
     Gate& gate;
     const ConnectionLimits& limits;
     RequestWorkers& workers;
+    FrameBudget& frames;
     // On a worker, once the connection has closed and the realm is done with it.
     std::function<void(BranchConnection&)> ended;
 };
@@ -50,6 +59,8 @@ private:
     void ReadNext();
     void ReadCount();
     void ReadPayload(int length);
+    bool HoldFrame(std::size_t length);
+    void ReleaseFrame();
     void AwaitFrame(Clock::time_point deadline);
     void Submit(Bytes payload);
     void Answered(bool isLoggedIn);
@@ -78,6 +89,9 @@ private:
     RequestPace m_Pace;
     Bytes m_Count;
     Bytes m_Payload;
+    // Only while a frame comes in or waits for its answer, and always under the budget's lock, as the budget is the
+    // other connections' too.
+    std::optional<ByteBudget::Holding> m_Holding;
     Clock::time_point m_LoginDue;
     bool m_WasLoggedIn = false;
     bool m_IsReading = false;

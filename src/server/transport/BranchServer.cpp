@@ -31,8 +31,10 @@ struct BranchServer::Service {
     Service(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address, int port)
         : limits(limits),
           admittance(limits.connections, limits.connectionsPerAddress),
+          frames{.budget{limits.branchHeldBytes, limits.connections}},
           acceptor(asio::make_strand(io), {asio::ip::make_address_v4(address), static_cast<unsigned short>(port)}),
-          context{realm, gate, this->limits, workers, [this](BranchConnection& connection) { Forget(connection); }} {
+          context{realm,   gate,   this->limits,
+                  workers, frames, [this](BranchConnection& connection) { Forget(connection); }} {
         Accept();
         for (int thread = 0; thread < kSocketThreads; ++thread) {
             threads.emplace_back([this] { io.run(); });
@@ -113,6 +115,8 @@ struct BranchServer::Service {
 
     const ConnectionLimits limits;
     Admittance admittance;
+    // Before the connections, which give back what they hold as they close.
+    FrameBudget frames;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     tcp::acceptor acceptor;

@@ -46,9 +46,10 @@ struct ConnectionLimits {
     std::size_t unreadBytes = 256 * 1024;
     std::chrono::milliseconds sendTime{10'000};
     // What the branch's frames that are still coming in may hold in all. Half is shared out evenly among
-    // `connections`, 8 KiB each by default, which a login takes little of; a longer frame, which only one that has
-    // logged in may send, takes from the other half, for its whole declared length as soon as its count has come.
-    std::size_t branchHeldBytes = 64 * 1024 * 1024;
+    // `connections`, 64 KiB each by default, more than a full account's sync, so that a player's requests always fit
+    // whatever strangers hold; a longer frame, which only one that has logged in may send, takes from the other half,
+    // for its whole declared length as soon as its count has come.
+    std::size_t branchHeldBytes = 512 * 1024 * 1024;
     // The new accounts that one address may make at once, and then how many more each minute: enough for a family or
     // a class behind one router, too few for a stranger to fill the disk.
     int registrationBurst = 16;

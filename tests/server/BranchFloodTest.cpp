@@ -495,6 +495,8 @@ TEST_F(BranchFloodTest, LongFramesTrickledFromManyAddressesStayWithinTheBoundAnd
     constexpr int kSyncs = 20;
     // Room for what the test's own threads and both ends of the sockets take beside the frames.
     constexpr std::size_t kSlack = 16 * kMegabyte;
+    // Below what the strangers who logged in declare, so that the bound is what stops them.
+    limits.branchHeldBytes = 64 * kMegabyte;
     const int port = StartWithAPlayer();
     std::vector<Bytes> logins;
     for (int stranger = 0; stranger < kLoggedIn; ++stranger) {

@@ -224,8 +224,10 @@ TEST_F(BranchFloodTest, PlayersWhoDoNotReadHoldLittleAndGiveItAllBackAtOnce) {
     constexpr int kFlooders = 128 / kFloodShare;
     constexpr int kSyncs = 200;
     constexpr int kReceiveBuffer = 4096;
-    // None is let go for its slowness while they are counted, however long a busy machine takes to fill them up.
+    // No connection, the player's included, is let go for its slowness or its silence while they are counted,
+    // however long a busy machine takes to make the accounts and fill the connections up.
     limits.sendTime = 60s;
+    limits.silence = 120s;
     const int port = StartWithAPlayer();
     std::vector<Bytes> floods;
     for (int flooder = 0; flooder < kFlooders; ++flooder) {

@@ -236,7 +236,12 @@ TEST_F(BranchFloodTest, PlayersWhoDoNotReadHoldLittleAndGiveItAllBackAtOnce) {
         floods.push_back(frames.login + Joined(frames.syncs));
     }
     malloc_trim(0);
-    const Holdings before = Measure(port);
+    // The connections that worked out the flooders' frames may still be closing; only the player's is left to count.
+    Holdings before = Measure(port);
+    for (const Clock::time_point start = Clock::now(); before.descriptors > 1 && Clock::now() - start < 5s;) {
+        std::this_thread::sleep_for(50ms);
+        before = Measure(port);
+    }
 
     Holdings during;
     {

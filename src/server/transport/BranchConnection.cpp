@@ -195,6 +195,10 @@ bool BranchConnection::HoldFrame(std::size_t length) {
     return m_Holding->Hold(length);
 }
 
+BranchConnection::~BranchConnection() {
+    ReleaseFrame();
+}
+
 void BranchConnection::ReleaseFrame() {
     const std::lock_guard guard(m_Context.frames.lock);
     m_Holding.reset();

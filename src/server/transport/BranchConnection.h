@@ -44,6 +44,8 @@ public:
 
     // The socket's executor is the connection's strand.
     BranchConnection(BranchContext& context, asio::ip::tcp::socket socket, std::unique_ptr<Admittance::Place> place);
+    // Gives back, under the budget's lock, a frame that it may still hold.
+    ~BranchConnection();
 
     // These two may be called from any thread.
     void Start();

@@ -2,6 +2,7 @@
 // the branch has, registrations as fast as the master answers them, and a realm of a hundred thousand accounts. Each
 // attack prints what it cost.
 #include <fmt/format.h>
+#include <random>
 #include <thread>
 
 #include "core/NetServerType.h"
@@ -10,7 +11,6 @@
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
 #include "server/model/NewAccounts.h"
-#include "server/model/Storage.h"
 #include "server/model/Transaction.h"
 
 namespace marlune::server {
@@ -212,18 +212,107 @@ TEST(AccountsTest, FindsAnAccountByItsTextsAsTheyChange) {
     EXPECT_EQ(world.FindBy(&Account::name, "changed")->id, 1);
 }
 
-// Accounts of a few fields, stored in one go, as a server that has run for a long time has them.
-void StoreAccounts(const std::filesystem::path& folder, int count) {
-    std::vector<Account> accounts(count);
+// What a scan of every account, as the transaction has them, answers.
+struct Scan {
     std::vector<const Account*> all;
-    for (int index = 0; index < count; ++index) {
-        accounts[index] = {.id = kFirstRealId + index,
-                           .passport = fmt::format("passport-{}", index),
-                           .deviceHash = fmt::format("device-{}", index),
-                           .name = fmt::format("player-{}", index)};
-        all.push_back(&accounts[index]);
+
+    explicit Scan(const Transaction& world) {
+        for (int id = 0; id <= world.stored.LastId(); ++id) {
+            if (world.stored.Find(id)) {
+                all.push_back(world.Find(id));
+            }
+        }
     }
-    Storage(folder).Save(all);
+
+    std::vector<std::pair<std::string, int>> NamesHolding(const std::string& text, std::size_t most) const {
+        std::vector<std::pair<std::string, int>> found;
+        for (const Account* account : all) {
+            std::vector<std::string> parts = NameParts(account->name);
+            std::erase_if(parts, [&](const std::string& part) { return !part.starts_with(text); });
+            if (!parts.empty()) {
+                found.emplace_back(std::ranges::min(parts), account->id);
+            }
+        }
+        std::ranges::sort(found);
+        found.resize(std::min(found.size(), most));
+        return found;
+    }
+
+    std::vector<std::pair<int, int>> Ranking() const {
+        std::vector<std::pair<int, int>> ranking;
+        for (const Account* account : all) {
+            ranking.emplace_back(-StarsOf(*account), account->id);
+        }
+        std::ranges::sort(ranking);
+        return ranking;
+    }
+};
+
+std::vector<std::pair<int, int>> AsPairs(const std::vector<Accounts::Rank>& ranks) {
+    std::vector<std::pair<int, int>> pairs;
+    for (const Accounts::Rank& rank : ranks) {
+        pairs.emplace_back(-rank.stars, rank.id);
+    }
+    return pairs;
+}
+
+// Accounts made, renamed, winning and losing stars at random, and edited by a transaction that is not stored: the
+// indexes answer as a scan would.
+TEST(AccountsTest, SearchesRanksAndDrawsAsAScanOfEveryAccountWould) {
+    const Content content;
+    const std::set<int> online;
+    std::mt19937 dice(7);
+    const auto roll = [&](int most) { return std::uniform_int_distribution(0, most)(dice); };
+    const std::string syllables[] = {"海", "豚", "a", "ab", "b", "鱼"};
+    const auto name = [&] {
+        std::string made;
+        for (int count = roll(4); count >= 0; --count) {
+            made += syllables[roll(std::size(syllables) - 1)];
+        }
+        return made;
+    };
+    Accounts accounts;
+    for (int change = 0; change < 3000; ++change) {
+        Account account{.id = 1 + roll(299)};
+        if (const Account* stored = accounts.Find(account.id)) {
+            account = *stored;
+        }
+        account.name = roll(5) == 0 ? "" : name();
+        account.levels.resize(roll(6), LevelResult{.stars = roll(3)});
+        accounts.Put(account);
+    }
+    Transaction world{accounts, content, {}, 0, online};
+    for (int edit = 0; edit < 5; ++edit) {
+        Account& edited = world.Edit(accounts.NthBesides(roll(static_cast<int>(accounts.Count()) - 1), {})).account;
+        edited.name = name();
+        edited.levels.assign(roll(6), LevelResult{.stars = 3});
+    }
+    world.AddAccount().account.name = "海豚";
+
+    const Scan scan(world);
+    for (const std::string text : {"", "海", "海豚", "ab", "b海", "豚鱼a", "x"}) {
+        for (const std::size_t most : {1, 10, 1000}) {
+            EXPECT_EQ(world.NamesHolding(text, most), scan.NamesHolding(text, most)) << text << " " << most;
+        }
+    }
+    const std::vector<std::pair<int, int>> ranking = scan.Ranking();
+    EXPECT_EQ(AsPairs(world.Best(1000)), ranking);
+    EXPECT_EQ(AsPairs(world.Best(7)), std::vector(ranking.begin(), ranking.begin() + 7));
+    for (std::size_t place = 0; place < ranking.size(); ++place) {
+        EXPECT_EQ(world.Ahead(ranking[place].second), place) << ranking[place].second;
+    }
+
+    const std::vector<int> besides = {0, 3, 4, 50, 51, 52, 299, 300, 301};
+    std::vector<int> left;
+    for (const Account* account : scan.all) {
+        if (!Contains(besides, account->id)) {
+            left.push_back(account->id);
+        }
+    }
+    ASSERT_EQ(accounts.CountBesides(besides), left.size());
+    for (std::size_t nth = 0; nth < left.size(); ++nth) {
+        EXPECT_EQ(accounts.NthBesides(nth, besides), left[nth]) << nth;
+    }
 }
 
 // The sanitizers make storing and reading each account many times slower, so under them the test has fewer, to stay
@@ -277,6 +366,66 @@ TEST_F(AccountsFloodTest, RegisteringAndLoggingInCostTheSameWithManyAccounts) {
         many.Join(fmt::format("newcomer-{}", player));
     }
     EXPECT_LT(many.Typical(), 3 * few.Typical() + 2ms);
+}
+
+// A request that looks among all the players, and what readies the player to ask it again.
+struct WideRequest {
+    const char* what;
+    int id;
+    ActionParam values;
+    std::function<void(Account&)> ready;
+};
+
+std::vector<WideRequest> WideRequests(const Account& player) {
+    const auto newCall = [](Account& account) { account.call = {}; };
+    const auto call = [&](int type) {
+        return ActionParam{{"CallType", type}, {"FishId", player.fish.front().id}, {"ReproductionId", 1}};
+    };
+    return {
+        {"a search that many names match", BS_Search_Friend_Message, {{"FindCondition", "player-1"}}, {}},
+        {"a search that no name matches", BS_Search_Friend_Message, {{"FindCondition", "nobody"}}, {}},
+        {"recommended players", BS_Update_Recommend_Friend_Message, {}, {}},
+        {"the ranking of all players", BS_ReceiveRankingList_Global, {}, {}},
+        {"a call with anyone", BS_FishCallMatchType, call(2), newCall},
+        {"a call with a friend", BS_FishCallMatchType, call(1), newCall},
+    };
+}
+
+// The requests take turns on the two realms, as the players above do.
+TEST_F(AccountsFloodTest, RequestsThatLookAmongAllPlayersCostTheSameWithManyAccounts) {
+    constexpr int kTimes = 15;
+    TimedRealm few(10);
+    TimedRealm many(kManyAccounts);
+    const std::array realms{&few, &many};
+    std::vector<TestClient> players;
+    for (TimedRealm* realm : realms) {
+        realm->servers->PrepareAccount("asker", AccountPreset::Named("midgame"));
+        players.emplace_back(realm->servers->Url(), "asker").LogIn();
+        players.back().Sync();
+    }
+    for (const WideRequest& request : WideRequests(few.servers->ReadAccount("asker"))) {
+        std::array<std::vector<Clock::duration>, 2> times;
+        for (int time = 0; time < kTimes; ++time) {
+            for (std::size_t realm = 0; realm < realms.size(); ++realm) {
+                if (request.ready) {
+                    realms[realm]->servers->EditAccount("asker", request.ready);
+                }
+                const Clock::time_point start = Clock::now();
+                const Answer answer = players[realm].Ask(request.id, request.values);
+                times[realm].push_back(Clock::now() - start);
+                EXPECT_EQ(answer.status, 0) << request.what;
+            }
+        }
+        for (auto& each : times) {
+            std::ranges::sort(each);
+        }
+        const Clock::duration typicalFew = times[0][kTimes / 2];
+        const Clock::duration typicalMany = times[1][kTimes / 2];
+        fmt::print("{}: {:.2f} ms with {} accounts, {:.2f} ms with {}, at most {:.2f} ms\n", request.what,
+                   Seconds(typicalFew) * 1000, few.accounts, Seconds(typicalMany) * 1000, many.accounts,
+                   Seconds(times[1].back()) * 1000);
+        EXPECT_LT(typicalMany, 3 * typicalFew + 2ms) << request.what;
+    }
 }
 
 }  // namespace

@@ -341,6 +341,29 @@ private:
     std::jthread m_Thread;
 };
 
+// Each player syncs every second, more than a game does, for that long; answers how long each sync took.
+std::vector<Clock::duration> SyncEverySecond(const std::vector<std::unique_ptr<TimedPlayer>>& players,
+                                             Clock::duration measured) {
+    constexpr auto kEvery = 1s;
+    std::mutex lock;
+    std::vector<Clock::duration> waits;
+    std::vector<std::jthread> playing;
+    const Clock::time_point start = Clock::now();
+    for (std::size_t player = 0; player < players.size(); ++player) {
+        playing.emplace_back([&, player] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kEvery) * player / players.size());
+            for (Clock::time_point next = Clock::now(); next - start < measured; next += kEvery) {
+                std::this_thread::sleep_until(next);
+                const Clock::duration wait = players[player]->Sync();
+                const std::lock_guard guard(lock);
+                waits.push_back(wait);
+            }
+        });
+    }
+    playing.clear();
+    return waits;
+}
+
 struct FloodCase {
     int flooders;
     bool reads;
@@ -352,7 +375,6 @@ class BranchFloodLatencyTest : public BranchFloodTest, public testing::WithParam
 // that has only just begun is served a round first.
 TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
     constexpr int kPlayers = 15;
-    constexpr auto kEvery = 1s;
     constexpr int kSyncsEach = 16;
     constexpr auto kFloodUnderWay = 1s;
     constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
@@ -373,23 +395,7 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
 
     const Flood flood(frames, port, GetParam().reads);
     std::this_thread::sleep_for(kFloodUnderWay);
-    std::mutex lock;
-    std::vector<Clock::duration> waits;
-    {
-        std::vector<std::jthread> playing;
-        const Clock::time_point start = Clock::now();
-        for (int player = 0; player < kPlayers; ++player) {
-            playing.emplace_back([&, player] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(kEvery) * player / kPlayers);
-                for (Clock::time_point next = Clock::now(); next - start < kMeasured; next += kEvery) {
-                    std::this_thread::sleep_until(next);
-                    const Clock::duration wait = players[player]->Sync();
-                    const std::lock_guard guard(lock);
-                    waits.push_back(wait);
-                }
-            });
-        }
-    }
+    const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
     fmt::print(
         "{} flooders who {}: {} syncs of other players took {:.1f} ms at the median, {:.1f} ms at the 99th "
         "percentile, {:.1f} ms at worst; the flood was sent {:.1f} MB\n",
@@ -407,6 +413,54 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
 INSTANTIATE_TEST_SUITE_P(Floods, BranchFloodLatencyTest,
                          testing::Values(FloodCase{.flooders = 240, .reads = true},
                                          FloodCase{.flooders = 128, .reads = false}));
+
+// A few strangers who ask, as fast as their pace lets them, what looks among all the players of a realm that has run
+// for long: searches and the ranking of everyone. Recommendations, which cost as little, are left out: each one stores
+// the player's dice, so that a flood of them would time the disk, which other tests may be busy with.
+TEST_F(BranchFloodTest, RequestsThatLookAmongManyAccountsHoldUpNoOtherPlayer) {
+    constexpr int kFlooders = std::max(1, 4 / kFloodShare);
+    constexpr int kAccounts = kIsSanitized ? 20'000 : 100'000;
+    constexpr int kPlayers = 15;
+    constexpr int kSyncsEach = 16;
+    constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
+    StoreAccounts(folder.Path(), kAccounts);
+    const int port = StartWithAPlayer();
+    client.reset();
+    const std::pair<int, ActionParam> asked[] = {
+        {BS_Search_Friend_Message, {{"FindCondition", "player-1"}}},
+        {BS_Search_Friend_Message, {{"FindCondition", "nobody"}}},
+        {BS_ReceiveRankingList_Global, {}},
+    };
+    std::vector<AccountFrames> frames;
+    for (int flooder = 0; flooder < kFlooders; ++flooder) {
+        AccountFrames& each = frames.emplace_back(FramesOf(fmt::format("asker-{}", flooder), 0));
+        TestClient writer(servers->Url(), fmt::format("asker-{}", flooder));
+        for (int round = 0; round < 4; ++round) {
+            for (const auto& [id, values] : asked) {
+                each.syncs.push_back(writer.Frame(id, values));
+            }
+        }
+    }
+    std::vector<std::unique_ptr<TimedPlayer>> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.push_back(std::make_unique<TimedPlayer>(FramesOf(fmt::format("player-{}", player), kSyncsEach), port));
+    }
+
+    const Flood flood(frames, port, true);
+    std::this_thread::sleep_for(1s);
+    const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
+    fmt::print(
+        "{} strangers asking for searches and the ranking among {} accounts: {} syncs of other "
+        "players took {:.1f} ms at the median, {:.1f} ms at the 99th percentile, {:.1f} ms at worst; the strangers "
+        "were sent {:.1f} MB\n",
+        kFlooders, kAccounts, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
+        Seconds(Percentile(waits, 0.99)).count() * 1000, Seconds(*std::ranges::max_element(waits)).count() * 1000,
+        Megabytes(flood.Received()));
+    if (!kIsSanitized) {
+        EXPECT_LT(Percentile(waits, 0.99), 100ms);
+    }
+    EXPECT_GT(flood.Received(), kFlooders * 100 * 1024) << "the strangers were answered all along";
+}
 
 // The bounds allow for the time that the syncs take to be served, which a sanitized build makes long.
 TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {

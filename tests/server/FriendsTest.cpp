@@ -42,6 +42,54 @@ TEST_F(FriendsTest, TwoRealPlayersBefriendEachOther) {
     EXPECT_EQ(stale.Push(BS_RemoveAndUpdateFreindList).List("Children_2").size(), 1u);
 }
 
+// By the whole id first, then by a part of the name: those whose names go on least from there first, and of those as
+// alike, the older account. Never the player who searches.
+TEST_F(FriendsTest, ASearchFindsByIdAndThenByAPartOfANameInOrder) {
+    Play("midgame friends=0");
+    ASSERT_EQ(ResultOf(BS_ModifyNickName, {{"NickName", "鲨鱼迷"}}), 1);
+    std::map<std::string, int> ids;
+    for (const std::string name : {"鲨鱼王", "小鲨鱼", "大鲨鱼"}) {
+        TestClient other(servers->Url(), name);
+        other.LogIn();
+        ASSERT_EQ(other.Ask(BS_ModifyNickName, {{"NickName", name}}).Result(), 1);
+        ids[name] = servers->ReadAccount(name).id;
+    }
+    const auto found = [&](const std::string& text) {
+        std::vector<int> rows;
+        const Answer answer = Ask(BS_Search_Friend_Message, {{"FindCondition", text}});
+        for (const ActionResult& row : answer.List()) {
+            rows.push_back(row.Get<int>("Userid"));
+        }
+        return rows;
+    };
+    EXPECT_EQ(found("鲨鱼"), (std::vector{ids["小鲨鱼"], ids["大鲨鱼"], ids["鲨鱼王"]}));
+    EXPECT_EQ(found("鲨鱼王"), std::vector{ids["鲨鱼王"]});
+    EXPECT_EQ(found(std::to_string(ids["大鲨鱼"])), std::vector{ids["大鲨鱼"]});
+    const std::vector<int> many = found("的");
+    EXPECT_EQ(std::set(many.begin(), many.end()).size(), 10u) << "a list's length, each once";
+    ExpectRefusal(0, BS_Search_Friend_Message, {{"FindCondition", "鲨鱼迷"}});
+    ExpectRefusal(0, BS_Search_Friend_Message, {{"FindCondition", "鲸鲨"}});
+}
+
+// However many draws, recommendations are strangers, each once.
+TEST_F(FriendsTest, RecommendationsAreStrangersEachOnce) {
+    Play("midgame");
+    const Account player = State();
+    for (int draw = 0; draw < 20; ++draw) {
+        std::set<int> drawn;
+        const Answer answer = Ask(BS_Update_Recommend_Friend_Message);
+        for (const ActionResult& row : answer.List()) {
+            const int id = row.Get<int>("UserId");
+            EXPECT_TRUE(drawn.insert(id).second) << id;
+            EXPECT_NE(id, player.id);
+            EXPECT_FALSE(FindById(player.friends, id) || FindById(player.applicants, id) ||
+                         FindById(player.applied, id))
+                << id;
+        }
+        EXPECT_EQ(drawn.size(), 10u);
+    }
+}
+
 TEST_F(FriendsTest, SimulatedPlayersApplyAcceptAndCanBeHelpedOnceADay) {
     Play("new props=1");
     EXPECT_FALSE(Ask(BS_Update_Apply_Friend_Info, {{"JsonFriendAppliedChange", "[]"}}).List().empty());

@@ -3,6 +3,8 @@
 #include "data/storage/Nrbf.h"
 #include "engine/base/Strings.h"
 #include "engine/resource/Files.h"
+#include "server/model/NewAccounts.h"
+#include "server/model/Storage.h"
 
 namespace marlune::server {
 namespace {
@@ -38,6 +40,20 @@ struct FixtureTables {
 };
 
 }  // namespace
+
+void StoreAccounts(const std::filesystem::path& folder, int count) {
+    std::vector<Account> accounts(count);
+    std::vector<const Account*> all;
+    for (int index = 0; index < count; ++index) {
+        accounts[index] = {.id = kFirstRealId + index,
+                           .passport = fmt::format("passport-{}", index),
+                           .deviceHash = fmt::format("device-{}", index),
+                           .name = fmt::format("player-{}", index),
+                           .levels = std::vector(index % 7, LevelResult{.stars = 1 + index % 3, .score = index})};
+        all.push_back(&accounts[index]);
+    }
+    Storage(folder).Save(all);
+}
 
 ServerFixture::ServerFixture() {
     static const FixtureTables tables;

@@ -18,6 +18,10 @@ namespace marlune::server {
 using namespace ProtocolMessageDefine;
 using namespace std::chrono_literals;
 
+// Accounts of a few fields, with a few levels won, stored in one go, as a server that has run for long has them. Their
+// names are "player-0" onwards.
+void StoreAccounts(const std::filesystem::path& folder, int count);
+
 class ServerFixture : public testing::Test {
 protected:
     static constexpr const char* kDevice = "the-test-device";

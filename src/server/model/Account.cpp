@@ -164,4 +164,12 @@ void Account::ListFields(FieldList& fields) {
     fields.Add("month", month);
 }
 
+int StarsOf(const Account& account) {
+    int stars = 0;
+    for (const LevelResult& result : account.levels) {
+        stars += result.stars;
+    }
+    return stars;
+}
+
 }  // namespace marlune::server

@@ -248,6 +248,9 @@ struct Account {
     bool operator==(const Account&) const = default;
 };
 
+// The stars of the levels that the account has won.
+int StarsOf(const Account& account);
+
 // Null when the list has no record with that id.
 template <class List>
 auto* FindById(List& records, int id) {

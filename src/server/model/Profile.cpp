@@ -15,11 +15,7 @@ int DayOf(DateTime time) {
 }
 
 int Profile::Stars() const {
-    int stars = 0;
-    for (const LevelResult& result : account.levels) {
-        stars += result.stars;
-    }
-    return stars;
+    return StarsOf(account);
 }
 
 int Profile::StarsIn(const SeaAreaBaseInfo& area) const {

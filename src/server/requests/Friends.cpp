@@ -1,4 +1,5 @@
 // Finding friends, their gifts of energy, and visits to their tanks.
+#include "engine/base/Strings.h"
 #include "net/messages/Actions.h"
 #include "server/model/NewAccounts.h"
 #include "server/requests/Call.h"
@@ -63,13 +64,31 @@ ActionResult ListApplicants(Call& call) {
     return ApplicantList(ApplicantRecords(call.account, call.world));
 }
 
+// The ids that are not strangers to the player, in ascending order: the player's own, friends' and applications'.
+std::vector<int> KnownTo(const Account& player) {
+    std::vector<int> known{player.id};
+    for (const Friendship& friendship : player.friends) {
+        known.push_back(friendship.id);
+    }
+    for (const auto* applications : {&player.applicants, &player.applied}) {
+        for (const Application& application : *applications) {
+            known.push_back(application.id);
+        }
+    }
+    std::ranges::sort(known);
+    known.erase(std::ranges::unique(known).begin(), known.end());
+    return known;
+}
+
+// Strangers drawn one at a time from those left, all alike, as many as a list shows.
 ActionResult Recommend(Call& call) {
-    std::vector<const Account*> strangers = call.world.All();
-    std::erase_if(strangers, [&](const Account* other) { return !IsStranger(call.account, other->id); });
+    std::vector<int> known = KnownTo(call.account);
     RecordList rows;
-    while (!strangers.empty() && std::ssize(rows) < call.content.social.listLength) {
-        const Profile other = call.world.ProfileOf(call.Pick(strangers)->id);
-        std::erase(strangers, &other.account);
+    for (std::size_t left = call.world.stored.CountBesides(known);
+         left > 0 && std::ssize(rows) < call.content.social.listLength; --left) {
+        const int id = call.world.stored.NthBesides(call.Roll(0, static_cast<int>(left) - 1), known);
+        known.insert(std::ranges::upper_bound(known, id), id);
+        const Profile other = call.world.ProfileOf(id);
         rows.push_back(Merged(
             PlayerCard(other),
             {{"UserId", other.account.id}, {"FriendEnumType", FriendType::Recommend}, {"TotalStar", other.Stars()}}));
@@ -78,19 +97,29 @@ ActionResult Recommend(Call& call) {
     return Done({{"Children_1", rows}});
 }
 
-// By a part of the name, or by the whole id.
+// By the whole id, or by a part of the name: those whose names go on from it first, as a list shows them.
 ActionResult Search(Call& call) {
     const std::string wanted = call.Text("FindCondition");
-    RecordList rows;
-    for (const Account* other : call.world.All()) {
-        const bool matches = other->name.find(wanted) != std::string::npos || std::to_string(other->id) == wanted;
-        if (matches && other->id != call.account.id && std::ssize(rows) < call.content.social.listLength) {
-            const FriendType relation = FindById(call.account.friends, other->id)      ? FriendType::Friend
-                                        : FindById(call.account.applicants, other->id) ? FriendType::Apply
-                                                                                       : FriendType::Search_Server;
-            rows.push_back(Merged(PlayerCard(call.world.ProfileOf(other->id)),
-                                  {{"Userid", other->id}, {"FriendEnumType", relation}}));
+    const int most = call.content.social.listLength;
+    std::vector<int> found;
+    const std::optional<int> id = ParseInt(wanted);
+    if (id && std::to_string(*id) == wanted && call.world.Find(*id)) {
+        found.push_back(*id);
+    }
+    for (const auto& [part, other] : call.world.NamesHolding(wanted, most + 2)) {
+        if (!Contains(found, other)) {
+            found.push_back(other);
         }
+    }
+    std::erase(found, call.account.id);
+    found.resize(std::min<std::size_t>(found.size(), most));
+    RecordList rows;
+    for (const int other : found) {
+        const FriendType relation = FindById(call.account.friends, other)      ? FriendType::Friend
+                                    : FindById(call.account.applicants, other) ? FriendType::Apply
+                                                                               : FriendType::Search_Server;
+        rows.push_back(
+            Merged(PlayerCard(call.world.ProfileOf(other)), {{"Userid", other}, {"FriendEnumType", relation}}));
     }
     Require(!rows.empty());
     return Done({{"Children_1", rows}});

@@ -114,12 +114,20 @@ ActionResult StarRanking(const Call& call, const std::vector<int>& ids, const ch
 }
 
 ActionResult RankEveryone(Call& call) {
-    std::vector<int> ids;
-    for (const Account* account : call.world.All()) {
-        ids.push_back(account->id);
+    RecordList rows;
+    for (const Accounts::Rank& rank : call.world.Best(call.content.social.rankingLength)) {
+        const Account& player = *call.world.Find(rank.id);
+        rows.push_back(
+            {{"NickName", player.name}, {"HeadIcon", std::to_string(player.icon)}, {"StageScoreStar", rank.stars}});
     }
-    return Merged(StarRanking(call, ids, "NickName", "StageScoreStar", "_userStageScoreStar"),
-                  {{"_allRankNumber", static_cast<int>(ids.size())}});
+    return Done({
+        {"_userRank", static_cast<int>(call.world.Ahead(call.account.id)) + 1},
+        {"_userNickName", call.account.name},
+        {"_userHeadIcon", std::to_string(call.account.icon)},
+        {"_userStageScoreStar", call.Stars()},
+        {"_allRankNumber", static_cast<int>(call.world.stored.Count())},
+        {"Children_1", rows},
+    });
 }
 
 ActionResult RankFriends(Call& call) {

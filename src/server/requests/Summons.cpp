@@ -37,16 +37,25 @@ int RollCalledKind(Call& call, const Fish& caller) {
     return call.Pick(call.PickPrize(rarities).ids);
 }
 
-// A stranger stands in for the friend of a player who has none, and the other way round.
+// A stranger stands in for the friend of a player who has none, and the other way round. Either is drawn from all
+// alike, in the order of their ids.
 const Account& PickPartner(Call& call, bool wantsFriend) {
-    std::vector<const Account*> friends;
-    std::vector<const Account*> strangers;
-    for (const Account* other : call.world.All()) {
-        if (other->id != call.account.id) {
-            (FindById(call.account.friends, other->id) ? friends : strangers).push_back(other);
+    const Accounts& stored = call.world.stored;
+    std::vector<int> friends;
+    for (const Friendship& friendship : call.account.friends) {
+        if (friendship.id != call.account.id && stored.Find(friendship.id)) {
+            friends.push_back(friendship.id);
         }
     }
-    return *call.Pick((wantsFriend && !friends.empty()) || strangers.empty() ? friends : strangers);
+    std::ranges::sort(friends);
+    friends.erase(std::ranges::unique(friends).begin(), friends.end());
+    std::vector<int> notStrangers = friends;
+    notStrangers.insert(std::ranges::upper_bound(notStrangers, call.account.id), call.account.id);
+    const std::size_t strangers = stored.CountBesides(notStrangers);
+    if ((wantsFriend && !friends.empty()) || strangers == 0) {
+        return *call.world.Find(call.Pick(friends));
+    }
+    return *call.world.Find(stored.NthBesides(call.Roll(0, static_cast<int>(strangers) - 1), notStrangers));
 }
 
 ActionResult StartCall(Call& call) {

@@ -13,12 +13,6 @@ namespace {
 
 using AllEnum::AssetsType;
 
-// Its fields cannot be listed for want of memory.
-struct Exhausting {
-    static constexpr std::string_view kTypeName = "Exhausting";
-    void ListFields(FieldList&) { throw std::bad_alloc(); }
-};
-
 class Tables : public EngineTest {
 protected:
     void PutFile(const std::string& path, const std::string& text) {
@@ -87,12 +81,6 @@ TEST_F(Tables, ARecordThatCouldNotBeReadForAWhileIsReadWhenAskedAgain) {
         ASSERT_NE(scales, nullptr);
         EXPECT_EQ(scales->RelateOtherId, 10);
     }
-}
-
-TEST_F(Tables, MemoryThatRunsOutWhileAFileIsReadIsNoDamageOfTheFile) {
-    PutFile("Tests/Exhausting_1.txt", "{}");
-    EXPECT_THROW(DataManager::Load<Exhausting>("GameData/Tests", "Exhausting_1", DataManager::Format::Json),
-                 std::bad_alloc);
 }
 
 TEST_F(Tables, APageIsMergedOnceAndAMissingOneIsTriedAgain) {

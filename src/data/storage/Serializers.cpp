@@ -23,16 +23,14 @@ std::string FileName(const std::string& path, std::string_view extension) {
     return std::string(path).append(extension);
 }
 
-// What the bytes cannot be is damage. Memory that ran out, or a file that a record names and that could not be read
-// now, says nothing of them: it goes on to the caller, and the file is not taken for missing.
+// What the bytes cannot be is damage. A file that a record names and that could not be read now says nothing of them:
+// it goes on to the caller, and the file is not taken for missing.
 template <class Parse>
 std::shared_ptr<void> ParseOrLog(const StoredType& type, const std::string& file, Parse parse) {
     try {
         std::shared_ptr<void> object = type.make();
         parse(object.get());
         return object;
-    } catch (const std::bad_alloc&) {
-        throw;
     } catch (const UnreadableFile&) {
         throw;
     } catch (const std::exception& error) {

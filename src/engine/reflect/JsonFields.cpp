@@ -285,8 +285,6 @@ void ReadJsonValue(const Json& json, void* value, const FieldType& type, const s
     } else {
         try {
             ReadLeaf(json, value, type);
-        } catch (const std::bad_alloc&) {
-            throw;
         } catch (const std::system_error&) {
             // An asset that the field names could not be read now: that is no fault of this text.
             throw;

@@ -5,6 +5,7 @@
 #include "engine/resource/Files.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Prefab.h"
+#include "support/DescriptorShortage.h"
 #include "support/EngineTest.h"
 
 namespace marlune {
@@ -64,6 +65,22 @@ TEST_F(Tables, AMissingRecordFileIsLookedForOnce) {
     PutFile("MapData/MapBaseInfo_77.txt", "{}");
     EXPECT_EQ(Root().GetMapData().GetMapBaseInfo(77), nullptr);
     EXPECT_EQ(errors.Take("DataManager LoadData filePath:GameData/MapData  fileName:MapBaseInfo_77 failled"), 1);
+}
+
+// The client's tables and the server's alike: a row that was not read for want of descriptors is not remembered as
+// missing, nor logged as damaged.
+TEST_F(Tables, ARecordThatCouldNotBeReadForAWhileIsReadWhenAskedAgain) {
+    GameTables server(DataSource::PackagedOnly);
+    {
+        const DescriptorShortage shortage;
+        EXPECT_THROW(server.GetPropData().GetPropBaseInfo(31010), UnreadableFile);
+        EXPECT_THROW(Root().GetPropData().GetPropBaseInfo(31010), UnreadableFile);
+    }
+    for (GameTables* tables : {&server, &Root()}) {
+        const auto scales = tables->GetPropData().GetPropBaseInfo(31010);
+        ASSERT_NE(scales, nullptr);
+        EXPECT_EQ(scales->RelateOtherId, 10);
+    }
 }
 
 TEST_F(Tables, APageIsMergedOnceAndAMissingOneIsTriedAgain) {

@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/resource/Files.h"
 #include "engine/resource/Resources.h"
+#include "support/DescriptorShortage.h"
 #include "support/EngineTest.h"
 
 namespace marlune {
@@ -160,6 +161,23 @@ TEST_F(BaseTest, AFileFarLargerThanAnyOfTheGamesIsDamagedAndNotRead) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_THROW(ReadFile(pipe), DamagedFile);
     EXPECT_EQ(ReadFile(dataFolder.Path() / "missing"), std::nullopt);
+}
+
+// Tried for a while, and then reported as what it is: the game may ask again once descriptors are given back.
+TEST_F(BaseTest, AFileThatCannotBeOpenedForWantOfDescriptorsIsNeitherDamagedNorMissing) {
+    const std::filesystem::path file = dataFolder.Path() / "sound";
+    WriteFile(file, "text");
+    {
+        const DescriptorShortage shortage;
+        EXPECT_THROW(ReadFile(file), UnreadableFile);
+        EXPECT_THROW(ReadIntactFile(file), UnreadableFile);
+        EXPECT_THROW(Resources::Read("Layers", ".json"), UnreadableFile);
+        // A folder that cannot be opened does not pass for an empty one.
+        EXPECT_THROW(Resources::List("GameData/PropData", ".txt"), UnreadableFile);
+    }
+    EXPECT_EQ(ReadIntactFile(file), "text");
+    EXPECT_FALSE(Resources::List("GameData/PropData", ".txt").empty());
+    EXPECT_EQ(errors.Take("damaged"), 0);
 }
 
 TEST_F(BaseTest, AKeyCannotLeaveTheResourceFolder) {

@@ -23,12 +23,16 @@ std::string FileName(const std::string& path, std::string_view extension) {
     return std::string(path).append(extension);
 }
 
+// What the bytes cannot be is damage. A file that a record names and that could not be read now says nothing of them:
+// it goes on to the caller, and the file is not taken for missing.
 template <class Parse>
 std::shared_ptr<void> ParseOrLog(const StoredType& type, const std::string& file, Parse parse) {
     try {
         std::shared_ptr<void> object = type.make();
         parse(object.get());
         return object;
+    } catch (const UnreadableFile&) {
+        throw;
     } catch (const std::exception& error) {
         LogDamagedFile(file, error.what());
         return nullptr;

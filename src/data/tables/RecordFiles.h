@@ -1,5 +1,6 @@
 // A table that keeps each record in a file of its own, named "<type>_<key>". A record is read when it is first asked
-// for, and a missing file is remembered as null for the rest of the run.
+// for, and a missing file is remembered as null for the rest of the run. A file that could not be read now (see
+// UnreadableFile) throws, and is remembered as nothing: it is read when it is asked for again.
 #pragma once
 
 #include <map>

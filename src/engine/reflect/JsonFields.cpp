@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/base/Strings.h"
 #include "engine/reflect/JsonText.h"
@@ -284,6 +285,9 @@ void ReadJsonValue(const Json& json, void* value, const FieldType& type, const s
     } else {
         try {
             ReadLeaf(json, value, type);
+        } catch (const std::system_error&) {
+            // An asset that the field names could not be read now: that is no fault of this text.
+            throw;
         } catch (const std::exception& error) {
             throw ContentError(fmt::format("{}: {}", where, error.what()));
         }

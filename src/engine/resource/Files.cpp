@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <chrono>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -12,7 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using namespace std::chrono_literals;
+
 constexpr std::size_t kReadChunk = 64 * 1024;
+// The pauses before each new try of a call that failed for a shortage: about a tenth of a second in all, time enough
+// for a burst that held every descriptor to give some back.
+constexpr std::chrono::milliseconds kShortagePauses[] = {1ms, 2ms, 4ms, 8ms, 16ms, 32ms, 64ms};
 
 std::string TooLarge(std::uintmax_t size) {
     return fmt::format("it holds {} bytes, far more than any of the game's files", size);
@@ -42,6 +49,25 @@ bool IsMissing(int error) {
     return error == ENOENT || error == ENOTDIR;
 }
 
+// Calls again when the call was interrupted, and after a pause when it failed for a shortage; answers what the last
+// call answered, with its errno. A shortage that outlasts the tries throws UnreadableFile.
+template <class Call>
+auto Tried(const fs::path& path, Call call) {
+    for (std::size_t pause = 0;;) {
+        const auto result = call();
+        if (result >= 0 || (errno != EINTR && !IsShortage(errno))) {
+            return result;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (pause == std::size(kShortagePauses)) {
+            throw UnreadableFile(path, errno);
+        }
+        std::this_thread::sleep_for(kShortagePauses[pause++]);
+    }
+}
+
 // Answers the size that the file claims.
 std::size_t CheckedSize(const fs::path& path, const struct stat& facts) {
     if (!S_ISREG(facts.st_mode)) {
@@ -62,14 +88,14 @@ std::string ReadWhole(const fs::path& path, int file, std::size_t size) {
         if (length == bytes.size()) {
             bytes.resize(length + kReadChunk);
         }
-        const ssize_t count = ::read(file, bytes.data() + length, bytes.size() - length);
+        const ssize_t count = Tried(path, [&] { return ::read(file, bytes.data() + length, bytes.size() - length); });
         if (count == 0) {
             break;
         }
-        if (count < 0 && errno != EINTR) {
+        if (count < 0) {
             throw DamagedFile(path, "it cannot be read: " + Reason(errno));
         }
-        length += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        length += static_cast<std::size_t>(count);
         if (length > kMaxFileSize) {
             throw DamagedFile(path, TooLarge(length));
         }
@@ -80,9 +106,13 @@ std::string ReadWhole(const fs::path& path, int file, std::size_t size) {
 
 }  // namespace
 
+bool IsShortage(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS || error == EAGAIN;
+}
+
 bool IsReadableFile(const fs::path& path) {
     struct stat facts {};
-    if (::stat(path.c_str(), &facts) != 0) {
+    if (Tried(path, [&] { return ::stat(path.c_str(), &facts); }) != 0) {
         if (IsMissing(errno)) {
             return false;
         }
@@ -94,7 +124,7 @@ bool IsReadableFile(const fs::path& path) {
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     // Not blocking, so that a pipe in the file's place is turned down rather than waited on.
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int file = Tried(path, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (file < 0) {
         if (IsMissing(errno)) {
             return std::nullopt;
@@ -103,7 +133,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     }
     const OpenFile closer{file};
     struct stat facts {};
-    if (::fstat(file, &facts) != 0) {
+    if (Tried(path, [&] { return ::fstat(file, &facts); }) != 0) {
         throw DamagedFile(path, "it cannot be looked at: " + Reason(errno));
     }
     return ReadWhole(path, file, CheckedSize(path, facts));

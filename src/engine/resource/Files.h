@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace marlune {
 
@@ -29,15 +30,30 @@ private:
     std::string m_Damage;
 };
 
-// Null when there is no such file. Throws DamagedFile for one that is there and cannot be read whole.
+// A file that may well be sound, and could not be read only because the process or the system ran short for a while
+// (of descriptors or memory), even after a few tries. It is neither missing nor damaged, and nobody may remember it as
+// such: asked for again later, it can be read.
+class UnreadableFile : public std::system_error {
+public:
+    UnreadableFile(const std::filesystem::path& file, int error)
+        : std::system_error(error, std::generic_category(), file.string() + " cannot be read now") {}
+};
+
+// Null when there is no such file. Throws DamagedFile for one that is there and cannot be read whole, and
+// UnreadableFile when the shortage that kept it from being read is not the file's.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Null when there is no such file, and also, after the damaged-file line, when it is damaged: what the game reads
-// goes through this, so that a damaged file of any kind costs the player no more than a missing one.
+// goes through this, so that a damaged file of any kind costs the player no more than a missing one. Throws
+// UnreadableFile as ReadFile does.
 std::optional<std::string> ReadIntactFile(const std::filesystem::path& path);
 
-// False when there is no such file; throws DamagedFile as ReadFile would, without reading anything.
+// False when there is no such file; throws DamagedFile or UnreadableFile as ReadFile would, without reading anything.
 bool IsReadableFile(const std::filesystem::path& path);
+
+// Whether a failed call's errno tells of a shortage of the process or the system, which passes, rather than of the
+// file.
+bool IsShortage(int error);
 
 // The error line for a file that is damaged and is therefore treated as if it were missing.
 void LogDamagedFile(std::string_view file, std::string_view damage);

@@ -24,6 +24,10 @@ std::vector<fs::path> SearchOrder() {
     return Folders();
 }
 
+bool IsMissing(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
 bool StaysInside(const fs::path& relative) {
     return relative.is_relative() && std::find(relative.begin(), relative.end(), "..") == relative.end();
 }
@@ -37,7 +41,8 @@ std::optional<fs::path> Resources::Find(std::string_view key, std::string_view e
     }
     for (const fs::path& folder : SearchOrder()) {
         std::error_code error;
-        if (fs::is_regular_file(folder / relative, error)) {
+        // One that cannot be looked at is still there: reading it tells why.
+        if (fs::is_regular_file(folder / relative, error) || (error && !IsMissing(error))) {
             return folder / relative;
         }
     }
@@ -68,10 +73,18 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     std::set<std::string> keys;
     for (const fs::path& root : SearchOrder()) {
         std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder, error)) {
-            if (entry.is_regular_file() && entry.path().extension() == extension) {
-                keys.insert(entry.path().lexically_relative(root).replace_extension().generic_string());
+        fs::recursive_directory_iterator entry(root / folder, error);
+        // A folder that is there but cannot be listed whole must not pass for one that holds fewer files.
+        for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+            if (entry->is_regular_file() && entry->path().extension() == extension) {
+                keys.insert(entry->path().lexically_relative(root).replace_extension().generic_string());
             }
+        }
+        if (error && !IsMissing(error)) {
+            if (IsShortage(error.value())) {
+                throw UnreadableFile(root / folder, error.value());
+            }
+            throw fs::filesystem_error("cannot list the resources", root / folder, error);
         }
     }
     return {keys.begin(), keys.end()};

@@ -11,9 +11,11 @@
 namespace marlune::server {
 namespace {
 
-void CatchUp(Editor player) {
+void CatchUp(Transaction& world, Editor player) {
     const bool isNewDay = player.CatchUp();
     RunSimulatedPlayers(player, isNewDay);
+    // An account that was stored before applications were bounded.
+    KeepNewestApplications(world, player.account);
 }
 
 ActionParam ReadValues(const wire::Request& request) {
@@ -118,7 +120,7 @@ void Realm::CatchUpOnlinePlayers() {
     const std::lock_guard guard(m_Lock);
     Transaction world = Begin();
     for (const int id : world.online) {
-        CatchUp(world.Edit(id));
+        CatchUp(world, world.Edit(id));
     }
     Commit(world);
 }
@@ -128,7 +130,7 @@ void Realm::PrepareAccount(const std::string& deviceId, const AccountPreset& pre
     Transaction world = Begin();
     if (std::optional<Editor> player = RegisterDevice(deviceId, world)) {
         ApplyPreset(*player, preset);
-        CatchUp(*player);
+        CatchUp(world, *player);
         player->account.today.wasCheckInShown = !preset.checkInDue;
         Commit(world);
     }
@@ -214,7 +216,7 @@ Realm::Outcome Realm::LogIn(const ActionParam& request, Session& session) {
 Realm::Outcome Realm::Run(const Handler& handler, const ActionParam& request, Session& session) {
     const int id = m_Logins.AccountOf(session);
     Transaction caughtUp = Begin();
-    CatchUp(caughtUp.Edit(id));
+    CatchUp(caughtUp, caughtUp.Edit(id));
 
     Transaction world = caughtUp;
     Call call(world.Edit(id), world, request);

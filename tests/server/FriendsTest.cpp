@@ -1,10 +1,27 @@
 // Names, rankings, and friends both real and simulated.
+#include <fmt/format.h>
+
 #include "server/ServerFixture.h"
+#include "server/model/Content.h"
+#include "server/model/NewAccounts.h"
 
 namespace marlune::server {
 namespace {
 
 using FriendsTest = ServerFixture;
+
+std::vector<int> IdsOf(const std::vector<Application>& applications) {
+    std::vector<int> ids;
+    for (const Application& application : applications) {
+        ids.push_back(application.id);
+    }
+    return ids;
+}
+
+std::vector<int> Newest(std::vector<int> ids, int most) {
+    ids.erase(ids.begin(), ids.end() - std::min<std::ptrdiff_t>(std::ssize(ids), most));
+    return ids;
+}
 
 TEST_F(FriendsTest, TwoRealPlayersBefriendEachOther) {
     Play("midgame friends=0");
@@ -116,6 +133,100 @@ TEST_F(FriendsTest, SimulatedPlayersApplyAcceptAndCanBeHelpedOnceADay) {
     const Answer nextDay = Ask(BS_FriendTankFeeding, help);
     EXPECT_EQ(nextDay.Result(), 3);
     EXPECT_EQ(nextDay.Push(BS_UserFriendInfo).List().at(0).Get<int>("ReceiceEnergy"), 2);
+}
+
+// Strangers with many accounts each apply: the player keeps the newest applications, and its friends, and hears of
+// no more than that; a stranger whose application went may send it again. One who applies to many keeps the newest
+// that it sent, and the oldest goes from its receiver's list too.
+TEST_F(FriendsTest, AnAccountKeepsItsNewestApplicationsHoweverManyStrangersSend) {
+    const int most = Content().social.mostApplications;
+    limits.registrationBurst = 2 * most;
+    Play("midgame friends=3");
+    const Account before = State();
+    const auto stranger = [&](int index) {
+        const std::string device = fmt::format("stranger-{}", index);
+        TestClient client(servers->Url(), device);
+        client.LogIn();
+        return std::pair(std::move(client), servers->ReadAccount(device).id);
+    };
+    const ActionParam applyToPlayer{{"UserIdApplied", before.id}};
+    std::vector<int> applicants = IdsOf(before.applicants);
+    std::size_t longestList = 0;
+    for (int index = 0; index <= most; ++index) {
+        auto [other, id] = stranger(index);
+        ASSERT_EQ(other.Ask(BS_Send_Friend_Apply_Message, applyToPlayer).Result(), 1) << index;
+        applicants.push_back(id);
+        const Answer push = client->Read().value();
+        ASSERT_EQ(push.actionId, BS_Update_Apply_Friend_Info);
+        longestList = std::max(longestList, push.List().size());
+    }
+    EXPECT_EQ(longestList, most);
+    EXPECT_EQ(IdsOf(State().applicants), Newest(applicants, most));
+    EXPECT_EQ(State().friends, before.friends) << "strangers push out no friend";
+    EXPECT_TRUE(servers->ReadAccount("stranger-0").applied.empty());
+    EXPECT_EQ(stranger(0).first.Ask(BS_Send_Friend_Apply_Message, applyToPlayer).Result(), 1)
+        << "the sender of an application that went may send it again";
+
+    auto [sender, senderId] = stranger(most);
+    std::vector<int> sent{before.id};
+    for (int index = 0; index < most; ++index) {
+        const int target = applicants.at(applicants.size() - most - 1 + index);
+        ASSERT_EQ(sender.Ask(BS_Send_Friend_Apply_Message, {{"UserIdApplied", target}}).Result(), 1) << index;
+        sent.push_back(target);
+    }
+    EXPECT_EQ(IdsOf(servers->ReadAccount(fmt::format("stranger-{}", most)).applied), Newest(sent, most));
+    EXPECT_FALSE(Contains(IdsOf(State().applicants), senderId)) << "the oldest application that it sent went";
+}
+
+// An account stored before applications were bounded keeps the newest at its next request.
+TEST_F(FriendsTest, AnAccountStoredWithMoreApplicationsThanAreKeptKeepsTheNewest) {
+    const Content content;
+    Play("midgame friends=0");
+    std::vector<int> simulated;
+    for (int index = 0; index < SimulatedPlayerCount(content); ++index) {
+        simulated.push_back(kFirstSimulatedId + index);
+    }
+    ASSERT_GT(std::ssize(simulated), content.social.mostApplications);
+    Edit([&](Account& account) {
+        account.applicants.clear();
+        for (const int id : simulated) {
+            account.applicants.push_back({id, now.load()});
+        }
+    });
+    const Answer listed = Ask(BS_Update_Apply_Friend_Info, {{"JsonFriendAppliedChange", "[]"}});
+    EXPECT_EQ(listed.List().size(), content.social.mostApplications);
+    EXPECT_EQ(IdsOf(State().applicants), Newest(simulated, content.social.mostApplications));
+}
+
+// However often friends come and go, a player helps no more friends a day than one may have at once.
+TEST_F(FriendsTest, APlayerHelpsNoMoreFriendsADayThanOneMayHave) {
+    Play("midgame friends=1 props=5");
+    const int most = Content().social.maxFriends;
+    const int friendId = State().friends.at(0).id;
+    const Answer visit = Ask(BS_UpdateFriendFishTank, {{"UserFriendId", friendId}});
+    const ActionParam help{{"UserFriendId", friendId}, {"UserFishbowlId", visit.List().at(0)["FishbowlId"]}};
+    struct Help {
+        int request;
+        std::vector<int> Daily::*helped;
+        int refusal;
+    };
+    for (const auto& [request, helped, refusal] :
+         {Help{BS_FriendTankFeeding, &Daily::fedFishOf, 2}, Help{BS_FriendTankCleaning, &Daily::cleanedTankOf, 3}}) {
+        // Those who were friends earlier today, and are no longer.
+        const auto helpedBefore = [&](int count) {
+            Edit([&, count](Account& account) {
+                std::vector<int>& ids = account.today.*helped;
+                ids.clear();
+                for (int id = 1; id <= count; ++id) {
+                    ids.push_back(id);
+                }
+            });
+        };
+        helpedBefore(most);
+        ExpectRefusal(refusal, request, help);
+        helpedBefore(most - 1);
+        EXPECT_EQ(ResultOf(request, help), 1) << request;
+    }
 }
 
 TEST_F(FriendsTest, RankingsAreBestFirst) {

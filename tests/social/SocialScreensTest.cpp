@@ -12,7 +12,9 @@
 #include "engine/ui/Text.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
+#include "playtest/Screen.h"
 #include "server/model/Content.h"
+#include "server/model/NewAccounts.h"
 #include "social/call/IFishTankFishCallView.h"
 #include "social/summon/SummonPools.h"
 #include "support/PlayedGameTest.h"
@@ -269,6 +271,34 @@ TEST_F(SocialScreens, AFullFriendListRefusesToAgreeButStillIgnores) {
             sent 28609 IsAgree=0
             until ApplyPanel/tip
             gone red_point)");
+}
+
+// As many applications as the server keeps fill more than a screen: each has its row, and the last is reached by
+// scrolling and answered.
+TEST_F(SocialScreens, AsManyApplicationsAsTheServerKeepsCanAllBeScrolledToAndAnswered) {
+    const int most = server::Content().social.mostApplications;
+    const int last = server::kFirstSimulatedId + most - 1;
+    EnterTank("friends=0");
+    Change([most](server::Account& account) {
+        account.applicants.clear();
+        for (int index = 0; index < most; ++index) {
+            account.applicants.push_back({server::kFirstSimulatedId + index, LocalClock::Now()});
+        }
+    });
+    Play("tap Func/Friend\ntap ApplyToggle");
+    SceneObject& row = player.Until(RowOf("Apply", last));
+    EXPECT_EQ(Friends().GetFriendInfos(FriendType::Apply).size(), most);
+    ASSERT_FALSE(screen::PointOn(row.Child("ignore_button"))) << "below the screen at first";
+    for (int drag = 0; drag < 100 && !screen::PointOn(row.Child("ignore_button")); ++drag) {
+        const Vec2 from = player.ReachablePoint("ApplyPanel");
+        player.Drag(from, from + Vec2(0, 300), 0.5);
+        player.Wait(0.5);
+    }
+    const std::optional<Vec2> ignore = screen::PointOn(row.Child("ignore_button"));
+    ASSERT_TRUE(ignore) << "the last row is reached";
+    player.TapAt(*ignore);
+    Play(fmt::format("sent 28609 IsAgree=0 UserIdApplied={}", last));
+    player.UntilGone(RowOf("Apply", last));
 }
 
 TEST_F(SocialScreens, ANewAccessoryComesFirstKeepsItsHighlightAndOpensAMilestone) {

@@ -150,6 +150,7 @@ void SocialRules::ListFields(FieldList& fields) {
     fields.Add("lastNames", lastNames);
     fields.Add("acceptSeconds", acceptSeconds);
     fields.Add("mostSimulatedApplicants", mostSimulatedApplicants);
+    fields.Add("mostApplications", mostApplications);
 }
 
 }  // namespace marlune::server

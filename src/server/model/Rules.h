@@ -201,6 +201,9 @@ struct SocialRules {
     std::vector<std::string> lastNames;
     int acceptSeconds = 0;
     int mostSimulatedApplicants = 0;
+    // The applications that an account keeps, of those it has sent and of those it has received. Beyond, the oldest
+    // goes from both accounts.
+    int mostApplications = 0;
 
     void ListFields(FieldList& fields);
 };

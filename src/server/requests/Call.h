@@ -87,6 +87,10 @@ Handlers FriendHandlers();
 // Null for a number that the branch server does not serve.
 const Handler* FindHandler(int id);
 
+// An account keeps its newest applications, sent and received, up to the most that the rules keep. An older one goes
+// from both accounts, so that its sender may send it again.
+void KeepNewestApplications(Transaction& world, Account& account);
+
 // What the simulated players have done to this one meanwhile: accepted applications and, each day, applied and given.
 void RunSimulatedPlayers(Editor& player, bool isNewDay);
 

@@ -133,7 +133,10 @@ ActionResult Apply(Call& call) {
     Require(call.world.Find(id) != nullptr, kNoSuchPlayer);
     Require(!FindById(call.account.applied, id), kAlreadyApplied);
     call.account.applied.push_back({id, call.now});
-    call.world.Edit(id).account.applicants.push_back({call.account.id, call.now});
+    Account& other = call.world.Edit(id).account;
+    other.applicants.push_back({call.account.id, call.now});
+    KeepNewestApplications(call.world, call.account);
+    KeepNewestApplications(call.world, other);
     return Done();
 }
 
@@ -221,11 +224,17 @@ ActionResult RewardHelp(Call& call, Feat feat) {
     return Done({{item.type == Asset::Gold ? "Silver" : item.type == Asset::Crystal ? "Gold" : "Energy", item.count}});
 }
 
+// No more friends a day than a player may have at once, however often friends come and go.
+bool MayHelpMoreToday(const Call& call, const std::vector<int>& helped) {
+    return std::ssize(helped) < call.content.social.maxFriends;
+}
+
 ActionResult FeedFriendsFish(Call& call) {
     enum { kNoneHungry = 2, kNoFodder };
     const int id = RequireById(call.account.friends, call.Int("UserFriendId")).id;
+    const std::vector<int>& fed = call.account.today.fedFishOf;
     const bool hasFish = call.world.ProfileOf(id).FishCount(call.Int("UserFishbowlId")) > 0;
-    Require(hasFish && !Contains(call.account.today.fedFishOf, id), kNoneHungry);
+    Require(hasFish && !Contains(fed, id) && MayHelpMoreToday(call, fed), kNoneHungry);
     Require(call.Spend({Asset::Prop, kFodderProp}), kNoFodder);
     call.account.today.fedFishOf.push_back(id);
     return RewardHelp(call, Feat::TotalFeedFish2Friend);
@@ -234,7 +243,8 @@ ActionResult FeedFriendsFish(Call& call) {
 ActionResult CleanFriendsTank(Call& call) {
     enum { kAlreadyClean = 3 };
     const int id = RequireById(call.account.friends, call.Int("UserFriendId"), kNoSuchFriend).id;
-    Require(!Contains(call.account.today.cleanedTankOf, id), kAlreadyClean);
+    const std::vector<int>& cleaned = call.account.today.cleanedTankOf;
+    Require(!Contains(cleaned, id) && MayHelpMoreToday(call, cleaned), kAlreadyClean);
     call.account.today.cleanedTankOf.push_back(id);
     return RewardHelp(call, Feat::TotalClearFishbowl2Friend);
 }
@@ -244,6 +254,21 @@ bool IsSimulated(int id) {
 }
 
 }  // namespace
+
+void KeepNewestApplications(Transaction& world, Account& account) {
+    const int most = world.content.social.mostApplications;
+    for (const auto& [list, mirror] :
+         {std::pair(&Account::applicants, &Account::applied), std::pair(&Account::applied, &Account::applicants)}) {
+        std::vector<Application>& applications = account.*list;
+        while (std::ssize(applications) > most) {
+            const int other = applications.front().id;
+            applications.erase(applications.begin());
+            if (world.Find(other)) {
+                EraseById(world.Edit(other).account.*mirror, account.id);
+            }
+        }
+    }
+}
 
 void RunSimulatedPlayers(Editor& player, bool isNewDay) {
     Account& account = player.account;

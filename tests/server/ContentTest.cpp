@@ -1,6 +1,8 @@
 // The designers' tables as the servers hold them. The realm reads them under its lock, but a const content is meant to
 // be read from any thread.
 #include <gtest/gtest.h>
+#include <ctime>
+#include <functional>
 #include <latch>
 #include <thread>
 
@@ -37,6 +39,45 @@ TEST(ContentTest, ReadersOnManyThreadsAtOnceFindEveryRow) {
     }
     readers.clear();
     EXPECT_EQ(std::pair(found.load(), missing.load()), std::pair(kReaders * content.LastLevel(), 0));
+}
+
+double ProcessorMilliseconds(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+// The game starts its servers before its first screen, so what making the content costs holds up every start. The
+// levels' layouts are most of what the tables hold, and a game plays only some levels: reading them all at the start
+// cost more than all the other tables together, so the content took longer to make than they alone take to read.
+// Processor time on this thread, the least of a few tries, keeps a busy machine out of it.
+TEST(ContentTest, StartsWithoutReadingEveryLevelsLayout) {
+    constexpr int kTries = 3;
+    double making = std::numeric_limits<double>::infinity();
+    double readingLayouts = making;
+    int lastLevel = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        making = std::min(making, ProcessorMilliseconds([&] { lastLevel = Content().LastLevel(); }));
+        readingLayouts = std::min(readingLayouts, ProcessorMilliseconds([&] {
+                                      const LevelData files(DataSource::PackagedOnly);
+                                      for (int level = 1; level <= lastLevel; ++level) {
+                                          ASSERT_TRUE(files.ReadLevelLayoutInfo(level)) << level;
+                                      }
+                                  }));
+    }
+    EXPECT_LT(making, readingLayouts) << "making the content took " << making << " ms, reading the layouts "
+                                      << readingLayouts;
+
+    const Content content;
+    EXPECT_EQ(content.Layout(lastLevel).LevelID, lastLevel);
+    EXPECT_EQ(&content.Layout(lastLevel), &content.Layout(lastLevel));
+    EXPECT_THROW(content.Layout(lastLevel + 1), ContentError);
+    EXPECT_THROW(content.Layout(0), ContentError);
 }
 
 }  // namespace

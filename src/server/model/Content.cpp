@@ -87,7 +87,6 @@ void Content::ReadRows(GameTables& tables) {
     }
     for (int id = 1; id <= LastLevel(); ++id) {
         m_Levels[id] = Row(tables.GetLevelData().GetLevelConditionInfo(id), "level", id);
-        m_Layouts[id] = Row(tables.GetLevelData().GetLevelLayoutInfo(id), "level layout", id);
     }
 }
 
@@ -115,8 +114,14 @@ const LevelConditionInfo& Content::Level(int id) const {
     return Lookup(m_Levels, "level", id);
 }
 
+// Only for a level that the content has, so that a stranger's id never leads to a file.
 const LevelLayoutInfo& Content::Layout(int id) const {
-    return Lookup(m_Layouts, "level layout", id);
+    Level(id);
+    const std::lock_guard guard(m_LayoutsLock);
+    if (const auto found = m_Layouts.find(id); found != m_Layouts.end()) {
+        return found->second;
+    }
+    return m_Layouts.emplace(id, Row(m_LayoutFiles.ReadLevelLayoutInfo(id), "level layout", id)).first->second;
 }
 
 const FishTankExpansionBaseInfo& Content::Expansions(int tank) const {

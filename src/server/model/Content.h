@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 
 #include "data/tables/GameTables.h"
 #include "engine/reflect/JsonFields.h"
@@ -25,8 +26,9 @@ constexpr int UniversalScale(int rarity) {
 }
 
 // A lookup by id throws for one that its table lacks, so an id from a client is checked first. Every row is read when
-// it is made, and none changes after, so that it is safe to read from any thread and no request waits on a file or
-// finds one missing that was there at the start.
+// it is made, and none changes after, so that it is safe to read from any thread and no request finds one missing that
+// was there at the start. Only the levels' layouts, which cost far more to read than all the rest and of which a game
+// plays a few, are read as each is first asked for, under a lock, and then stay where they are.
 class Content {
 public:
     Content();
@@ -73,7 +75,9 @@ private:
     std::map<int, PropBaseInfo> m_PropKinds;
     std::map<int, FingerlingBaseInfo> m_Rarities;
     std::map<int, LevelConditionInfo> m_Levels;
-    std::map<int, LevelLayoutInfo> m_Layouts;
+    mutable std::mutex m_LayoutsLock;
+    const LevelData m_LayoutFiles{DataSource::PackagedOnly};
+    mutable std::map<int, LevelLayoutInfo> m_Layouts;
     std::map<int, FishTankExpansionBaseInfo> m_Expansions;
 };
 

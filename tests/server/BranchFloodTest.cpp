@@ -259,10 +259,13 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
     std::this_thread::sleep_for(kCrowdIn);
     const int reopenedAtStart = crowd->Reopened();
 
-    // The fixture's player is the first of those behind the router.
+    // The fixture's player is the first of those behind the router. Far less than the time that they may stay silent
+    // is enough for all of them.
+    constexpr auto kPlayersWithin = 20s;
     std::vector<std::unique_ptr<TestClient>> players;
     std::vector<Clock::duration> waits;
-    for (int player = 1; player < perAddress; ++player) {
+    const Clock::time_point playersStart = Clock::now();
+    for (int player = 1; player < perAddress && Clock::now() - playersStart < kPlayersWithin; ++player) {
         const Clock::time_point start = Clock::now();
         std::unique_ptr<TestClient> newcomer = GetIn(fmt::format("behind-the-router-{}", player));
         waits.push_back(Clock::now() - start);
@@ -306,7 +309,7 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
         addresses * perAddress, addresses, limits.connections, reopened, reopened - reopenedAtStart, joined + 1,
         Seconds(slowest).count(), Seconds(Percentile(waits, 0.5)).count(), served + (isClientServed ? 1 : 0),
         Seconds(back).count());
-    EXPECT_EQ(joined, perAddress - 1) << "none was kept out for 10 s";
+    EXPECT_EQ(joined, perAddress - 1) << "none was kept out for 10 s, and all were in within the time";
     EXPECT_EQ(served, joined) << "no stranger took the place of a player who had logged in";
     EXPECT_TRUE(isClientServed);
     EXPECT_TRUE(isBack);

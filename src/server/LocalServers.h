@@ -17,7 +17,8 @@ namespace marlune::server {
 
 struct Account;
 
-// What strangers may hold on to. A connection beyond a limit on the number of them is closed at once.
+// What strangers may hold on to. A connection beyond a limit on the number of them takes the place of the one that has
+// waited longest without logging in, or without sending its request whole; without one, it is closed at once.
 struct ConnectionLimits {
     // The branch server's connections, in all and from one address. Each holds a descriptor; the servers raise the
     // process's limit on open files to what these need as they start.

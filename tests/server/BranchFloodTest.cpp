@@ -36,7 +36,7 @@ constexpr int kFloodShare = kIsSanitized ? 8 : 1;
 
 // Each group of 127.x.y.z is one attack's; the players come from 127.0.0.1.
 std::string Address(int group, int index) {
-    return fmt::format("127.{}.{}.{}", group, 1 + index / 250, 1 + index % 250);
+    return AddressOf(group, index);
 }
 
 // What the process holds for its branch connections.
@@ -78,6 +78,15 @@ Holdings Measure(int port) {
         }
     }
     return holdings;
+}
+
+// Whether the player's connection still answers a sync.
+bool IsServed(TestClient& player) {
+    try {
+        return player.Sync().status == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 Bytes Joined(const std::vector<Bytes>& frames) {
@@ -156,6 +165,22 @@ protected:
         return frames;
     }
 
+    // A new player who logs in and syncs, and stays; retried for a while, and null when it is not in by then.
+    std::unique_ptr<TestClient> GetIn(const std::string& device) {
+        servers->PrepareAccount(device, AccountPreset::Named("new"));
+        for (const Clock::time_point start = Clock::now(); Clock::now() - start < 10s;) {
+            try {
+                auto player = std::make_unique<TestClient>(servers->Url(), device);
+                if (!player->LogIn().Text("UserID").empty() && player->Sync().status == 0) {
+                    return player;
+                }
+            } catch (const std::exception&) {
+                // Turned away: the connection was closed.
+            }
+        }
+        return nullptr;
+    }
+
     // A new player looks up the branch, logs in and syncs, retrying until it is in.
     Clock::duration TimeToGetIn(const std::string& device) {
         servers->PrepareAccount(device, AccountPreset::Named("new"));
@@ -218,6 +243,81 @@ TEST_F(BranchFloodTest, SilentSocketsFromManyAddressesKeepNoPlayerOut) {
         Seconds(Percentile(waits, 0.5)).count());
     EXPECT_LT(slowest, 2s);
     EXPECT_GE(reopened, kAddresses * perAddress) << "each was closed, and came back";
+}
+
+// Eight silent sockets for each place, from as many addresses as that takes, 16 each, as 2,048 addresses would be
+// against the default of 4,096 places. Meanwhile players behind one router come in one after another and stay, as
+// many as one address may have; then one of them loses its connection and comes back as the game does.
+TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPlayerOutAndTakeNoPlayersPlace) {
+    constexpr int kStrangersForEachPlace = 8;
+    constexpr auto kCrowdIn = 1s;
+    limits.connections = 512 / kFloodShare;
+    const int perAddress = limits.connectionsPerAddress;
+    const int addresses = kStrangersForEachPlace * limits.connections / perAddress;
+    const int port = StartWithAPlayer();
+    std::optional<ReturningCrowd> crowd(std::in_place, port, 6, addresses, perAddress);
+    std::this_thread::sleep_for(kCrowdIn);
+    const int reopenedAtStart = crowd->Reopened();
+
+    // The fixture's player is the first of those behind the router. Far less than the time that they may stay silent
+    // is enough for all of them.
+    constexpr auto kPlayersWithin = 20s;
+    std::vector<std::unique_ptr<TestClient>> players;
+    std::vector<Clock::duration> waits;
+    const Clock::time_point playersStart = Clock::now();
+    for (int player = 1; player < perAddress && Clock::now() - playersStart < kPlayersWithin; ++player) {
+        const Clock::time_point start = Clock::now();
+        std::unique_ptr<TestClient> newcomer = GetIn(fmt::format("behind-the-router-{}", player));
+        waits.push_back(Clock::now() - start);
+        if (!newcomer) {
+            break;
+        }
+        players.push_back(std::move(newcomer));
+        std::this_thread::sleep_for(100ms);
+    }
+    const std::size_t joined = players.size();
+    const auto served = std::ranges::count_if(players, [](const auto& player) { return IsServed(*player); });
+    const bool isClientServed = IsServed(*client);
+
+    // The game's own way back after its connection has dropped: a request on a new one is told to log in, and then
+    // it can. The old connection may still hold its place for a moment, and the game tries again.
+    const Clock::time_point start = Clock::now();
+    const std::string device = "behind-the-router-1";
+    if (!players.empty()) {
+        players.erase(players.begin());
+    }
+    bool isBack = false;
+    while (!isBack && Clock::now() - start < 10s) {
+        try {
+            TestClient again(servers->Url(), device);
+            isBack = again.Sync().status == wire::kStatusSessionLost && !again.LogIn().Text("UserID").empty() &&
+                     again.Sync().status == 0;
+        } catch (const std::exception&) {
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    const Clock::duration back = Clock::now() - start;
+    const int reopened = crowd->Reopened();
+    crowd.reset();
+
+    const Clock::duration slowest = *std::ranges::max_element(waits);
+    fmt::print(
+        "{} silent sockets from {} addresses against {} places, {} of them closed by the server and opened again, "
+        "{} while the players came: {} players behind one address are in, the newcomers at worst in {:.3f} s, half "
+        "within "
+        "{:.3f} s, {} of them still served; one came back after its connection dropped in {:.3f} s\n",
+        addresses * perAddress, addresses, limits.connections, reopened, reopened - reopenedAtStart, joined + 1,
+        Seconds(slowest).count(), Seconds(Percentile(waits, 0.5)).count(), served + (isClientServed ? 1 : 0),
+        Seconds(back).count());
+    EXPECT_EQ(joined, perAddress - 1) << "none was kept out for 10 s, and all were in within the time";
+    EXPECT_EQ(served, joined) << "no stranger took the place of a player who had logged in";
+    EXPECT_TRUE(isClientServed);
+    EXPECT_TRUE(isBack);
+    EXPECT_GT(reopened, addresses * perAddress - limits.connections) << "the crowd was turned away and came back";
+    if (!kIsSanitized) {
+        EXPECT_LT(slowest, 2s);
+        EXPECT_LT(back, 2s);
+    }
 }
 
 TEST_F(BranchFloodTest, PlayersWhoDoNotReadHoldLittleAndGiveItAllBackAtOnce) {

@@ -143,6 +143,59 @@ TEST_F(MasterFloodTest, SilentConnectionsFromManyAddressesHoldUpNoRegistrationAn
     EXPECT_LT(growth, kAddresses * kPerAddress * kSilentConnectionBytes);
 }
 
+// Twice as many silent sockets as there are places, from as many addresses as that takes, 4 each, as 2,048 addresses
+// would be against the default of 4,096 places: fresh players from elsewhere register, log in and sync at once, one
+// after another.
+TEST_F(MasterFloodTest, SilentConnectionsFromMoreAddressesThanThereArePlacesHoldUpNoRegistration) {
+    // A sanitized build serves the crowd far slower, so there it is smaller and the times are printed only.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr bool kIsSanitized = true;
+#else
+    constexpr bool kIsSanitized = false;
+#endif
+    constexpr int kStrangersForEachPlace = 2;
+    constexpr auto kCrowdIn = 1s;
+    limits.masterConnections = kIsSanitized ? 64 : 512;
+    const int perAddress = limits.masterConnectionsPerAddress;
+    const int addresses = kStrangersForEachPlace * limits.masterConnections / perAddress;
+    StartServers();
+    std::optional<ReturningCrowd> crowd(std::in_place, MasterPort(), 7, addresses, perAddress);
+    std::this_thread::sleep_for(kCrowdIn);
+
+    std::vector<Clock::duration> waits;
+    for (int player = 0; player < kPlayers; ++player) {
+        const Clock::time_point start = Clock::now();
+        bool isIn = false;
+        while (!isIn && Clock::now() - start < 10s) {
+            try {
+                TestClient fresh(servers->Url(), fmt::format("fresh-{}", player));
+                isIn = fresh.LogIn().status == 0 && fresh.Sync().status == 0;
+            } catch (const std::exception&) {
+                // Turned away: the connection closed before the answer.
+            }
+        }
+        if (!isIn) {
+            break;
+        }
+        waits.push_back(Clock::now() - start);
+        std::this_thread::sleep_for(kPlayersApart / 2);
+    }
+    const int reopened = crowd->Reopened();
+    crowd.reset();
+    const auto in = static_cast<int>(waits.size());
+    const Clock::duration slowest = waits.empty() ? Clock::duration() : *std::ranges::max_element(waits);
+    std::cout << fmt::format(
+        "{} silent connections from {} addresses against {} places, {} closed by the server and opened again: {} of "
+        "{} players registered, logged in and synced, the slowest in {:.3f} s\n",
+        addresses * perAddress, addresses, limits.masterConnections, reopened, in, kPlayers,
+        in == kPlayers ? Seconds(slowest) : -1.0);
+    EXPECT_EQ(in, kPlayers) << "none was kept out for 10 s";
+    EXPECT_GT(reopened, addresses * perAddress - limits.masterConnections) << "the crowd was turned away and came back";
+    if (!kIsSanitized) {
+        EXPECT_LT(slowest, kPromptly);
+    }
+}
+
 // Strangers from 127.3.x.y that each declare the longest body that the master takes, and send a piece of it now and
 // then, so that none is done before the test is.
 class TricklingCrowd {

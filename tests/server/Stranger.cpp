@@ -1,6 +1,7 @@
 #include "server/Stranger.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -75,6 +76,65 @@ bool Stranger::ReadUntilClosed(std::chrono::milliseconds wait, std::string* kept
 bool Stranger::IsCutOffWithin(std::chrono::milliseconds wait) {
     pollfd waiting{.fd = m_Socket, .events = POLLRDHUP};
     return poll(&waiting, 1, static_cast<int>(wait.count())) > 0;
+}
+
+std::string AddressOf(int group, int index) {
+    return fmt::format("127.{}.{}.{}", group, 1 + index / 250, 1 + index % 250);
+}
+
+namespace {
+
+// Connects without waiting for the server to accept; -1 when the system has no socket to spare.
+int OpenFrom(const std::string& from, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        close(socket);
+        return -1;
+    }
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 && errno != EINPROGRESS) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+}  // namespace
+
+ReturningCrowd::ReturningCrowd(int port, int group, int addresses, int perAddress) {
+    std::vector<std::string> from;
+    for (int index = 0; index < addresses * perAddress; ++index) {
+        from.push_back(AddressOf(group, index / perAddress));
+    }
+    m_Thread = std::jthread([this, port, from](std::stop_token stop) { Hold(stop, port, from); });
+}
+
+void ReturningCrowd::Hold(const std::stop_token& stop, int port, std::vector<std::string> addresses) {
+    std::vector<pollfd> sockets;
+    for (const std::string& from : addresses) {
+        sockets.push_back({.fd = OpenFrom(from, port), .events = POLLIN | POLLRDHUP});
+    }
+    while (!stop.stop_requested()) {
+        poll(sockets.data(), sockets.size(), 10);
+        for (std::size_t index = 0; index < sockets.size(); ++index) {
+            pollfd& socket = sockets[index];
+            if (socket.fd >= 0 && socket.revents == 0) {
+                continue;
+            }
+            if (socket.fd >= 0) {
+                close(socket.fd);
+                ++m_Reopened;
+            }
+            socket.fd = OpenFrom(addresses[index], port);
+            socket.revents = 0;
+        }
+    }
+    for (const pollfd& socket : sockets) {
+        close(socket.fd);
+    }
 }
 
 }  // namespace marlune::server

@@ -2,9 +2,12 @@
 // servers' limits on connections are for. Every 127.x.y.z reaches a server that listens on 127.0.0.1.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace marlune::server {
 
@@ -33,6 +36,25 @@ private:
     bool ReadUntilClosed(std::chrono::milliseconds wait, std::string* kept);
 
     int m_Socket;
+};
+
+// The index-th address of a group of them, 127.group.x.y; the servers' own players come from 127.0.0.1.
+std::string AddressOf(int group, int index);
+
+// Silent sockets from many addresses, so many from each, that a thread of the crowd's own opens again as soon as the
+// server closes them: the stranger who would keep every place of a server full.
+class ReturningCrowd {
+public:
+    ReturningCrowd(int port, int group, int addresses, int perAddress);
+
+    // Those that the server closed, and that were opened again.
+    int Reopened() const { return m_Reopened; }
+
+private:
+    void Hold(const std::stop_token& stop, int port, std::vector<std::string> addresses);
+
+    std::atomic<int> m_Reopened = 0;
+    std::jthread m_Thread;
 };
 
 }  // namespace marlune::server

@@ -15,30 +15,31 @@ using Clock = std::chrono::steady_clock;
 
 using StrangersTest = ServerFixture;
 
-TEST_F(StrangersTest, SocketsThatDoNotLogInAreClosedSoonAndAreFewFromEachAddress) {
+TEST_F(StrangersTest, SocketsThatDoNotLogInAreClosedSoonAndGiveWayToNewcomersButPlayersDoNot) {
     limits.connections = 4;
     limits.connectionsPerAddress = 2;
     limits.loginTime = 1s;
     Play("midgame");
     const int port = BranchPort();
     const Clock::time_point start = Clock::now();
-    // With the player's, the first two of 127.0.0.2 and the one of 127.0.0.3 fill the server.
+    // With the player's, the first two of 127.0.0.2 and the one of 127.0.0.3 fill the server. A newcomer beyond a
+    // limit takes the place of the one that has waited longest without logging in: the third of 127.0.0.2 that of the
+    // first, among its own address's, and 127.0.0.4 that of the second, whose half a frame is no more than nothing.
     const std::pair<const char*, bool> arrivals[] = {
-        {"127.0.0.2", true}, {"127.0.0.2", true}, {"127.0.0.2", false}, {"127.0.0.3", true}, {"127.0.0.4", false}};
-    std::vector<std::unique_ptr<Stranger>> admitted, refused;
-    for (const auto& [from, fits] : arrivals) {
-        (fits ? admitted : refused).push_back(std::make_unique<Stranger>(from, port));
+        {"127.0.0.2", false}, {"127.0.0.2", false}, {"127.0.0.2", true}, {"127.0.0.3", true}, {"127.0.0.4", true}};
+    std::vector<std::unique_ptr<Stranger>> staying, givingWay;
+    for (const auto& [from, stays] : arrivals) {
+        (stays ? staying : givingWay).push_back(std::make_unique<Stranger>(from, port));
     }
-    // Half a frame is no more than nothing.
-    admitted.at(1)->Send(Bytes("\x40\x00", 2));
+    givingWay.at(1)->Send(Bytes("\x40\x00", 2));
 
-    for (const auto& stranger : refused) {
-        EXPECT_TRUE(stranger->IsClosedWithin(500ms)) << "one too many is turned away at once";
+    for (const auto& stranger : givingWay) {
+        EXPECT_TRUE(stranger->IsClosedWithin(500ms)) << "a newcomer takes its place at once";
     }
-    for (const auto& stranger : admitted) {
+    for (const auto& stranger : staying) {
         EXPECT_FALSE(stranger->IsClosedWithin(100ms)) << "within its time to log in";
     }
-    for (const auto& stranger : admitted) {
+    for (const auto& stranger : staying) {
         EXPECT_TRUE(stranger->IsClosedWithin(2s));
     }
     EXPECT_LT(Clock::now() - start, 2500ms);
@@ -46,6 +47,9 @@ TEST_F(StrangersTest, SocketsThatDoNotLogInAreClosedSoonAndAreFewFromEachAddress
     EXPECT_EQ(client->Sync().status, 0) << "the player who logged in stays";
     TestClient newcomer(servers->Url(), "newcomer");
     EXPECT_FALSE(newcomer.LogIn().Text("UserID").empty());
+    // Both places of 127.0.0.1 are held by players who have logged in, so one more from there is turned away.
+    EXPECT_TRUE(Stranger("127.0.0.1", port).IsClosedWithin(500ms)) << "no newcomer takes a player's place";
+    EXPECT_EQ(newcomer.Sync().status, 0);
 
     // A login that fails leaves a while for another, however long ago the connection opened.
     const std::string password = std::exchange(client->password, "wrong");

@@ -48,7 +48,13 @@ BranchConnection::BranchConnection(BranchContext& context, tcp::socket socket, s
     m_Socket.set_option(tcp::no_delay(true), ignored);
 }
 
+// Until it logs in, a newcomer may take its place when the server is full.
 void BranchConnection::Start() {
+    m_Place->Offer([connection = weak_from_this()] {
+        if (const std::shared_ptr<BranchConnection> self = connection.lock()) {
+            self->Disconnect();
+        }
+    });
     asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->ReadNext(); });
 }
 
@@ -212,6 +218,8 @@ void BranchConnection::Submit(Bytes payload) {
         }
         m_IsBusy = true;
     }
+    m_HasAsked = true;
+    m_Place->Keep();
     m_Context.workers.Submit(m_Pace.Standing(),
                              [self = shared_from_this(), payload = std::move(payload)] { self->Answer(payload); });
 }
@@ -251,10 +259,14 @@ void BranchConnection::Carry(const Admission& admission) {
     }
 }
 
+// One that has logged in keeps its place for as long as it stays.
 void BranchConnection::Answered(bool isLoggedIn) {
     ReleaseFrame();
     if (m_WasLoggedIn && !isLoggedIn) {
         m_LoginDue = Clock::now() + m_Context.limits.loginTime;
+    }
+    if (!isLoggedIn && m_Place) {
+        m_Place->Yield(m_WasLoggedIn);
     }
     m_WasLoggedIn = isLoggedIn;
     ReadNext();
@@ -364,7 +376,10 @@ void BranchConnection::Close(const std::string& reason) {
     m_Payload = {};
     ReleaseFrame();
     m_Place.reset();
-    if (ends) {
+    if (ends && !m_HasAsked) {
+        // The realm has never seen it, so one that is closed before it says anything costs no one the realm's time.
+        m_Context.ended(*this);
+    } else if (ends) {
         m_Context.workers.Submit(-std::numeric_limits<double>::infinity(),
                                  [self = shared_from_this()] { self->End(); });
     }

@@ -34,7 +34,8 @@ struct BranchContext {
     const ConnectionLimits& limits;
     RequestWorkers& workers;
     FrameBudget& frames;
-    // On a worker, once the connection has closed and the realm is done with it.
+    // Once the connection has closed and the realm is done with it: on a worker, or on the connection's strand when
+    // it never asked the realm anything.
     std::function<void(BranchConnection&)> ended;
 };
 
@@ -96,6 +97,8 @@ private:
     std::optional<ByteBudget::Holding> m_Holding;
     Clock::time_point m_LoginDue;
     bool m_WasLoggedIn = false;
+    // Once a request of it has gone to the realm.
+    bool m_HasAsked = false;
     bool m_IsReading = false;
     bool m_AwaitsQueue = false;
     bool m_IsFinishing = false;

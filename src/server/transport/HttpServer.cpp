@@ -115,7 +115,13 @@ public:
           m_Holding(service.budget),
           m_Peer(std::move(peer)) {}
 
+    // Until its request has come whole, a newcomer may take its place when the server is full.
     void Start() {
+        m_Place->Offer([connection = weak_from_this()] {
+            if (const std::shared_ptr<Connection> self = connection.lock()) {
+                self->Close();
+            }
+        });
         SetDeadline(m_Opened + std::min(m_Service.limits.firstBytesTime, m_Service.limits.requestTime));
         Read();
     }
@@ -232,6 +238,9 @@ private:
     }
 
     void Dispatch() {
+        if (m_Place) {
+            m_Place->Keep();
+        }
         KeepTimeless();
         // The body goes to the worker without a copy, and stays held until its reply takes its place.
         std::string body = std::move(m_Received);

@@ -9,6 +9,7 @@
 #include "engine/base/Strings.h"
 #include "server/ServerFixture.h"
 #include "server/transport/Gate.h"
+#include "server/transport/HttpHead.h"
 
 namespace marlune::server {
 namespace {
@@ -150,6 +151,47 @@ TEST_F(MasterHttpTest, WhatMayWaitForAWorkerIsBoundedAndOneMoreIsBusyAtOnce) {
     EXPECT_LT(Clock::now() - start, 300ms);
     EXPECT_EQ(worked.get().Text("ServerIP"), "NoRecord");
     EXPECT_EQ(waited.get().Text("ServerIP"), "NoRecord");
+}
+
+// As the I/O thread looks for it: after each byte, in all that has come. Gives where the head ends, or npos.
+std::size_t DribbleHead(std::string_view head, Clock::duration& took) {
+    std::string received;
+    std::size_t searched = 0;
+    std::size_t end = std::string::npos;
+    const Clock::time_point start = Clock::now();
+    for (std::size_t count = 0; count < head.size() && end == std::string::npos; ++count) {
+        received.push_back(head[count]);
+        end = FindHeadEnd(received, searched);
+    }
+    took = Clock::now() - start;
+    return end;
+}
+
+// A head that comes a byte at a time is looked through once in all, whatever it holds: a stranger's head of nothing but
+// carriage returns, each of which could begin the blank line, costs the I/O thread no more than one of letters.
+TEST(HttpHeadTest, AHeadSentAByteAtATimeCostsInProportionToItsLength) {
+    Clock::duration took{};
+    const std::string head = "POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 3\r\n\r\nabc";
+    EXPECT_EQ(DribbleHead(head, took), head.size() - 3);
+    EXPECT_EQ(DribbleHead("GET / HTTP/1.1\r\n\r\r\n\r\n", took), 21U);
+
+    // The least of a few tries, so that a busy machine does not decide it.
+    const auto fastest = [](char filler) {
+        const std::string filled(kLargestHttpHead - 1, filler);
+        Clock::duration least = Clock::duration::max();
+        for (int tries = 0; tries < 5; ++tries) {
+            Clock::duration took{};
+            EXPECT_EQ(DribbleHead(filled, took), std::string::npos);
+            least = std::min(least, took);
+        }
+        return least;
+    };
+    const Clock::duration letters = fastest('A');
+    const Clock::duration returns = fastest('\r');
+    const auto micros = [](Clock::duration time) { return std::chrono::duration<double, std::micro>(time).count(); };
+    fmt::print("A head of {} bytes, a byte at a time: {:.0f} us of letters, {:.0f} us of carriage returns\n",
+               kLargestHttpHead - 1, micros(letters), micros(returns));
+    EXPECT_LT(returns, 10 * letters + 1ms);
 }
 
 }  // namespace

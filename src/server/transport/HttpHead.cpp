@@ -138,8 +138,12 @@ void ReadFraming(HttpHead& head) {
 
 }  // namespace
 
-std::size_t FindHeadEnd(std::string_view received) {
-    const std::size_t end = received.find(kHeadEnd);
+std::size_t FindHeadEnd(std::string_view received, std::size_t& searched) {
+    // The blank line may have begun in what was looked through already.
+    const std::size_t looked = std::min(searched, received.size());
+    const std::size_t from = looked - std::min(looked, kHeadEnd.size() - 1);
+    const std::size_t end = received.find(kHeadEnd, from);
+    searched = end == received.npos ? received.size() : end;
     if (end == received.npos ? received.size() >= kLargestHttpHead : end + kHeadEnd.size() > kLargestHttpHead) {
         throw HttpRefusal(kFieldsTooLarge, "The request's head is too long");
     }

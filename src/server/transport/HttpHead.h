@@ -36,8 +36,10 @@ struct HttpHead {
 };
 
 // Where the head ends in what has come so far, after its blank line; npos while it has not ended yet. Refuses a head
-// that is already longer than one may be.
-std::size_t FindHeadEnd(std::string_view received);
+// that is already longer than one may be. `searched` is how much of it earlier calls have looked through, and is kept
+// between them: each call looks only at what is new, so that a head sent a byte at a time is looked through once in
+// all, not once for each byte.
+std::size_t FindHeadEnd(std::string_view received, std::size_t& searched);
 // The head with its blank line. Whether the body may be as long as it says is for the route to judge.
 HttpHead ParseHead(std::string_view head);
 

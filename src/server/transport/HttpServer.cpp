@@ -174,7 +174,7 @@ private:
 
     // False when it has seen to what comes next itself: reading on for the rest of the head, or answering.
     bool TakeHead() {
-        const std::size_t end = FindHeadEnd(m_Received);
+        const std::size_t end = FindHeadEnd(m_Received, m_HeadSearched);
         if (end == std::string::npos) {
             Read();
             return false;
@@ -327,6 +327,8 @@ private:
     const std::string m_Peer;
     const Clock::time_point m_Opened = Clock::now();
     std::string m_Received;
+    // How much of what has come has been looked through for the head's end.
+    std::size_t m_HeadSearched = 0;
     const Route* m_Route = nullptr;
     std::size_t m_HeadLength = 0;
     std::size_t m_BodyLength = 0;

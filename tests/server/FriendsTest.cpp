@@ -167,6 +167,8 @@ TEST_F(FriendsTest, AnAccountKeepsItsNewestApplicationsHoweverManyStrangersSend)
     EXPECT_EQ(stranger(0).first.Ask(BS_Send_Friend_Apply_Message, applyToPlayer).Result(), 1)
         << "the sender of an application that went may send it again";
 
+    // Today it has applied once already, and may not apply as often again.
+    Pass(24h);
     auto [sender, senderId] = stranger(most);
     std::vector<int> sent{before.id};
     for (int index = 0; index < most; ++index) {
@@ -176,6 +178,33 @@ TEST_F(FriendsTest, AnAccountKeepsItsNewestApplicationsHoweverManyStrangersSend)
     }
     EXPECT_EQ(IdsOf(servers->ReadAccount(fmt::format("stranger-{}", most)).applied), Newest(sent, most));
     EXPECT_FALSE(Contains(IdsOf(State().applicants), senderId)) << "the oldest application that it sent went";
+}
+
+// A stranger who applies to as many others as the day allows, so that its application to the player would go and could
+// be sent again, is refused, and the player hears of it no more that day.
+TEST_F(FriendsTest, AStrangerMayApplyOnlySoOftenADay) {
+    const Content content;
+    const int most = content.social.applicationsPerDay;
+    ASSERT_GE(most, content.social.mostApplications) << "an honest player's applications go before he meets the bound";
+    ASSERT_GT(SimulatedPlayerCount(content), most);
+    Play("midgame friends=0");
+    TestClient stranger(servers->Url(), "stranger");
+    stranger.LogIn();
+    const ActionParam applyToPlayer{{"UserIdApplied", State().id}};
+    ASSERT_EQ(stranger.Ask(BS_Send_Friend_Apply_Message, applyToPlayer).Result(), 1);
+    ASSERT_EQ(client->Read().value().actionId, BS_Update_Apply_Friend_Info);
+    for (int index = 0; index < most; ++index) {
+        const int result =
+            stranger.Ask(BS_Send_Friend_Apply_Message, {{"UserIdApplied", kFirstSimulatedId + index}}).Result();
+        ASSERT_EQ(result, index + 1 < most ? 1 : 6) << index;
+    }
+    EXPECT_NE(stranger.Ask(BS_Send_Friend_Apply_Message, applyToPlayer).Result(), 1);
+    EXPECT_FALSE(Contains(Ask(BS_ReceiveEnergy).PushIds(), BS_Update_Apply_Friend_Info))
+        << "no more pushes to the player";
+
+    Pass(24h);
+    EXPECT_EQ(stranger.Ask(BS_Send_Friend_Apply_Message, {{"UserIdApplied", kFirstSimulatedId + most}}).Result(), 1)
+        << "the next day it may apply again";
 }
 
 // An account stored before applications were bounded keeps the newest at its next request.

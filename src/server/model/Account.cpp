@@ -111,6 +111,7 @@ void Daily::ListFields(FieldList& fields) {
     fields.Add("tookEnergyFrom", tookEnergyFrom);
     fields.Add("fedFishOf", fedFishOf);
     fields.Add("cleanedTankOf", cleanedTankOf);
+    fields.Add("applications", applications);
 }
 
 void MonthCheckIn::ListFields(FieldList& fields) {

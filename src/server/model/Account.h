@@ -173,6 +173,8 @@ struct Daily {
     std::vector<int> tookEnergyFrom;
     std::vector<int> fedFishOf;
     std::vector<int> cleanedTankOf;
+    // The friend applications sent.
+    int applications = 0;
 
     void ListFields(FieldList& fields);
     bool operator==(const Daily&) const = default;

@@ -151,6 +151,7 @@ void SocialRules::ListFields(FieldList& fields) {
     fields.Add("acceptSeconds", acceptSeconds);
     fields.Add("mostSimulatedApplicants", mostSimulatedApplicants);
     fields.Add("mostApplications", mostApplications);
+    fields.Add("applicationsPerDay", applicationsPerDay);
 }
 
 }  // namespace marlune::server

@@ -204,6 +204,9 @@ struct SocialRules {
     // The applications that an account keeps, of those it has sent and of those it has received. Beyond, the oldest
     // goes from both accounts.
     int mostApplications = 0;
+    // The friend applications that an account may send in a day. Since the oldest go, without it one could apply to
+    // the same player again and again, each time pushing the other's list and saving the other's account.
+    int applicationsPerDay = 0;
 
     void ListFields(FieldList& fields);
 };

@@ -126,12 +126,15 @@ ActionResult Search(Call& call) {
 }
 
 ActionResult Apply(Call& call) {
-    enum { kOneself = 2, kAlreadyFriend, kNoSuchPlayer, kAlreadyApplied };
+    // The game shows no word for the last, which a player never meets.
+    enum { kOneself = 2, kAlreadyFriend, kNoSuchPlayer, kAlreadyApplied, kDailyLimit };
     const int id = call.Int("UserIdApplied");
     Require(id != call.account.id, kOneself);
     Require(!FindById(call.account.friends, id), kAlreadyFriend);
     Require(call.world.Find(id) != nullptr, kNoSuchPlayer);
     Require(!FindById(call.account.applied, id), kAlreadyApplied);
+    Require(call.account.today.applications < call.content.social.applicationsPerDay, kDailyLimit);
+    ++call.account.today.applications;
     call.account.applied.push_back({id, call.now});
     Account& other = call.world.Edit(id).account;
     other.applicants.push_back({call.account.id, call.now});

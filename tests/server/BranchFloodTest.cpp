@@ -511,7 +511,8 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
     if (!kIsSanitized) {
         EXPECT_LT(Percentile(waits, 0.99), 100ms);
     }
-    EXPECT_GT(received, kFlooders * 100 * 1024) << "the strangers were answered all along";
+    // A sanitized build on a busy machine serves them a few times slower.
+    EXPECT_GT(received, kFlooders * (kIsSanitized ? 25 : 100) * 1024) << "the strangers were answered all along";
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, BranchFloodOnDiskTest,

@@ -511,8 +511,9 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
     if (!kIsSanitized) {
         EXPECT_LT(Percentile(waits, 0.99), 100ms);
     }
-    // A sanitized build on a busy machine serves them a few times slower.
-    EXPECT_GT(received, kFlooders * (kIsSanitized ? 25 : 100) * 1024) << "the strangers were answered all along";
+    // A sanitized build serves them far slower, the thread sanitizer's most of all, since each reply waits for the
+    // disk too.
+    EXPECT_GT(received, kFlooders * (kIsSanitized ? 4 : 100) * 1024) << "the strangers were answered all along";
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, BranchFloodOnDiskTest,

@@ -53,6 +53,8 @@ void AddLimitOptions(CLI::App& commandLine, server::ConnectionLimits& limits) {
                    "The requests that one branch client may send at once");
     AddCountOption(commandLine, "--requests-per-second", limits.requestsPerSecond,
                    "The requests that it may send each second after those; more wait for their turn");
+    AddCountOption(commandLine, "--unstored-bytes", limits.unstoredBytes,
+                   "The bytes that the changes on their way to the disk may hold before writers wait");
     AddCountOption(commandLine, "--registrations", limits.registrationBurst,
                    "The accounts that one address may make at once");
     AddCountOption(commandLine, "--registrations-per-minute", limits.registrationsPerMinute,

@@ -60,6 +60,10 @@ struct ConnectionLimits {
     // which these leave as fast as it is.
     int requestBurst = 256;
     int requestsPerSecond = 128;
+    // What the changes that are on their way to the disk may hold, as it stores them. A connection's reply that says
+    // a change was made waits until its change is stored, and so does its next request; beyond this, a connection
+    // whose last request waited for the disk sends no more until the changes hold less.
+    std::size_t unstoredBytes = 64 * 1024 * 1024;
 };
 
 struct ServerOptions {

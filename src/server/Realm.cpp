@@ -40,7 +40,7 @@ Reply ReplyToCurrentException(const wire::Request& request) {
         return FailureReply(request, wire::kStatusFailed, "请求无效");
     } catch (...) {
         LogCurrentException(fmt::format("the server's request {}", request.actionId));
-        return FailureReply(request, wire::kStatusFailed, "服务器开小差了，请稍后再试");
+        return FailureReply(request, wire::kStatusFailed, kServerFailed);
     }
 }
 
@@ -54,7 +54,10 @@ Realm::Realm(const ServerOptions& options)
     : m_Clock(options.clock),
       m_Seed(options.seed.value_or(std::random_device()())),
       m_Storage(options.dataFolder),
-      m_Registrations(options.limits.registrationBurst, options.limits.registrationsPerMinute) {
+      m_Registrations(options.limits.registrationBurst, options.limits.registrationsPerMinute),
+      m_Writer(m_Storage, options.limits.unstoredBytes,
+               {.stored = [this](DiskWriter::Sequence upTo) { m_Outbox.Stored(upTo); },
+                .failed = [this](std::exception_ptr failure) { Refuse(std::move(failure)); }}) {
     for (int index = 0; index < SimulatedPlayerCount(m_Content); ++index) {
         m_Accounts.Put(MakeSimulatedPlayer(kFirstSimulatedId + index, m_Content, m_Clock()));
     }
@@ -66,14 +69,16 @@ Realm::Realm(const ServerOptions& options)
 // Registrations are counted in real time, whatever the game's clock, since they limit what a stranger may cost.
 Reply Realm::AnswerOnMaster(const wire::Request& request, const std::string& branchAddress,
                             const std::string& peerAddress) {
-    const std::lock_guard guard(m_Lock);
+    std::unique_lock lock(m_Lock);
     try {
+        m_Committed = 0;
         Transaction world = Begin();
         const ActionResult body = AnswerAsMaster(request.actionId, ReadValues(request), branchAddress, world);
         if (world.AddsAccount() && !m_Registrations.Take(peerAddress, AddressQuota::Clock::now())) {
             return FailureReply(request, wire::kStatusFailed, "注册太频繁，请稍后再试");
         }
         Commit(world);
+        AwaitStored(lock, m_Committed);
         return {.actionId = request.actionId, .msgId = request.msgId, .body = body};
     } catch (...) {
         return ReplyToCurrentException(request);
@@ -86,6 +91,7 @@ void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
     const std::lock_guard guard(m_Lock);
     Reply reply{.actionId = request.actionId, .msgId = request.msgId};
     Outcome outcome;
+    m_Committed = 0;
     try {
         if (request.actionId == ProtocolMessageDefine::BS_Login) {
             outcome = LogIn(ReadValues(request), session);
@@ -103,7 +109,10 @@ void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
     if (outcome.order == ReplyOrder::BeforePushes) {
         outcome.pushes.insert(outcome.pushes.begin(), kIdlePushes, {wire::kHeartbeatId});
     }
-    session.Send(outcome.pushes, reply);
+    // What the reply shows of the player's own account must be stored too, whoever changed it.
+    const int id = m_Logins.AccountOf(session);
+    m_Outbox.Send(std::max(m_Committed, id != 0 ? m_Writer.Pending(id) : 0), session, std::move(outcome.pushes),
+                  std::move(reply));
 }
 
 bool Realm::IsLoggedIn(Session& session) {
@@ -111,33 +120,43 @@ bool Realm::IsLoggedIn(Session& session) {
     return m_Logins.AccountOf(session) != 0;
 }
 
+bool Realm::HasRoomToWrite(std::function<void()> then) {
+    return m_Writer.HasRoom(std::move(then));
+}
+
 void Realm::EndSession(Session& session) {
     const std::lock_guard guard(m_Lock);
     m_Logins.Leave(session);
+    m_Outbox.Forget(session);
 }
 
 void Realm::CatchUpOnlinePlayers() {
-    const std::lock_guard guard(m_Lock);
+    std::unique_lock lock(m_Lock);
+    m_Committed = 0;
     Transaction world = Begin();
     for (const int id : world.online) {
         CatchUp(world, world.Edit(id));
     }
     Commit(world);
+    AwaitStored(lock, m_Committed);
 }
 
 void Realm::PrepareAccount(const std::string& deviceId, const AccountPreset& preset) {
-    const std::lock_guard guard(m_Lock);
+    std::unique_lock lock(m_Lock);
+    m_Committed = 0;
     Transaction world = Begin();
     if (std::optional<Editor> player = RegisterDevice(deviceId, world)) {
         ApplyPreset(*player, preset);
         CatchUp(world, *player);
         player->account.today.wasCheckInShown = !preset.checkInDue;
         Commit(world);
+        AwaitStored(lock, m_Committed);
     }
 }
 
 void Realm::EditAccount(const std::string& deviceId, const std::function<void(Account&)>& change) {
-    const std::lock_guard guard(m_Lock);
+    std::unique_lock lock(m_Lock);
+    m_Committed = 0;
     Transaction world = Begin();
     const Account* account = FindByDevice(deviceId, world);
     if (!account) {
@@ -145,6 +164,7 @@ void Realm::EditAccount(const std::string& deviceId, const std::function<void(Ac
     }
     change(world.Edit(account->id).account);
     Commit(world);
+    AwaitStored(lock, m_Committed);
 }
 
 Bytes Realm::Pack(const Reply& reply) const {
@@ -166,12 +186,12 @@ Transaction Realm::Begin() const {
 
 // Looks only at the accounts that the transaction edited, however many others there are or are online.
 Pushes Realm::Commit(const Transaction& world, const Session* requester) {
-    std::vector<const Account*> changed;
+    std::vector<DiskWriter::Change> changed;
     std::map<int, Pushes> pushes;
     for (const auto& [id, account] : world.edited) {
         const Account* stored = m_Accounts.Find(id);
         if (!account.isSimulated && (!stored || *stored != account)) {
-            changed.push_back(&account);
+            changed.push_back({stored, account});
             if (stored && world.online.contains(id)) {
                 pushes[id] = PushesBetween(*stored, account, world);
             }
@@ -180,9 +200,10 @@ Pushes Realm::Commit(const Transaction& world, const Session* requester) {
     if (changed.empty()) {
         return {};
     }
-    m_Storage.Save(changed);
-    for (const Account* account : changed) {
-        m_Accounts.Put(*account);
+    const DiskWriter::Sequence commit = m_Writer.Queue(changed);
+    m_Committed = commit;
+    for (const DiskWriter::Change& change : changed) {
+        m_Accounts.Put(change.after);
     }
     Pushes ofRequester;
     for (auto& [id, toSend] : pushes) {
@@ -190,10 +211,45 @@ Pushes Realm::Commit(const Transaction& world, const Session* requester) {
         if (session && session == requester) {
             ofRequester = std::move(toSend);
         } else if (session && !toSend.empty()) {
-            session->Send(toSend, std::nullopt);
+            m_Outbox.Send(commit, *session, std::move(toSend), std::nullopt);
         }
     }
     return ofRequester;
+}
+
+void Realm::AwaitStored(std::unique_lock<std::mutex>& lock, DiskWriter::Sequence commit) {
+    if (commit == 0) {
+        return;
+    }
+    std::promise<bool> stored;
+    std::future<bool> isStored = stored.get_future();
+    m_Outbox.Call(commit, [&stored](bool outcome) { stored.set_value(outcome); });
+    lock.unlock();
+    const bool wasStored = isStored.get();
+    lock.lock();
+    if (!wasStored) {
+        throw std::runtime_error("The server's database did not store the change");
+    }
+}
+
+// The commits that were not stored built on one another, so all of them are set back, and so are the replies that
+// waited for them: the memory claims nothing that the disk does not have. A later commit is tried afresh.
+void Realm::Refuse(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (...) {
+        LogCurrentException("storing the accounts");
+    }
+    const std::lock_guard guard(m_Lock);
+    auto [last, stored] = m_Writer.Discard();
+    for (auto& [id, account] : stored) {
+        if (account) {
+            m_Accounts.Put(*account);
+        } else {
+            m_Accounts.Remove(id);
+        }
+    }
+    m_Outbox.Refused(last);
 }
 
 // What time has changed waits for the next request, because a client that only logs in again does not sync. The

@@ -1,38 +1,22 @@
-// All accounts, and the one lock under which they change. Each request is a transaction: it is stored, then told to
-// whoever it concerns, or else it changes nothing. Safe on any thread.
+// All accounts, and the one lock under which they change. Each request is a transaction: it is committed in memory,
+// told to whoever it concerns once the disk has it, and set back if the disk refuses it. No one waits for the disk
+// under the lock, and each waits only for the writes of what he is told. Safe on any thread.
 #pragma once
 
+#include <future>
 #include <mutex>
 
 #include "net/wire/Codec.h"
 #include "server/AddressQuota.h"
 #include "server/LocalServers.h"
 #include "server/Logins.h"
+#include "server/Outbox.h"
+#include "server/Session.h"
+#include "server/model/DiskWriter.h"
 #include "server/model/Storage.h"
 #include "server/requests/Call.h"
 
 namespace marlune::server {
-
-struct Reply {
-    int actionId = 0;
-    int msgId = 0;
-    int status = 0;
-    std::string description;
-    ActionResult body;
-};
-
-// A connection to the branch server.
-class Session {
-public:
-    // The pushes go first, and in one piece with the reply, so that a client that has the reply has them all. It is
-    // called under the realm's lock, so it must not wait for the peer.
-    virtual void Send(const Pushes& pushes, const std::optional<Reply>& reply) = 0;
-    // Ends the connection soon, dropping what has not been sent. Called under the realm's lock, so it must not wait.
-    virtual void Disconnect() = 0;
-
-protected:
-    ~Session() = default;
-};
 
 class Realm {
 public:
@@ -44,6 +28,9 @@ public:
     // Sends the reply through the session. A login ends the session that the account had, if any.
     void AnswerOnBranch(const wire::Request& request, Session& session);
     bool IsLoggedIn(Session& session);
+    // Whether the changes on their way to the disk are within their limit; `then` is called, on another thread, once
+    // they are again. It does not wait for the realm's lock.
+    bool HasRoomToWrite(std::function<void()> then);
     void EndSession(Session& session);
     void CatchUpOnlinePlayers();
 
@@ -61,8 +48,13 @@ private:
     };
 
     Transaction Begin() const;
-    // Sends every session its pushes, but answers those of `requester` for it to send with its reply.
+    // Sends every session its pushes once the commit is stored, but answers those of `requester` for it to send with
+    // its reply. Notes the commit in m_Committed.
     Pushes Commit(const Transaction& world, const Session* requester = nullptr);
+    // Lets go of the lock until the commit is on the disk; throws if it was refused.
+    void AwaitStored(std::unique_lock<std::mutex>& lock, DiskWriter::Sequence commit);
+    // On the writer's thread: the memory is set back to what the disk has.
+    void Refuse(std::exception_ptr failure);
     Outcome LogIn(const ActionParam& request, Session& session);
     Outcome Run(const Handler& handler, const ActionParam& request, Session& session);
 
@@ -75,6 +67,11 @@ private:
     Accounts m_Accounts;
     Logins m_Logins;
     AddressQuota m_Registrations;
+    Outbox m_Outbox;
+    // The last commit of what is under way, under the lock.
+    DiskWriter::Sequence m_Committed = 0;
+    // Last, as its thread uses all of the above.
+    DiskWriter m_Writer;
 };
 
 Reply FailureReply(const wire::Request& request, int status, const std::string& description);

@@ -15,6 +15,7 @@
 #include "server/HeapWatch.h"
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
+#include "server/TestDisk.h"
 #include "server/transport/Gate.h"
 
 namespace marlune::server {
@@ -561,6 +562,63 @@ TEST_F(BranchFloodTest, RequestsThatLookAmongManyAccountsHoldUpNoOtherPlayer) {
     }
     EXPECT_GT(flood.Received(), kFlooders * 100 * 1024) << "the strangers were answered all along";
 }
+
+struct DiskCase {
+    const char* name;
+    std::chrono::microseconds delay;
+};
+
+class BranchFloodOnDiskTest : public BranchFloodTest, public testing::WithParamInterface<DiskCase> {};
+
+// A few strangers who send, as fast as their pace lets them, cheap requests that each store something: a change of
+// icon, back and forth, and a recommendation, which stores the player's dice. Each is on the disk before it is
+// answered, but the other players, whose syncs store nothing, must not wait for the strangers' writes, on this disk
+// or on one that others keep busy, where each write takes a while.
+TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
+    constexpr int kFlooders = std::max(1, 4 / kFloodShare);
+    constexpr int kPlayers = 15;
+    constexpr int kSyncsEach = 16;
+    constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
+    const int port = StartWithAPlayer();
+    client.reset();
+    std::vector<AccountFrames> frames;
+    for (int flooder = 0; flooder < kFlooders; ++flooder) {
+        AccountFrames& each = frames.emplace_back(FramesOf(fmt::format("writer-{}", flooder), 0));
+        TestClient writer(servers->Url(), fmt::format("writer-{}", flooder));
+        for (int round = 0; round < 8; ++round) {
+            each.syncs.push_back(writer.Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(2 + round % 2)}}));
+            each.syncs.push_back(writer.Frame(BS_Update_Recommend_Friend_Message, ActionParam{}));
+        }
+    }
+    std::vector<std::unique_ptr<TimedPlayer>> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        players.push_back(std::make_unique<TimedPlayer>(FramesOf(fmt::format("player-{}", player), kSyncsEach), port));
+    }
+
+    const TestDisk disk;
+    TestDisk::delay = GetParam().delay;
+    const Flood flood(frames, port, true);
+    std::this_thread::sleep_for(1s);
+    const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
+    const std::size_t received = flood.Received();
+    fmt::print(
+        "{} strangers changing their icons and asking for recommendations on {}: {} syncs of other players took "
+        "{:.1f} ms at the median, {:.1f} ms at the 99th percentile, {:.1f} ms at worst; the strangers were sent "
+        "{:.1f} MB\n",
+        kFlooders, GetParam().name, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
+        Seconds(Percentile(waits, 0.99)).count() * 1000, Seconds(*std::ranges::max_element(waits)).count() * 1000,
+        Megabytes(received));
+    if (!kIsSanitized) {
+        EXPECT_LT(Percentile(waits, 0.99), 100ms);
+    }
+    // A sanitized build serves them far slower, the thread sanitizer's most of all, since each reply waits for the
+    // disk too.
+    EXPECT_GT(received, kFlooders * (kIsSanitized ? 4 : 100) * 1024) << "the strangers were answered all along";
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, BranchFloodOnDiskTest,
+                         testing::Values(DiskCase{"this disk", {}}, DiskCase{"a busy disk, 2 ms a write", 2ms}),
+                         [](const auto& info) { return info.index == 0 ? "ThisDisk" : "ABusyDisk"; });
 
 // The bounds allow for the time that the syncs take to be served, which a sanitized build makes long.
 TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {

@@ -247,13 +247,23 @@ std::vector<Account> Storage::ReadAll() {
 }
 
 void Storage::Save(const std::vector<const Account*>& accounts) {
+    std::vector<std::string> states;
+    std::vector<std::pair<int, const std::string*>> written;
+    states.reserve(accounts.size());
+    for (const Account* account : accounts) {
+        written.emplace_back(account->id, &states.emplace_back(StateOf(*account)));
+    }
+    Write(written);
+}
+
+void Storage::Write(const std::vector<std::pair<int, const std::string*>>& states) {
     Execute("BEGIN");
     try {
-        for (const Account* account : accounts) {
-            const std::string state = WriteJson(*account);
-            const Statement insert = Prepare(m_Database.get(), "INSERT OR REPLACE INTO accounts VALUES (?, ?)");
-            sqlite3_bind_int(insert.get(), 1, account->id);
-            sqlite3_bind_text(insert.get(), 2, state.c_str(), -1, SQLITE_STATIC);
+        const Statement insert = Prepare(m_Database.get(), "INSERT OR REPLACE INTO accounts VALUES (?, ?)");
+        for (const auto& [id, state] : states) {
+            sqlite3_reset(insert.get());
+            sqlite3_bind_int(insert.get(), 1, id);
+            sqlite3_bind_text(insert.get(), 2, state->c_str(), -1, SQLITE_STATIC);
             Checked(m_Database.get(), sqlite3_step(insert.get()));
         }
         Execute("COMMIT");
@@ -261,6 +271,16 @@ void Storage::Save(const std::vector<const Account*>& accounts) {
         sqlite3_exec(m_Database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::string Storage::StateOf(const Account& account) {
+    return WriteJson(account);
+}
+
+Account Storage::AccountFrom(const std::string& state) {
+    Account account;
+    ParseAccount(state, account);
+    return account;
 }
 
 void Storage::Execute(const char* statements) {

@@ -25,6 +25,12 @@ public:
     std::vector<Account> LoadAll();
     // All of them or none, and on the disk when it returns.
     void Save(const std::vector<const Account*>& accounts);
+    // The same, for accounts as StateOf gives them, by their ids.
+    void Write(const std::vector<std::pair<int, const std::string*>>& states);
+
+    // An account as the file holds it, and back.
+    static std::string StateOf(const Account& account);
+    static Account AccountFrom(const std::string& state);
 
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;

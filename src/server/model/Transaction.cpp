@@ -103,6 +103,20 @@ void Accounts::Put(Account account) {
     m_ById.insert_or_assign(id, std::move(account));
 }
 
+void Accounts::Remove(int id) {
+    const Account* account = Find(id);
+    if (!account) {
+        return;
+    }
+    for (const auto field : kIndexed) {
+        Reindex(id, field, account->*field, {});
+    }
+    ReindexName(id, account->name, {});
+    Rerank(id, StarsOf(*account), std::nullopt);
+    m_Ids.erase(std::ranges::lower_bound(m_Ids, id));
+    m_ById.erase(id);
+}
+
 std::size_t Accounts::PositionOf(std::string Account::*field) {
     const auto found = std::ranges::find(kIndexed, field);
     if (found == kIndexed.end()) {
@@ -138,7 +152,7 @@ void Accounts::ReindexName(int id, const std::string& before, const std::string&
     }
 }
 
-void Accounts::Rerank(int id, std::optional<int> before, int after) {
+void Accounts::Rerank(int id, std::optional<int> before, std::optional<int> after) {
     if (before == after) {
         return;
     }
@@ -150,7 +164,9 @@ void Accounts::Rerank(int id, std::optional<int> before, int after) {
             m_ByStars.erase(bucket);
         }
     }
-    InsertInOrder(m_ByStars[after], id);
+    if (after) {
+        InsertInOrder(m_ByStars[*after], id);
+    }
 }
 
 std::vector<std::string> NameParts(const std::string& name) {

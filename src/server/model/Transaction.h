@@ -46,6 +46,8 @@ public:
     std::size_t Ahead(const Rank& rank) const;
 
     void Put(Account account);
+    // Nothing happens for an id that no account has.
+    void Remove(int id);
 
 private:
     using Index = std::unordered_multimap<std::string, int>;
@@ -55,7 +57,7 @@ private:
     static std::size_t PositionOf(std::string Account::*field);
     void Reindex(int id, std::string Account::*field, const std::string& before, const std::string& after);
     void ReindexName(int id, const std::string& before, const std::string& after);
-    void Rerank(int id, std::optional<int> before, int after);
+    void Rerank(int id, std::optional<int> before, std::optional<int> after);
 
     std::map<int, Account> m_ById;
     std::array<Index, kIndexed.size()> m_Indexes;

@@ -75,8 +75,14 @@ void BranchConnection::Send(const Pushes& pushes, const std::optional<Reply>& re
     }
     bool overflows = false;
     bool startsWriting = false;
+    // Let go of once the lock is.
+    std::shared_ptr<BranchConnection> kept;
     {
         const std::lock_guard guard(m_Lock);
+        if (reply) {
+            m_OwesReply = false;
+            kept = std::move(m_KeptForReply);
+        }
         if (m_IsClosed) {
             return;
         }
@@ -106,18 +112,31 @@ bool BranchConnection::IsClosed() {
     return m_IsClosed;
 }
 
-// Not while something waits to be sent, so that one who does not read is not answered again; and not before the
-// request's turn, which leaves what comes meanwhile in the system's buffers, and then with the sender.
+// Not while something waits to be sent, so that one who does not read is not answered again, nor while the last
+// request's reply waits for its change to be stored, nor, after one that did, while the changes on their way to the
+// disk are over their limit; and not before the request's turn, which leaves what comes meanwhile in the system's
+// buffers, and then with the sender.
 void BranchConnection::ReadNext() {
     if (IsClosed()) {
         return;
     }
     {
         const std::lock_guard guard(m_Lock);
-        m_AwaitsQueue = m_IsWriting;
+        m_AwaitsQueue = m_IsWriting || m_OwesReply;
     }
     if (m_AwaitsQueue) {
         return;
+    }
+    if (m_HasWaitedForDisk) {
+        const bool hasRoom = m_Context.realm.HasRoomToWrite([weak = weak_from_this()] {
+            if (const std::shared_ptr<BranchConnection> self = weak.lock()) {
+                asio::post(self->m_Socket.get_executor(), [self] { self->ReadNext(); });
+            }
+        });
+        if (!hasRoom) {
+            return;
+        }
+        m_HasWaitedForDisk = false;
     }
     if (const std::optional<Clock::time_point> turn = m_Pace.Take(Clock::now())) {
         m_PaceTimer.expires_at(*turn);
@@ -235,15 +254,18 @@ void BranchConnection::Answer(const Bytes& payload) {
     });
     const bool isLoggedIn = m_Context.realm.IsLoggedIn(*this);
     bool ends = false;
+    bool waitsForDisk = false;
     {
         const std::lock_guard guard(m_Lock);
         m_IsBusy = false;
         ends = m_IsClosed;
+        waitsForDisk = m_OwesReply;
     }
     if (ends) {
         End();
     } else {
-        asio::post(m_Socket.get_executor(), [self = shared_from_this(), drops, isLoggedIn] {
+        asio::post(m_Socket.get_executor(), [self = shared_from_this(), drops, isLoggedIn, waitsForDisk] {
+            self->m_HasWaitedForDisk = self->m_HasWaitedForDisk || waitsForDisk;
             drops ? self->Finish() : self->Answered(isLoggedIn);
         });
     }
@@ -255,6 +277,11 @@ void BranchConnection::Carry(const Admission& admission) {
     if (admission.refusal) {
         Send({}, admission.refusal);
     } else if (admission.fault != Fault::Kind::Ignore && admission.request.actionId != wire::kHeartbeatId) {
+        {
+            const std::lock_guard guard(m_Lock);
+            m_OwesReply = true;
+            m_KeptForReply = shared_from_this();
+        }
         m_Context.realm.AnswerOnBranch(admission.request, *this);
     }
 }
@@ -387,6 +414,11 @@ void BranchConnection::Close(const std::string& reason) {
 
 void BranchConnection::End() {
     m_Context.realm.EndSession(*this);
+    {
+        // The realm sends it nothing more.
+        const std::lock_guard guard(m_Lock);
+        m_KeptForReply.reset();
+    }
     m_Context.ended(*this);
 }
 

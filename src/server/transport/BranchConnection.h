@@ -1,6 +1,7 @@
 // One client of the branch server. Its socket and timers are used on its strand only; the realm reaches it from any
-// thread through Send and Disconnect. It reads the next request only once the last has been answered and all that it
-// was sent has gone to the system, and only when its pace allows: one that floods, or does not read, waits alone.
+// thread through Send and Disconnect. It reads the next request only once the last has been answered, which for one
+// that changed something is once the change is on the disk, and all that it was sent has gone to the system, and only
+// when its pace allows: one that floods, writes or does not read waits alone.
 #pragma once
 
 #include <asio/ip/tcp.hpp>
@@ -101,6 +102,8 @@ private:
     bool m_HasAsked = false;
     bool m_IsReading = false;
     bool m_AwaitsQueue = false;
+    // Whether the last request's reply waited for the disk.
+    bool m_HasWaitedForDisk = false;
     bool m_IsFinishing = false;
 
     std::mutex m_Lock;
@@ -112,6 +115,10 @@ private:
     bool m_IsClosed = false;
     // While a worker has its request.
     bool m_IsBusy = false;
+    // From when the realm has a request until it has sent the reply, which may wait for the disk. Meanwhile the
+    // connection may have nothing under way on its strand, and so keeps itself.
+    bool m_OwesReply = false;
+    std::shared_ptr<BranchConnection> m_KeptForReply;
 };
 
 }  // namespace marlune::server

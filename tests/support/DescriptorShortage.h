@@ -13,6 +13,15 @@ namespace marlune {
 
 class DescriptorShortage {
 public:
+    // The undefined-behaviour checks of the sanitized build look at an object's type through a pipe of their own,
+    // which a process that may open no more files cannot make, and they would report the shortage as a fault of the
+    // code under test.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kMisleadsTheChecks = true;
+#else
+    static constexpr bool kMisleadsTheChecks = false;
+#endif
+
     DescriptorShortage() {
         ::getrlimit(RLIMIT_NOFILE, &m_Limit);
         // A low limit, so that filling it is quick.

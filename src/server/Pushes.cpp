@@ -1,5 +1,7 @@
 #include "server/Pushes.h"
 
+#include <unordered_set>
+
 #include "net/ProtocolMessageDefine.h"
 
 namespace marlune::server {
@@ -271,9 +273,13 @@ ActionResult ApplicantList(const RecordSet& applicants) {
 }
 
 std::vector<int> GoneSince(const RecordSet& known, const RecordSet& current) {
+    std::unordered_set<int> ids;
+    for (const StampedRecord& record : current.records) {
+        ids.insert(record.id);
+    }
     std::vector<int> gone;
     for (const StampedRecord& record : known.records) {
-        if (!FindById(current.records, record.id)) {
+        if (!ids.contains(record.id)) {
             gone.push_back(record.id);
         }
     }

@@ -88,17 +88,31 @@ Reply Realm::AnswerOnMaster(const wire::Request& request, const std::string& bra
 void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
     // A client spends a frame on each of these and does nothing, which lets the reply get through its queue first.
     constexpr int kIdlePushes = 3;
+    // Read before the lock is taken, since that takes time in proportion to the request, and not to the account.
+    ActionParam values;
+    std::exception_ptr malformed;
+    try {
+        values = ReadValues(request);
+    } catch (...) {
+        malformed = std::current_exception();
+    }
+    const auto valuesRead = [&]() -> const ActionParam& {
+        if (malformed) {
+            std::rethrow_exception(malformed);
+        }
+        return values;
+    };
     const std::lock_guard guard(m_Lock);
     Reply reply{.actionId = request.actionId, .msgId = request.msgId};
     Outcome outcome;
     m_Committed = 0;
     try {
         if (request.actionId == ProtocolMessageDefine::BS_Login) {
-            outcome = LogIn(ReadValues(request), session);
+            outcome = LogIn(valuesRead(), session);
         } else if (m_Logins.AccountOf(session) == 0) {
             reply = FailureReply(request, wire::kStatusSessionLost, "请重新登录");
         } else if (const Handler* handler = FindHandler(request.actionId)) {
-            outcome = Run(*handler, ReadValues(request), session);
+            outcome = Run(*handler, valuesRead(), session);
         } else {
             throw BadRequest("The branch server does not serve this request");
         }

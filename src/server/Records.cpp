@@ -1,6 +1,7 @@
 #include "server/Records.h"
 
 #include <fmt/format.h>
+#include <unordered_map>
 
 namespace marlune::server {
 namespace {
@@ -200,10 +201,15 @@ RecordList RecordSet::All() const {
 }
 
 RecordList RecordSet::ChangedSince(const RecordSet& known) const {
+    // The first of an id counts, and is found at once: the client's list is as long as it likes.
+    std::unordered_map<int, const std::string*> stamps;
+    for (const StampedRecord& record : known.records) {
+        stamps.try_emplace(record.id, &record.stamp);
+    }
     RecordList changed;
     for (const StampedRecord& record : records) {
-        const StampedRecord* old = FindById(known.records, record.id);
-        if (!old || old->stamp != record.stamp) {
+        const auto old = stamps.find(record.id);
+        if (old == stamps.end() || *old->second != record.stamp) {
             changed.push_back(record.fields);
         }
     }

@@ -1,5 +1,6 @@
 // Attacks on the branch server from many addresses at once, with the default limits: what they cost the server, and
 // how long the other players wait meanwhile. Each prints its figures.
+#include <fmt/ranges.h>
 #include <linux/sockios.h>
 #include <malloc.h>
 #include <netinet/in.h>
@@ -16,6 +17,8 @@
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
 #include "server/TestDisk.h"
+#include "server/model/Content.h"
+#include "server/requests/Call.h"
 #include "server/transport/Gate.h"
 
 namespace marlune::server {
@@ -619,6 +622,160 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
 INSTANTIATE_TEST_SUITE_P(Disks, BranchFloodOnDiskTest,
                          testing::Values(DiskCase{"this disk", {}}, DiskCase{"a busy disk, 2 ms a write", 2ms}),
                          [](const auto& info) { return info.index == 0 ? "ThisDisk" : "ABusyDisk"; });
+
+// A list of JSON records, as many as a frame of that request may hold, or `count` of them.
+std::string RecordsUpTo(TestClient& sender, int id, const char* key, const std::function<std::string(int)>& record,
+                        std::size_t count = std::numeric_limits<std::size_t>::max()) {
+    std::vector<std::string> records;
+    // Whatever a frame adds to the text, the text takes no less room than it has.
+    for (std::size_t length = 0; records.size() < count && length <= kLargestRequest;) {
+        records.push_back(record(static_cast<int>(records.size())));
+        length += records.back().size() + 1;
+    }
+    const auto list = [&](std::size_t size) {
+        return fmt::format("[{}]",
+                           fmt::join(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(size), ","));
+    };
+    std::size_t fits = 0;
+    for (std::size_t beyond = records.size() + 1; beyond - fits > 1;) {
+        const std::size_t middle = (fits + beyond) / 2;
+        (sender.Frame(id, {{key, list(middle)}}).size() <= kLargestRequest ? fits : beyond) = middle;
+    }
+    return list(fits);
+}
+
+// The stamps of the level61 account's records, as the game sends them in a sync: a category's own stamp, with the id
+// 0, and one for each of its records. Ids from `firstId` stand for those of the records.
+std::vector<std::string> StampsOf(const Answer& sync, int firstId) {
+    const std::pair<int, const char*> categories[] = {
+        {1, "Children_1"}, {2, "Children_2"}, {3, "Children_3"}, {4, "Children_4"}, {5, "Children_5"},
+        {6, "Children_6"}, {7, "Children_7"}, {8, "Children_8"}, {9, "Children_9"}, {10, "Children_11"}};
+    std::vector<std::string> stamps;
+    const auto stamp = [&](int type, int id, const std::string& text) {
+        stamps.push_back(fmt::format(R"({{"JsonType":{},"JsonTypeId":{},"JsonMillisecond":"{}"}})", type, id, text));
+    };
+    for (const auto& [type, list] : categories) {
+        stamp(type, 0, "20261229203417123");
+        for (const ActionResult& record : sync.List(list)) {
+            for (const auto& [key, value] : record.ToArray()) {
+                if (key.ends_with("Millisecond")) {
+                    stamp(type, firstId++, value.ToString());
+                }
+            }
+        }
+    }
+    return stamps;
+}
+
+// A stranger's lists of JSON records, as long as a frame lets them be, each answered under the realm's lock, while a
+// player asks within its pace: neither the stranger's request nor the player's waits long.
+TEST_F(BranchFloodTest, TheLongestListsOfRecordsHoldTheRealmBriefly) {
+    constexpr int kRounds = 20;
+    Play("midgame");
+    TestClient stranger(servers->Url(), "stranger");
+    stranger.LogIn();
+    struct Case {
+        const char* name;
+        int id;
+        const char* key;
+        std::function<std::string(int)> record;
+    };
+    const Case cases[] = {
+        {"friends", BS_UserFriendInfo, "JsonFriendInfoChange",
+         [](int index) { return fmt::format(R"({{"UserId":{}}})", index + 1); }},
+        {"applicants", BS_Update_Apply_Friend_Info, "JsonFriendAppliedChange",
+         [](int index) { return fmt::format(R"({{"UserIdApplied":{}}})", index + 1); }},
+        {"sync stamps", BS_GameUserAllDataUpdate_Message, "JsonChangeInfo",
+         [](int index) {
+             return fmt::format(R"({{"JsonType":2,"JsonTypeId":{},"JsonMillisecond":"1"}})", index + 1000);
+         }},
+        {"mail stamps", BS_UpdateUserAllMail, "JsonMailChange",
+         [](int index) { return fmt::format(R"({{"MailId":{},"MailMillisecond":"1"}})", index + 1000); }},
+    };
+    for (const Case& each : cases) {
+        const Bytes frame =
+            stranger.Frame(each.id, {{each.key, RecordsUpTo(stranger, each.id, each.key, each.record)}});
+        std::atomic<bool> isDone = false;
+        std::vector<Clock::duration> waits;
+        std::thread player([&] {
+            while (!isDone) {
+                const Clock::time_point start = Clock::now();
+                client->Ask(BS_NormalGameRecord, {{"EventId", "x"}});
+                waits.push_back(Clock::now() - start);
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+        Clock::duration slowest{};
+        for (int round = 0; round < kRounds; ++round) {
+            const Clock::time_point start = Clock::now();
+            stranger.Write(frame);
+            while (stranger.Read(5s).value().msgId == 0) {
+            }
+            slowest = std::max(slowest, Clock::now() - start);
+        }
+        std::this_thread::sleep_for(20ms);
+        isDone = true;
+        player.join();
+        fmt::print(
+            "A stranger's {} in a frame of {} KiB: answered within {:.1f} ms; the other player's {} requests "
+            "meanwhile took {:.1f} ms at worst\n",
+            each.name, frame.size() / 1024, Seconds(slowest).count() * 1000, waits.size(),
+            Seconds(*std::ranges::max_element(waits)).count() * 1000);
+        if (!kIsSanitized) {
+            EXPECT_LT(slowest, 20ms) << each.name;
+            EXPECT_LT(*std::ranges::max_element(waits), 20ms) << each.name;
+        }
+    }
+}
+
+// The longest requests that the game sends, a full account's sync and the lists of friends and applicants at their
+// bounds, are answered; a list longer than any the game sends is refused.
+TEST_F(BranchFloodTest, TheLongestHonestListsAreAnsweredAndLongerOnesRefused) {
+    Play("level61");
+    const Answer first = client->Sync();
+    const std::vector<std::string> honest = StampsOf(first, 1'000'000);
+    const std::string stamps = fmt::format("[{}]", fmt::join(honest, ","));
+    const std::size_t syncFrame = client->Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", stamps}}).size();
+    const Answer sync = client->Sync(stamps);
+    EXPECT_EQ(sync.status, 0);
+    EXPECT_EQ(sync.Int("UserType"), 1);
+    fmt::print("A full account's sync holds {} stamps in a frame of {} bytes; the longest frame is {} bytes\n",
+               honest.size(), syncFrame, kLargestRequest);
+    EXPECT_LT(4 * syncFrame, kLargestRequest) << "the longest frame leaves a wide margin";
+
+    const Content content;
+    const std::size_t knownEntries = content.social.maxFriends + 2 * content.social.mostApplications;
+    const auto friendId = [](int index) { return fmt::format(R"({{"UserId":{}}})", 100'000'000 + index); };
+    const auto applicantId = [](int index) { return fmt::format(R"({{"UserIdApplied":{}}})", 100'000'000 + index); };
+    std::vector<std::string> many;
+    for (int firstId = 2'000'000; many.size() <= kMostStamps; firstId += 10'000) {
+        std::ranges::copy(StampsOf(first, firstId), std::back_inserter(many));
+    }
+    const auto stamp = [&](int index) { return many.at(static_cast<std::size_t>(index)); };
+    const auto mailStamp = [](int index) {
+        return fmt::format(R"({{"MailId":{},"MailMillisecond":"20261229203417123"}})", 1'000'000 + index);
+    };
+    struct Case {
+        int id;
+        const char* key;
+        std::function<std::string(int)> record;
+        std::size_t most;
+    };
+    const Case cases[] = {
+        {BS_UserFriendInfo, "JsonFriendInfoChange", friendId, knownEntries},
+        {BS_Update_Apply_Friend_Info, "JsonFriendAppliedChange", applicantId, knownEntries},
+        {BS_GameUserAllDataUpdate_Message, "JsonChangeInfo", stamp, kMostStamps},
+        {BS_UpdateUserAllMail, "JsonMailChange", mailStamp, kMostStamps},
+    };
+    for (const Case& each : cases) {
+        const std::string longest = RecordsUpTo(*client, each.id, each.key, each.record, each.most);
+        ASSERT_EQ(static_cast<std::size_t>(std::ranges::count(longest, '{')), each.most)
+            << each.key << " fits in a frame";
+        EXPECT_EQ(Ask(each.id, {{each.key, longest}}).status, 0) << each.key;
+        const std::string longer = RecordsUpTo(*client, each.id, each.key, each.record, each.most + 1);
+        EXPECT_EQ(Ask(each.id, {{each.key, longer}}).status, wire::kStatusFailed) << each.key;
+    }
+}
 
 // The bounds allow for the time that the syncs take to be served, which a sanitized build makes long.
 TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {

@@ -105,7 +105,8 @@ TEST_F(ProtocolTest, MalformedRequestsAreRefusedAndTheServerGoesOn) {
         client->Frame(BS_UseProp, [](NetWriter& writer) { writer.writeString("LvBuyProps", R"([{"PropsTypeId":)"); }),
         client->Frame(BS_UseProp,
                       [](NetWriter& writer) {
-                          writer.writeString("LvBuyProps", std::string(100000, '[') + std::string(100000, ']'));
+                          // Nested far too deeply, in a frame that is not too long.
+                          writer.writeString("LvBuyProps", std::string(16000, '[') + std::string(16000, ']'));
                       }),
     };
     for (const Bytes& frame : frames) {

@@ -250,19 +250,33 @@ Json ToJson(void* value, const FieldType& type) {
 
 }  // namespace
 
-Json ParseJson(std::string_view text, const std::string& where) {
+namespace {
+
+Json ParseBoundedJson(std::string_view text, const std::string& where, std::size_t mostElements) {
     constexpr int kDeepestNesting = 128;
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
+    std::size_t elements = 0;
+    const auto limit = [&](int depth, Json::parse_event_t event, Json&) {
         if (depth > kDeepestNesting) {
             throw ContentError(where + ": nested too deeply");
+        }
+        const bool isElement = event == Json::parse_event_t::object_start ||
+                               event == Json::parse_event_t::array_start || event == Json::parse_event_t::value;
+        if (depth == 1 && isElement && ++elements > mostElements) {
+            throw ContentError(fmt::format("{}: more than {} elements", where, mostElements));
         }
         return true;
     };
     try {
-        return Json::parse(text, limitDepth, true, true);
+        return Json::parse(text, limit, true, true);
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: {}", where, error.what()));
     }
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text, const std::string& where) {
+    return ParseBoundedJson(text, where, std::numeric_limits<std::size_t>::max());
 }
 
 void ReadJsonValue(const Json& json, void* value, const FieldType& type, const std::string& where,
@@ -310,7 +324,7 @@ void ReadJsonFields(const Json& json, const FieldList& fields, const std::string
 
 void ReadJsonText(std::string_view text, void* value, const FieldType& type, const std::string& where,
                   const JsonReadOptions& options) {
-    ReadJsonValue(ParseJson(text, where), value, type, where, options);
+    ReadJsonValue(ParseBoundedJson(text, where, options.mostElements), value, type, where, options);
 }
 
 std::string WriteJsonText(const void* value, const FieldType& type, JsonStyle style) {

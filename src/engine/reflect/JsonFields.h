@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,9 @@ struct ContentError : std::runtime_error {
 struct JsonReadOptions {
     // Whether a member that is not a field is skipped and not an error.
     bool ignoreUnknown = false;
+    // The most elements, or members, that the outermost value may hold. The text is refused as soon as its outermost
+    // value has one more, before the rest of it is parsed.
+    std::size_t mostElements = std::numeric_limits<std::size_t>::max();
     // Hears each link and its path, to set it once the objects exist. Without it a link is an error.
     std::function<void(void* link, const FieldType& type, const std::string& path, const std::string& where)> onLink{};
 };

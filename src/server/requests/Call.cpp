@@ -36,9 +36,9 @@ void Call::Pay(const Item& price, int noCoinsCode, int noDiamondsCode) {
     Require(Spend(price), price.type == Asset::Gold ? noCoinsCode : noDiamondsCode);
 }
 
-void Call::ReadRecords(std::string_view key, void* records, const FieldType& type) const {
+void Call::ReadRecords(std::string_view key, std::size_t most, void* records, const FieldType& type) const {
     try {
-        ReadJsonText(Text(key), records, type, std::string(key));
+        ReadJsonText(Text(key), records, type, std::string(key), {.mostElements = most});
     } catch (const ContentError&) {
         throw BadRequest("The request's " + std::string(key) + " is malformed");
     }

@@ -19,6 +19,13 @@ struct Refusal {
 // A request that no honest client sends. It is answered with a failure status.
 using BadRequest = std::invalid_argument;
 
+// The most records of a list of stamps that a client sends of what it holds (a full account's sync has some 330), with
+// room for those that it holds still but that have gone from the account.
+inline constexpr std::size_t kMostStamps = 1024;
+
+// The most records of a list that an honest client sends one or two of.
+inline constexpr std::size_t kFewRecords = 16;
+
 inline constexpr int kFailed = 0;
 inline constexpr int kDone = 1;
 
@@ -41,12 +48,13 @@ public:
         : Editor(editor), world(world), m_Request(request) {}
 
     int Int(std::string_view key) const { return m_Request.Get<int>(key); }
-    // These two throw a BadRequest when the text is missing or malformed.
+    // These two throw a BadRequest when the text is missing or malformed. A list of more than `most` records is
+    // malformed too, and is refused before the rest of it is read: no honest client sends one.
     std::string Text(std::string_view key) const;
     template <class Record>
-    std::vector<Record> Records(std::string_view key) const {
+    std::vector<Record> Records(std::string_view key, std::size_t most) const {
         std::vector<Record> records;
-        ReadRecords(key, &records, FieldTypeOf<std::vector<Record>>());
+        ReadRecords(key, most, &records, FieldTypeOf<std::vector<Record>>());
         return records;
     }
 
@@ -61,7 +69,7 @@ public:
     bool isKnownToClient = false;
 
 private:
-    void ReadRecords(std::string_view key, void* records, const FieldType& type) const;
+    void ReadRecords(std::string_view key, std::size_t most, void* records, const FieldType& type) const;
 
     const ActionParam& m_Request;
 };

@@ -10,7 +10,8 @@ using namespace ProtocolMessageDefine;
 constexpr int kHighestRarity = 4;
 
 ActionResult MoveFishes(Call& call) {
-    for (const auto& move : call.Records<Action23005::JsonSwitchToAnortherFishbowl>("JsonSwitchToAnotherFishbowl")) {
+    for (const auto& move : call.Records<Action23005::JsonSwitchToAnortherFishbowl>("JsonSwitchToAnotherFishbowl",
+                                                                                    call.account.fish.size())) {
         const Fish& fish = RequireById(call.account.fish, move.JsonSwitchToAnortherId);
         const int target = move.JsonSwitchToAnortherFishbowlFishbowlId;
         Require(fish.tank != target && call.HasRoom(target, Asset::Fish));
@@ -21,7 +22,7 @@ ActionResult MoveFishes(Call& call) {
 
 ActionResult ReleaseFishes(Call& call) {
     enum { kInLineUp = 2 };
-    const auto releases = call.Records<Action23020::JsonSwapSilver>("JsonSwapSilver");
+    const auto releases = call.Records<Action23020::JsonSwapSilver>("JsonSwapSilver", call.account.fish.size());
     Require(!releases.empty());
     for (const Action23020::JsonSwapSilver& release : releases) {
         const Fish fish = RequireById(call.account.fish, release.JsonSwapId);

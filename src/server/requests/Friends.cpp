@@ -1,4 +1,6 @@
 // Finding friends, their gifts of energy, and visits to their tanks.
+#include <unordered_set>
+
 #include "engine/base/Strings.h"
 #include "net/messages/Actions.h"
 #include "server/model/NewAccounts.h"
@@ -34,11 +36,22 @@ void AddFriend(Editor& player, int id) {
     player.Count(Feat::TotalAddFriend);
 }
 
+// What a client's list of friends or of applicants may hold: what the account may have, and what it has lost.
+std::size_t MostKnownEntries(const Call& call) {
+    const SocialRules& rules = call.content.social;
+    return static_cast<std::size_t>(rules.maxFriends + 2 * rules.mostApplications);
+}
+
 // The client keeps an entry until it is told to drop it, which it may have missed.
 void PushStaleEntries(Call& call, std::vector<int> ids) {
-    std::erase_if(ids, [&](int id) {
-        return id == 0 || FindById(call.account.friends, id) || FindById(call.account.applicants, id);
-    });
+    std::unordered_set<int> current;
+    for (const Friendship& friendship : call.account.friends) {
+        current.insert(friendship.id);
+    }
+    for (const Application& application : call.account.applicants) {
+        current.insert(application.id);
+    }
+    std::erase_if(ids, [&](int id) { return id == 0 || current.contains(id); });
     if (!ids.empty()) {
         call.pushes.push_back(FriendRemoval(call.account, call.world, ids));
     }
@@ -47,7 +60,7 @@ void PushStaleEntries(Call& call, std::vector<int> ids) {
 ActionResult ListFriends(Call& call) {
     std::vector<int> known;
     for (const Action24059::FriendInfoChange& entry :
-         call.Records<Action24059::FriendInfoChange>("JsonFriendInfoChange")) {
+         call.Records<Action24059::FriendInfoChange>("JsonFriendInfoChange", MostKnownEntries(call))) {
         known.push_back(entry.UserId);
     }
     PushStaleEntries(call, known);
@@ -57,7 +70,8 @@ ActionResult ListFriends(Call& call) {
 
 ActionResult ListApplicants(Call& call) {
     std::vector<int> known;
-    for (const auto& entry : call.Records<Action24061::FriendAppliedChange>("JsonFriendAppliedChange")) {
+    for (const auto& entry :
+         call.Records<Action24061::FriendAppliedChange>("JsonFriendAppliedChange", MostKnownEntries(call))) {
         known.push_back(entry.UserIdApplied);
     }
     PushStaleEntries(call, known);

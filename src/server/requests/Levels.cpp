@@ -24,7 +24,9 @@ void BeginAttempt(Call& call) {
 
 ActionResult StartLevel(Call& call) {
     enum { kNoEnergy = 2, kNoDiamonds = 4, kNoCoins = 5 };
-    const auto chosen = call.Records<Action24041::LvBuyProps>("LvBuyProps");
+    constexpr auto kPropKinds = static_cast<std::size_t>(GamePropType::GPT_GW_FiveBrizz) -
+                                static_cast<std::size_t>(GamePropType::GPT_GW_HV_2Group) + 1;
+    const auto chosen = call.Records<Action24041::LvBuyProps>("LvBuyProps", kPropKinds);
     Require(call.Spend({Asset::Energy, 0, call.content.economy.levelEnergy}), kNoEnergy);
     for (const Action24041::LvBuyProps& prop : chosen) {
         const auto type = static_cast<GamePropType>(prop.PropsTypeId);
@@ -80,11 +82,14 @@ int SpendUsed(Call& call, const char* key, GamePropType type) {
     return used;
 }
 
-// Each kind once, and each no more than the level could have cleared.
+// Each kind once, and each no more than the level could have cleared. A list longer than there are kinds of feat is
+// malformed.
+constexpr std::size_t kMostClearances = 64;
+
 void CountClearances(Call& call, const LevelBounds& bounds) {
     std::vector<Feat> counted;
     for (const Action38201::CustomsClearance& cleared :
-         call.Records<Action38201::CustomsClearance>("JsonCustomsClearance")) {
+         call.Records<Action38201::CustomsClearance>("JsonCustomsClearance", kMostClearances)) {
         const auto feat = static_cast<Feat>(cleared.Type);
         Require(std::ranges::find(bounds.kinds, feat) != bounds.kinds.end() &&
                 std::ranges::find(counted, feat) == counted.end());
@@ -216,7 +221,7 @@ const char* MoveRewardFish(Call& call, int fishId, int tank) {
 ActionResult PlaceRewardFish(Call& call) {
     constexpr int kFromLevel = 1;
     constexpr int kFromCall = 2;
-    const auto rewards = call.Records<Action23006::JsonPassReward>("JsonPassReward");
+    const auto rewards = call.Records<Action23006::JsonPassReward>("JsonPassReward", kFewRecords);
     const int source = call.Int("Type");
     const auto answer = [source](const char* text) { return ActionResult{{"_results", text}, {"_type", source}}; };
 
@@ -245,7 +250,7 @@ ActionResult PlaceRewardFish(Call& call) {
 
 // The fish may be waiting for room, or be in its tank already.
 ActionResult ReleaseRewardFish(Call& call) {
-    const auto rewards = call.Records<Action23022::JsonPassRewardSell>("JsonPassReward");
+    const auto rewards = call.Records<Action23022::JsonPassRewardSell>("JsonPassReward", kFewRecords);
     Attempt& attempt = call.account.attempt;
     Require(attempt.rewardKind != 0 && rewards.size() == 1 && rewards[0].JsonPassRewardTypeId == attempt.rewardKind);
     Fish fish{.kind = attempt.rewardKind};

@@ -16,7 +16,7 @@ bool HasUnclaimed(const Mail& mail) {
 
 ActionResult ListMail(Call& call) {
     RecordSet known;
-    for (const Action24068::MailChange& entry : call.Records<Action24068::MailChange>("JsonMailChange")) {
+    for (const Action24068::MailChange& entry : call.Records<Action24068::MailChange>("JsonMailChange", kMostStamps)) {
         known.records.push_back({entry.MailId, entry.MailMillisecond.value_or("")});
     }
     const RecordSet current = MailRecords(call);

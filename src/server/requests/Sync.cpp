@@ -62,7 +62,7 @@ RecordList TanksWithRemovals(Call& call, const RecordSet& known) {
 
 ActionResult Sync(Call& call) {
     SkipMissedGuides(call);
-    const Stamps stamps = call.Records<Action24049::JsonChangeInfo>("JsonChangeInfo");
+    const Stamps stamps = call.Records<Action24049::JsonChangeInfo>("JsonChangeInfo", kMostStamps);
     ActionResult reply = Merged(PlayerFields(call), TankStoreFields(call));
     for (const Category& category : kCategories) {
         const RecordSet known = RecordsOnDevice(stamps, category.type);

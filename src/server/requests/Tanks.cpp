@@ -87,7 +87,7 @@ Vec3 CheckedVector(float x, float y, float z) {
 
 ActionResult ArrangeOrnaments(Call& call) {
     for (const Action23004::JsonFishbowlDesign& design :
-         call.Records<Action23004::JsonFishbowlDesign>("JsonFishbowlDesign")) {
+         call.Records<Action23004::JsonFishbowlDesign>("JsonFishbowlDesign", call.account.ornaments.size())) {
         Ornament& ornament = RequireById(call.account.ornaments, design.OrnamentId);
         Require(ornament.tank == call.Int("FishbowlId"));
         ornament.position = CheckedVector(design.XPos, design.YPos, design.ZPos);
@@ -122,7 +122,9 @@ void ClearNewMarks(List& things, const Action24042::JsonNewSign& seen) {
 // A push would sort the grid again under the player's finger, and clear the ticks in it.
 ActionResult MarkAsSeen(Call& call) {
     call.isKnownToClient = true;
-    for (const Action24042::JsonNewSign& seen : call.Records<Action24042::JsonNewSign>("JsonNewSign")) {
+    // One for each fish and ornament, or one for all of a kind in a tank.
+    const std::size_t most = call.account.fish.size() + call.account.ornaments.size() + 2 * call.account.tanks.size();
+    for (const Action24042::JsonNewSign& seen : call.Records<Action24042::JsonNewSign>("JsonNewSign", most)) {
         if (seen.JsonType == "Fish") {
             ClearNewMarks(call.account.fish, seen);
         } else if (seen.JsonType == "Ornament") {

@@ -9,7 +9,8 @@
 
 namespace marlune::server {
 
-inline constexpr int kLargestRequest = 1024 * 1024;
+// What a frame or an HTTP body may hold. The longest that the game sends, a full account's sync, is some 44 KB.
+inline constexpr int kLargestRequest = 256 * 1024;
 
 struct Admission {
     wire::Request request;

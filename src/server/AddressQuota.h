@@ -1,7 +1,8 @@
 // How many more of something each address may do: a burst at once, and then a few a minute, as when many players
 // behind one router register at the same time. It follows a bounded number of addresses, so a stranger with many of
 // them costs it no more memory: when it has to forget one, it forgets those whose share has come back whole, or else
-// the one that has been quiet longest. Not safe across threads.
+// the one that has been quiet longest, whose use the newcomer then takes on, so that forgetting gives nobody a share
+// that was not there. Not safe across threads.
 #pragma once
 
 #include <chrono>
@@ -31,7 +32,8 @@ private:
 
     // What is used of the share once time has given some back.
     double UsedAt(const Used& used, Clock::time_point now) const;
-    void MakeRoom(Clock::time_point now);
+    // Answers what the newcomer starts with as used: what a forgotten address had used that has not come back yet.
+    double MakeRoom(Clock::time_point now);
 
     const double m_Burst;
     const double m_PerSecond;

@@ -191,6 +191,29 @@ TEST(AddressQuotaTest, GivesABurstThenAFewAMinuteAndRemembersFewAddresses) {
     EXPECT_LE(quota.Followed(), kRemembered);
 }
 
+// Going round more addresses than it remembers gives a stranger no more than as many addresses as it remembers would.
+TEST(AddressQuotaTest, ForgettingAnAddressGivesNoNewShare) {
+    constexpr int kBurst = 16;
+    constexpr double kPerMinute = 4;
+    constexpr std::size_t kRemembered = 8;
+    AddressQuota quota(kBurst, kPerMinute, kRemembered);
+    const Clock::time_point start = Clock::now();
+    const auto takeAll = [&](Clock::time_point now) {
+        int taken = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (int address = 0; address < 100; ++address) {
+                for (int attempt = 0; attempt < kBurst; ++attempt) {
+                    taken += quota.Take(fmt::format("10.1.0.{}", address), now) ? 1 : 0;
+                }
+            }
+        }
+        return taken;
+    };
+    EXPECT_EQ(takeAll(start), static_cast<int>(kRemembered) * kBurst);
+    EXPECT_EQ(takeAll(start + 1min), static_cast<int>(kRemembered * kPerMinute)) << "what a minute gives back";
+    EXPECT_TRUE(quota.Take("10.2.0.1", start + 5min)) << "once the shares have come back, a newcomer is given one";
+}
+
 TEST(AccountsTest, FindsAnAccountByItsTextsAsTheyChange) {
     const Content content;
     const std::set<int> online;

@@ -70,9 +70,6 @@ TEST_F(Tables, AMissingRecordFileIsLookedForOnce) {
 // The client's tables and the server's alike: a row that was not read for want of descriptors is not remembered as
 // missing, nor logged as damaged.
 TEST_F(Tables, ARecordThatCouldNotBeReadForAWhileIsReadWhenAskedAgain) {
-    if (DescriptorShortage::kMisleadsTheChecks) {
-        GTEST_SKIP() << "the sanitizer's own checks need descriptors";
-    }
     GameTables server(DataSource::PackagedOnly);
     {
         const DescriptorShortage shortage;

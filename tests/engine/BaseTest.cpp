@@ -165,9 +165,6 @@ TEST_F(BaseTest, AFileFarLargerThanAnyOfTheGamesIsDamagedAndNotRead) {
 
 // Tried for a while, and then reported as what it is: the game may ask again once descriptors are given back.
 TEST_F(BaseTest, AFileThatCannotBeOpenedForWantOfDescriptorsIsNeitherDamagedNorMissing) {
-    if (DescriptorShortage::kMisleadsTheChecks) {
-        GTEST_SKIP() << "the sanitizer's own checks need descriptors";
-    }
     const std::filesystem::path file = dataFolder.Path() / "sound";
     WriteFile(file, "text");
     {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -15,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using namespace std::chrono_literals;
+
+std::atomic<FileCallGuard> fileCallGuard{nullptr};
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 // The pauses before each new try of a call that failed for a shortage: about a tenth of a second in all, time enough
@@ -54,7 +57,7 @@ bool IsMissing(int error) {
 template <class Call>
 auto Tried(const fs::path& path, Call call) {
     for (std::size_t pause = 0;;) {
-        const auto result = call();
+        const auto result = GuardedFileCall(call);
         if (result >= 0 || (errno != EINTR && !IsShortage(errno))) {
             return result;
         }
@@ -105,6 +108,14 @@ std::string ReadWhole(const fs::path& path, int file, std::size_t size) {
 }
 
 }  // namespace
+
+void SetFileCallGuard(FileCallGuard guard) {
+    fileCallGuard.store(guard, std::memory_order_release);
+}
+
+FileCallGuard CurrentFileCallGuard() {
+    return fileCallGuard.load(std::memory_order_acquire);
+}
 
 bool IsShortage(int error) {
     return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS || error == EAGAIN;

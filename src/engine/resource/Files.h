@@ -1,6 +1,7 @@
 // Whole files in and out. Safe on any thread.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -54,6 +55,28 @@ bool IsReadableFile(const std::filesystem::path& path);
 // Whether a failed call's errno tells of a shortage of the process or the system, which passes, rather than of the
 // file.
 bool IsShortage(int error);
+
+// Told as each call through which the game looks at, opens or reads a file, or lists a folder, starts and ends. A test
+// sets one to run those calls in conditions of its own making, such as a process with no descriptor to spare; what it
+// takes at the start it gives back at the end, since the sanitized build's own checks need descriptors between calls.
+using FileCallGuard = void (*)(bool isStarting);
+void SetFileCallGuard(FileCallGuard guard);
+FileCallGuard CurrentFileCallGuard();
+
+// Makes the call inside the guard, if one is set, and keeps the errno that the call left.
+template <class Call>
+auto GuardedFileCall(Call call) {
+    const FileCallGuard guard = CurrentFileCallGuard();
+    if (!guard) {
+        return call();
+    }
+    guard(true);
+    auto result = call();
+    const int error = errno;
+    guard(false);
+    errno = error;
+    return result;
+}
 
 // The error line for a file that is damaged and is therefore treated as if it were missing.
 void LogDamagedFile(std::string_view file, std::string_view damage);

@@ -73,18 +73,20 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     std::set<std::string> keys;
     for (const fs::path& root : SearchOrder()) {
         std::error_code error;
-        fs::recursive_directory_iterator entry(root / folder, error);
+        const fs::path listed = root / folder;
+        auto entry = GuardedFileCall([&] { return fs::recursive_directory_iterator(listed, error); });
         // A folder that is there but cannot be listed whole must not pass for one that holds fewer files.
-        for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        for (; !error && entry != fs::recursive_directory_iterator();
+             GuardedFileCall([&] { return &entry.increment(error); })) {
             if (entry->is_regular_file() && entry->path().extension() == extension) {
                 keys.insert(entry->path().lexically_relative(root).replace_extension().generic_string());
             }
         }
         if (error && !IsMissing(error)) {
             if (IsShortage(error.value())) {
-                throw UnreadableFile(root / folder, error.value());
+                throw UnreadableFile(listed, error.value());
             }
-            throw fs::filesystem_error("cannot list the resources", root / folder, error);
+            throw fs::filesystem_error("cannot list the resources", listed, error);
         }
     }
     return {keys.begin(), keys.end()};

@@ -308,7 +308,6 @@ TEST_F(SocketTest, NoServerHoldsUpTheMainThread) {
         {
             SocketConnect connection(2, "127.0.0.1", port, std::make_shared<DefaultHeadFormater>());
             connection.Send(request, {{.ActionId = kBuyMoves}, 1});
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     }

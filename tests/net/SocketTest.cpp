@@ -286,12 +286,6 @@ TEST_F(SocketTest, TheHeartbeatRepeatsUnchangedUntilTheConnectionCloses) {
     EXPECT_FALSE(connection.IsOpen());
 }
 
-}  // namespace
-}  // namespace marlune
-
-namespace marlune {
-namespace {
-
 // The branch's address is the master's word: it may name a place that never answers a connect, or a server that takes
 // the connection and never reads. Neither a send nor closing the connection waits for it.
 TEST_F(SocketTest, NoServerHoldsUpTheMainThread) {

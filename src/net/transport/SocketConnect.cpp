@@ -54,14 +54,17 @@ struct SocketConnect::Link {
         return true;
     }
 
-    // What was posted, else the heartbeat once it is due; none when the link closes first.
+    // What was posted, else the heartbeat once it is due, which comes every interval from the connect whatever else
+    // is sent; none when the link closes first.
     std::optional<Bytes> AwaitSending(std::chrono::milliseconds interval) {
         std::unique_lock guard(lock);
-        const bool isReady = changed.wait_for(guard, interval, [this] { return closed || !_outgoing.empty(); });
+        const bool isReady =
+            changed.wait_until(guard, _nextHeartbeat, [this] { return closed || !_outgoing.empty(); });
         if (closed) {
             return std::nullopt;
         }
         if (!isReady) {
+            _nextHeartbeat += interval;
             return _hearbeatPackage;
         }
         Bytes data = std::move(_outgoing.front());
@@ -91,6 +94,8 @@ struct SocketConnect::Link {
     std::atomic<bool> closed = false;
     std::deque<Bytes> _outgoing;
     Bytes _hearbeatPackage;
+    // The sending thread's own.
+    std::chrono::steady_clock::time_point _nextHeartbeat;
     // Set once, by the sending thread, before the reading thread starts.
     std::unique_ptr<TcpStream> _socket;
     std::jthread _thread;
@@ -250,6 +255,7 @@ void SocketConnect::SendLoop(Link& link) {
         FailUnsent();
         return;
     }
+    link._nextHeartbeat = std::chrono::steady_clock::now() + m_HeartbeatInterval;
     link._thread = std::jthread(&SocketConnect::ReceiveLoop, this, std::ref(link));
     while (const std::optional<Bytes> data = link.AwaitSending(m_HeartbeatInterval)) {
         try {

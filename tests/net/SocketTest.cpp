@@ -1,6 +1,10 @@
 // The client's socket against a peer that the test plays by hand, over loopback.
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <asio/system_error.hpp>
 #include <atomic>
 
 #include "core/GameConfig.h"
@@ -44,6 +48,44 @@ Bytes Packed(int actionId, int msgId, int result, int status = 0) {
 Bytes Frame(int actionId, int msgId, int result, int status = 0) {
     return wire::Counted(Packed(actionId, msgId, result, status));
 }
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A port whose queue of connections that wait to be accepted is full, so that a connect to it waits for an answer
+// that never comes, as one to an address that drops everything does.
+class FullPort {
+public:
+    FullPort() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof(address);
+        if (::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(m_Socket, 0) != 0 ||
+            ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("Cannot listen");
+        }
+        port = ntohs(address.sin_port);
+        try {
+            while (m_Waiting.size() < kMostFillers) {
+                m_Waiting.push_back(std::make_unique<TcpStream>("127.0.0.1", port, 200ms));
+            }
+        } catch (const asio::system_error&) {
+            return;
+        }
+        throw std::runtime_error("The port's queue does not fill");
+    }
+    ~FullPort() { ::close(m_Socket); }
+
+    int port = 0;
+
+private:
+    static constexpr std::size_t kMostFillers = 8;
+
+    int m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::vector<std::unique_ptr<TcpStream>> m_Waiting;
+};
 
 class SocketTest : public GameRootTest {
 protected:
@@ -242,6 +284,44 @@ TEST_F(SocketTest, TheHeartbeatRepeatsUnchangedUntilTheConnectionCloses) {
     while (peer->ReadFrame(1000)) {
     }
     EXPECT_FALSE(connection.IsOpen());
+}
+
+// The branch's address is the master's word: it may name a place that never answers a connect, or a server that takes
+// the connection and never reads. Neither a send nor closing the connection waits for it.
+TEST_F(SocketTest, NoServerHoldsUpTheMainThread) {
+    // More than the system's buffers at both ends hold.
+    const Bytes largeRequest(24 * 1024 * 1024, 'a');
+    const FullPort fullPort;
+    const struct {
+        int port;
+        Bytes request;
+    } cases[] = {{fullPort.port, "request"}, {listener.Port(), largeRequest}};
+    for (const auto& [port, request] : cases) {
+        SCOPED_TRACE(port);
+        const auto start = std::chrono::steady_clock::now();
+        {
+            SocketConnect connection(2, "127.0.0.1", port, std::make_shared<DefaultHeadFormater>());
+            connection.Send(request, {{.ActionId = kBuyMoves}, 1});
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    }
+}
+
+// A million pushes are some 40 MB on the wire and would hold ten times that in the queue; the connection is not read
+// while the main thread has a few megabytes of them to take, and they are taken in order.
+TEST_F(SocketTest, APushFloodWaitsUnreadAndHoldsLittle) {
+    constexpr int kFloodPushes = 1'000'000;
+    Answer(Frame(kBuyMoves, Send(kBuyMoves), 1));
+    EXPECT_EQ(HeardIn(1), "24091=1 ");
+    Bytes flood;
+    for (int push = 0; push < kFloodPushes; ++push) {
+        flood += Frame(kUnasked, 0, push);
+    }
+    const long before = PeakKilobytes();
+    EXPECT_FALSE(peer->Write(flood, 3s));
+    constexpr long kMostGrowthInKilobytes = 64 * 1024;
+    EXPECT_LT(PeakKilobytes() - before, kMostGrowthInKilobytes);
+    EXPECT_EQ(HeardIn(3), "24044=0 24044=1 24044=2 ");
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ constexpr std::chrono::seconds kSendLimit{5};
 
 }  // namespace
 
+// Its own thread connects, and then writes what the main thread has queued and the heartbeat, so that neither a
+// connect nor a server that does not read can hold up a frame; a second thread reads.
 struct SocketConnect::Link {
-    Link(const std::string& host, int port) : _socket(host, port, kConnectLimit) {}
+    Link(SocketConnect& owner, std::string host, int port) : _owner(owner), _host(std::move(host)), _port(port) {}
     ~Link() { Close(); }
 
     // Safe on any thread, the link's own included: it only tells the threads to end, and the destructor waits for them.
@@ -31,39 +33,99 @@ struct SocketConnect::Link {
         {
             const std::lock_guard guard(lock);
             closed = true;
+            if (_socket) {
+                _socket->Shutdown();
+            }
         }
-        closing.notify_all();
-        _socket.Shutdown();
+        changed.notify_all();
+        _owner._pushQueue.Wake();
     }
 
-    bool Post(const Bytes& data) {
-        if (_socket.Write(data, kSendLimit)) {
-            return true;
+    // False once the link has closed.
+    bool Post(Bytes data) {
+        {
+            const std::lock_guard guard(lock);
+            if (closed) {
+                return false;
+            }
+            _outgoing.push_back(std::move(data));
         }
-        Console::Log("asyncSend error close socket");
-        Close();
-        return false;
+        changed.notify_all();
+        return true;
     }
 
-    // The heartbeat once it is due, or none when the link closes first.
-    std::optional<Bytes> AwaitHeartbeat(std::chrono::milliseconds interval) {
+    // What was posted, else the heartbeat once it is due, which comes every interval from the connect whatever else
+    // is sent; none when the link closes first.
+    std::optional<Bytes> AwaitSending(std::chrono::milliseconds interval) {
         std::unique_lock guard(lock);
-        const bool isClosed = closing.wait_for(guard, interval, [this] { return closed.load(); });
-        return isClosed ? std::nullopt : std::optional(_hearbeatPackage);
+        const bool isReady =
+            changed.wait_until(guard, _nextHeartbeat, [this] { return closed || !_outgoing.empty(); });
+        if (closed) {
+            return std::nullopt;
+        }
+        if (!isReady) {
+            _nextHeartbeat += interval;
+            return _hearbeatPackage;
+        }
+        Bytes data = std::move(_outgoing.front());
+        _outgoing.pop_front();
+        return data;
     }
 
-    TcpStream _socket;
+    // Null when the link closed before it could connect.
+    TcpStream* Connect() {
+        try {
+            auto socket = std::make_unique<TcpStream>(_host, _port, kConnectLimit, &closed);
+            const std::lock_guard guard(lock);
+            if (!closed) {
+                _socket = std::move(socket);
+            }
+        } catch (const std::exception& error) {
+            Console::Log(fmt::format("The connect to {}:{} failed: {}", _host, _port, error.what()));
+        }
+        return _socket.get();
+    }
+
+    SocketConnect& _owner;
+    std::string _host;
+    int _port;
     std::mutex lock;
-    std::condition_variable closing;
+    std::condition_variable changed;
     std::atomic<bool> closed = false;
+    std::deque<Bytes> _outgoing;
     Bytes _hearbeatPackage;
+    // The sending thread's own.
+    std::chrono::steady_clock::time_point _nextHeartbeat;
+    // Set once, by the sending thread, before the reading thread starts.
+    std::unique_ptr<TcpStream> _socket;
     std::jthread _thread;
-    std::jthread _heartbeatThread;
+    // Last, so that it ends first: it is the one that starts the reading thread.
+    std::jthread _sendingThread;
 };
+
+std::size_t SocketConnect::Queue::Weight(const SocketPackage& package) {
+    // What a package, its reader and its place in the queue cost besides the bytes.
+    constexpr std::size_t kPackageBytes = 512;
+    return kPackageBytes + (package.Reader ? package.Reader->Buffer().size() : 0);
+}
 
 void SocketConnect::Queue::Push(SocketPackage package) {
     const std::lock_guard guard(m_Lock);
+    m_Weights.push_back(Weight(package));
+    m_Held += m_Weights.back();
     m_Packages.push_back(std::move(package));
+}
+
+void SocketConnect::Queue::AwaitRoom(std::size_t mostHeld, const std::atomic<bool>& stop) {
+    std::unique_lock guard(m_Lock);
+    m_Taken.wait(guard, [&] { return m_Held <= mostHeld || stop; });
+}
+
+void SocketConnect::Queue::Wake() {
+    {
+        const std::lock_guard guard(m_Lock);
+    }
+    m_Taken.notify_all();
 }
 
 std::optional<SocketPackage> SocketConnect::Queue::Pop(std::int64_t pushesHandled) {
@@ -74,6 +136,9 @@ std::optional<SocketPackage> SocketConnect::Queue::Pop(std::int64_t pushesHandle
     }
     SocketPackage package = std::move(m_Packages.front());
     m_Packages.pop_front();
+    m_Held -= m_Weights.front();
+    m_Weights.pop_front();
+    m_Taken.notify_all();
     return package;
 }
 
@@ -98,14 +163,8 @@ void SocketConnect::Send(const Bytes& data, const SocketPackage& package) {
     }
     m_LastSendFrame = Time::FrameCount();
     UpdateAwaited();
-    try {
-        if (!PostSend(data)) {
-            MarkPendingLost();
-        }
-    } catch (const std::exception& error) {
-        Console::Log(fmt::format("Socket send actionId: {} error{}", package.ActionId, error.what()));
-        const auto isThisOne = [&](const SocketPackage& pending) { return pending.MsgId == package.MsgId; };
-        Fail(TakePending(isThisOne), ErrorCode::ConnectError, error.what());
+    if (!PostSend(data)) {
+        MarkPendingLost();
     }
 }
 
@@ -129,10 +188,9 @@ void SocketConnect::Open() {
     if (!Device::IsNetworkReachable()) {
         return;
     }
-    m_Link = std::make_unique<Link>(_host, _port);
+    m_Link = std::make_unique<Link>(*this, _host, _port);
     ReBuildHearbeat();
-    m_Link->_heartbeatThread = std::jthread(&SocketConnect::HeartbeatLoop, this, std::ref(*m_Link));
-    m_Link->_thread = std::jthread(&SocketConnect::ReceiveLoop, this, std::ref(*m_Link));
+    m_Link->_sendingThread = std::jthread(&SocketConnect::SendLoop, this, std::ref(*m_Link));
 }
 
 void SocketConnect::EnsureConnected() {
@@ -162,9 +220,22 @@ bool SocketConnect::PostSend(const Bytes& data) {
     return IsOpen() && m_Link->Post(data);
 }
 
+void SocketConnect::FailUnsent() {
+    const auto isUnsent = [](const SocketPackage& pending) { return !pending.IsLost; };
+    while (std::optional<SocketPackage> package = TakePending(isUnsent)) {
+        Fail(std::move(package), ErrorCode::ConnectError, "The connect failed");
+    }
+}
+
 void SocketConnect::ReceiveLoop(Link& link) {
     try {
-        while (std::optional<Bytes> frame = link._socket.ReadFrame(wire::kMaxMessageSize)) {
+        // A server that pushes faster than the main thread takes them waits, its frames unread.
+        for (;;) {
+            _pushQueue.AwaitRoom(kMostHeldPushBytes, link.closed);
+            std::optional<Bytes> frame = link._socket->ReadFrame(wire::kMaxMessageSize);
+            if (!frame || link.closed) {
+                break;
+            }
             Deliver(std::move(*frame));
             UpdateAwaited();
         }
@@ -177,13 +248,25 @@ void SocketConnect::ReceiveLoop(Link& link) {
     MarkPendingLost();
 }
 
-void SocketConnect::HeartbeatLoop(Link& link) {
-    while (const std::optional<Bytes> heartbeat = link.AwaitHeartbeat(m_HeartbeatInterval)) {
-        Guarded("the heartbeat", [&] {
-            if (!link.Post(*heartbeat)) {
-                Console::Log("send heartbeat paketage fail");
+void SocketConnect::SendLoop(Link& link) {
+    TcpStream* socket = link.Connect();
+    if (socket == nullptr) {
+        link.Close();
+        FailUnsent();
+        return;
+    }
+    link._nextHeartbeat = std::chrono::steady_clock::now() + m_HeartbeatInterval;
+    link._thread = std::jthread(&SocketConnect::ReceiveLoop, this, std::ref(link));
+    while (const std::optional<Bytes> data = link.AwaitSending(m_HeartbeatInterval)) {
+        try {
+            if (!socket->Write(*data, kSendLimit)) {
+                Console::Log("asyncSend error close socket");
+                link.Close();
             }
-        });
+        } catch (const std::exception& error) {
+            Console::Log(fmt::format("Socket send error {}", error.what()));
+            link.Close();
+        }
     }
 }
 

@@ -1,8 +1,10 @@
-// The persistent connection to one server. It opens on the first send, matches replies to requests on a thread of its
-// own, and hands them and the server's pushes to the main thread through two queues. No lock is held inside another.
+// The persistent connection to one server. It opens on the first send, connects and writes on a thread of its own,
+// matches replies to requests on another, and hands them and the server's pushes to the main thread through two queues,
+// so that the main thread never waits for the network. No lock is held inside another.
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -19,6 +21,9 @@ class SocketConnect {
 public:
     static constexpr std::chrono::seconds TimeOut{30};
     static constexpr std::chrono::milliseconds HearInterval{10000};
+    // The pushes that wait for the main thread, which takes one a frame, hold about this much at most: beyond it the
+    // connection is not read until they have been taken.
+    static constexpr std::size_t kMostHeldPushBytes = 4 * 1024 * 1024;
 
     SocketConnect(int serverID, std::string host, int port, std::shared_ptr<const IHeadFormater> formater,
                   std::chrono::milliseconds heartbeatInterval = HearInterval);
@@ -31,7 +36,8 @@ public:
     // Moves at most one expired request to the replies.
     void ProcessTimeOut();
 
-    // Does nothing without a network. Throws when the connect fails.
+    // Does nothing without a network. The link's own thread connects; when it cannot, the requests that wait for it
+    // come back through Dequeue as failed.
     void Open();
     void EnsureConnected();
     bool IsOpen() const;
@@ -48,15 +54,26 @@ private:
     public:
         void Push(SocketPackage package);
         std::optional<SocketPackage> Pop(std::int64_t pushesHandled);
+        // Returns once what waits holds at most that many bytes, or the flag is raised and Wake called.
+        void AwaitRoom(std::size_t mostHeld, const std::atomic<bool>& stop);
+        void Wake();
 
     private:
+        static std::size_t Weight(const SocketPackage& package);
+
         std::mutex m_Lock;
+        std::condition_variable m_Taken;
         std::deque<SocketPackage> m_Packages;
+        // Each package's weight as it came, whatever its reader holds later.
+        std::deque<std::size_t> m_Weights;
+        std::size_t m_Held = 0;
     };
 
     bool PostSend(const Bytes& data);
     void ReceiveLoop(Link& link);
-    void HeartbeatLoop(Link& link);
+    void SendLoop(Link& link);
+    // Gives back as failed the requests that the link that could not connect was to carry.
+    void FailUnsent();
     void Deliver(Bytes frame);
     std::optional<SocketPackage> TakePending(const std::function<bool(const SocketPackage&)>& matches);
     void Fail(std::optional<SocketPackage> package, ErrorCode code, const std::string& description);

@@ -24,10 +24,16 @@ struct TcpStream::State {
         return [this](asio::error_code error, const auto&) { outcome = error; };
     }
 
-    // Runs the operation that was just started. False when it had to be cancelled.
-    bool Finish(std::chrono::milliseconds limit) {
+    // Runs the operation that was just started. False when it had to be cancelled, at the limit or when another
+    // thread raised the flag, which is looked at every slice.
+    bool Finish(std::chrono::milliseconds limit, const std::atomic<bool>* giveUp = nullptr) {
+        constexpr std::chrono::milliseconds kSlice{50};
+        const auto end = std::chrono::steady_clock::now() + limit;
         context.restart();
-        context.run_for(limit);
+        for (auto left = limit; !context.stopped() && left > left.zero() && !(giveUp && *giveUp);
+             left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
+            context.run_for(std::min(left, kSlice));
+        }
         if (!context.stopped()) {
             socket.cancel();
             context.run();
@@ -77,11 +83,12 @@ bool AwaitSocket(int socket, short events, TcpStream::Deadline deadline) {
 
 TcpStream::TcpStream(std::unique_ptr<State> state) : m_State(std::move(state)) {}
 
-TcpStream::TcpStream(const std::string& host, int port, std::chrono::milliseconds limit)
+TcpStream::TcpStream(const std::string& host, int port, std::chrono::milliseconds limit,
+                     const std::atomic<bool>* giveUp)
     : m_State(std::make_unique<State>()) {
     const auto addresses = tcp::resolver(m_State->context).resolve(tcp::v4(), host, std::to_string(port));
     m_State->socket.async_connect(*addresses.begin(), [this](asio::error_code error) { m_State->outcome = error; });
-    if (!m_State->Finish(limit)) {
+    if (!m_State->Finish(limit, giveUp)) {
         throw asio::system_error(asio::error::timed_out);
     }
     m_State->Configure();

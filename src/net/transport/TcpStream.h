@@ -1,6 +1,7 @@
 // Blocking IPv4 TCP that carries frames: a little-endian count, then that many bytes.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -16,8 +17,9 @@ class TcpStream {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
 
-    // Throws when it cannot connect within the limit.
-    TcpStream(const std::string& host, int port, std::chrono::milliseconds limit);
+    // Throws when it cannot connect within the limit, or gives up sooner once another thread raises the flag.
+    TcpStream(const std::string& host, int port, std::chrono::milliseconds limit,
+              const std::atomic<bool>* giveUp = nullptr);
     ~TcpStream();
 
     // Writes go out whole, one at a time. False when the limit ran out first; throws for a socket error.

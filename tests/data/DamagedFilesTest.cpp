@@ -3,6 +3,7 @@
 #include "core/log/FileAppender.h"
 #include "data/player/UserDataRoot.h"
 #include "engine/device/Device.h"
+#include "engine/resource/FolderLock.h"
 #include "engine/resource/Files.h"
 #include "support/EngineTest.h"
 
@@ -121,6 +122,22 @@ TEST_F(DamagedFiles, CostNoMoreThanAMissingOne) {
             errors.Take("failled");
         }
     }
+}
+
+// Two games on one folder would write over each other's saves, and one could read the other's half-made key.
+TEST_F(DamagedFiles, ASecondGameOnTheFolderIsRefusedAndChangesNothing) {
+    Preferences::SetInt("kept", kKept);
+    const auto listing = [&] {
+        std::vector<fs::path> entries(fs::recursive_directory_iterator(dataFolder.Path()), {});
+        std::ranges::sort(entries);
+        return entries;
+    };
+    const std::vector<fs::path> before = listing();
+
+    EXPECT_THROW(Engine({.dataFolder = dataFolder.Path()}), FolderInUse);
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(Device::PersistentFolder(), fs::absolute(dataFolder.Path()));
+    EXPECT_EQ(Preferences::GetInt("kept"), kKept);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "core/log/FileAppender.h"
 #include "data/player/UserDataRoot.h"
 #include "engine/device/Device.h"
-#include "engine/resource/FolderLock.h"
 #include "engine/resource/Files.h"
+#include "engine/resource/FolderLock.h"
 #include "support/EngineTest.h"
 
 namespace marlune {
@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr int kKept = 6;
 constexpr std::size_t kDeepNesting = 100000;
+constexpr std::size_t kStorageKeySize = 32;
 
 // One of the files that the game keeps in the player's folder, and how the game uses it.
 struct KeptFile {
@@ -21,7 +22,7 @@ struct KeptFile {
     fs::path file;
     // The damages after which the file is still sound for its reader, which then logs none.
     std::vector<std::string> soundAfter;
-    // Whether what the file gives before it is used is what a missing file gives.
+    // Whether what the file gives before it is used is what a missing file gives; empty for a file that is not read.
     std::function<bool()> readsAsMissing;
     std::function<void()> use;
     // After a restart: whether what `use` kept is there.
@@ -46,7 +47,9 @@ protected:
         const fs::path folder = dataFolder.Path();
         const auto keyKept = std::make_shared<std::string>();
         return {
-            {"a store", folder / "GameData/UserData/UserGuideInfo.bytes", {},
+            {"a store",
+             folder / "GameData/UserData/UserGuideInfo.bytes",
+             {},
              [] { return Guide().CurrGuideProcess == 0; },
              [] {
                  Guide().CurrGuideProcess = kKept;
@@ -54,15 +57,24 @@ protected:
                  UserDataRoot::Instance().SaveUserAllData();
              },
              [] { return Guide().CurrGuideProcess == kKept; }},
-            {"the preferences", folder / "preferences.json", {"an int out of range"},
+            {"the preferences",
+             folder / "preferences.json",
+             {"an int out of range"},
              [] { return Preferences::GetInt("kept", -1) == -1 && !Preferences::Has("kept"); },
-             [] { Preferences::SetInt("kept", kKept); }, [] { return Preferences::GetInt("kept") == kKept; }},
-            {"the storage key", folder / "storage-key", {}, [] { return true; },
-             [keyKept] { *keyKept = Device::StorageKey(); }, [keyKept] { return Device::StorageKey() == *keyKept; }},
-            {"the log", folder / "Log/game.log",
+             [] { Preferences::SetInt("kept", kKept); },
+             [] { return Preferences::GetInt("kept") == kKept; }},
+            {"the storage key",
+             folder / "storage-key",
+             {},
+             [] { return Device::StorageKey().size() == kStorageKeySize; },
+             [keyKept] { *keyKept = Device::StorageKey(); },
+             [keyKept] { return Device::StorageKey() == *keyKept; }},
+            {"the log",
+             folder / "Log/game.log",
              // The log is only added to.
              {"cut short", "random bytes", "larger than any file", "nested too deeply", "another shape",
-              "an int out of range", "invalid UTF-8"}, [] { return true; },
+              "an int out of range", "invalid UTF-8"},
+             {},
              [] {
                  QxLog::FileAppender log;
                  log.Log(QxLog::LogData::Make(LogType::Log, "kept line", LocalClock::Now()));
@@ -113,7 +125,7 @@ TEST_F(DamagedFiles, CostNoMoreThanAMissingOne) {
             damage.apply(kept.file);
             RestartEngine();
 
-            EXPECT_TRUE(kept.readsAsMissing());
+            EXPECT_TRUE(!kept.readsAsMissing || kept.readsAsMissing());
             kept.use();
             RestartEngine();
             EXPECT_TRUE(kept.hasKept());

@@ -31,7 +31,7 @@ std::vector<std::function<void()>> shutdownActions;
 
 }  // namespace
 
-Engine::Engine(const EngineOptions& options) {
+Engine::Engine(const EngineOptions& options) : m_DataLock(options.dataFolder) {
     windowed = options.windowed;
     quitRequested = false;
     if (options.seed) {

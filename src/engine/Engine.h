@@ -1,5 +1,6 @@
 // Runs the frames. Make one Engine, load a scene, and then either Run it in a window or Step it from a test.
-// Destroying it runs every OnQuit and OnDestroyed.
+// Destroying it runs every OnQuit and OnDestroyed. It holds its data folder while it lives, so that a second game on
+// the same folder throws FolderInUse before it has changed anything.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "engine/resource/FolderLock.h"
 
 namespace marlune {
 
@@ -42,6 +45,9 @@ public:
     static void AtShutdown(std::function<void()> action);
     // Limits how often Run draws. Logic stays at 60 Hz.
     static void SetTargetFrameRate(int framesPerSecond);
+
+private:
+    FolderLock m_DataLock;
 };
 
 }  // namespace marlune

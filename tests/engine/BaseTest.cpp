@@ -141,12 +141,11 @@ TEST_F(BaseTest, ADamagedSecretIsToldOfAndReplaced) {
 
     // A new key that cannot be kept still serves this run, the same each time it is asked for.
     std::filesystem::remove(keyFile);
-    std::filesystem::create_directory(keyFile);
+    std::filesystem::create_directories(keyFile.string() + ".tmp/in the way");
     RestartEngine();
     const std::string standIn = Device::StorageKey();
     EXPECT_NE(standIn, key);
     EXPECT_EQ(Device::StorageKey(), standIn);
-    EXPECT_EQ(errors.Take("storage-key is damaged and counts as missing: it is no plain file"), 1);
     EXPECT_EQ(errors.Take("cannot write"), 1);
 }
 

@@ -2,12 +2,16 @@
 
 #include "core/log/FileHelper.h"
 #include "engine/device/Device.h"
+#include "engine/resource/Files.h"
 
 namespace marlune::QxLog {
 
 FileAppender::FileAppender() : logRootPath(Device::PersistentFolder() / "Log"), m_FilePath(logRootPath / "game.log") {
     FileHelper::CreateDirectory(m_FilePath, true);
-    m_FileStream.open(m_FilePath, std::ios::binary | std::ios::app);
+    // A pipe there would hold the game's start until something read it.
+    ClearPlaceOf(m_FilePath);
+    // At its end, so that a file that is already over the cap is emptied before anything is written to it.
+    m_FileStream.open(m_FilePath, std::ios::binary | std::ios::app | std::ios::ate);
     if (!m_FileStream) {
         throw std::runtime_error("Cannot open the log file " + m_FilePath.string());
     }
@@ -37,8 +41,8 @@ void FileAppender::Close() {
 void FileAppender::Run() {
     while (TakeWaitingRecords()) {
         for (const LogData& record : m_WriteList) {
-            m_FileStream << record.ToLines() << std::flush;
             HandleTriggerEvent();
+            m_FileStream << record.ToLines() << std::flush;
         }
         m_WriteList.clear();
     }

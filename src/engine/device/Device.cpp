@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonText.h"
@@ -64,10 +65,36 @@ fs::path PreferencesFile() {
     return persistent / "preferences.json";
 }
 
+// Parsed as any other of the game's files are, within their bounds on nesting: a file nested deeper would overflow
+// the stack as soon as it was copied or written out again.
 Json ReadPreferences() {
-    const std::string text = ReadIntactFile(PreferencesFile()).value_or("");
-    const Json json = Json::parse(text, nullptr, false);
-    return json.is_object() ? json : Json::object();
+    const fs::path file = PreferencesFile();
+    const std::optional<std::string> text = ReadIntactFile(file);
+    if (!text) {
+        return Json::object();
+    }
+    try {
+        Json json = ParseJson(*text, file.string());
+        if (json.is_object()) {
+            return json;
+        }
+        LogDamagedFile(file.string(), "it holds no object");
+    } catch (const ContentError& error) {
+        LogDamagedFile(file.string(), error.what());
+    }
+    return Json::object();
+}
+
+// Null for a value that is not an int, as for one that is missing.
+std::optional<int> PreferredInt(const std::string& key) {
+    const Json preferences = ReadPreferences();
+    const auto value = preferences.find(key);
+    if (value == preferences.end() || !value->is_number_integer()) {
+        return std::nullopt;
+    }
+    const bool fits = value->is_number_unsigned() ? std::in_range<int>(value->get<std::uint64_t>())
+                                                  : std::in_range<int>(value->get<std::int64_t>());
+    return fits ? std::optional(value->get<int>()) : std::nullopt;
 }
 
 SystemLanguage LanguageOf(const SDL_Locale& locale) {
@@ -152,12 +179,11 @@ void Device::Reset(const fs::path& persistentFolder) {
 }
 
 bool Preferences::Has(const std::string& key) {
-    return ReadPreferences()[key].is_number_integer();
+    return PreferredInt(key).has_value();
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) {
-    const Json value = ReadPreferences()[key];
-    return value.is_number_integer() ? value.get<int>() : fallback;
+    return PreferredInt(key).value_or(fallback);
 }
 
 void Preferences::SetInt(const std::string& key, int value) {

@@ -35,7 +35,8 @@ private:
     static void Reset(const std::filesystem::path& persistentFolder);
 };
 
-// Integers kept across runs, by key. Each change is saved at once.
+// Integers kept across runs, by key. Each change is saved at once. A value that is no int, or none in range, counts as
+// missing.
 class Preferences {
 public:
     static bool Has(const std::string& key);

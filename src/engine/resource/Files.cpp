@@ -163,10 +163,25 @@ void LogDamagedFile(std::string_view file, std::string_view damage) {
     Console::Error(fmt::format("{} is damaged and counts as missing: {}", file, damage));
 }
 
+void ClearPlaceOf(const fs::path& path) {
+    struct stat facts {};
+    if (Tried(path, [&] { return ::stat(path.c_str(), &facts); }) != 0 || S_ISREG(facts.st_mode)) {
+        return;
+    }
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++number) {
+        aside = path.parent_path() /
+                fmt::format("{}-damaged-{}{}", path.stem().string(), number, path.extension().string());
+    }
+    LogDamagedFile(path.string(), "it is no plain file; it is kept as " + aside.string());
+    fs::rename(path, aside);
+}
+
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path());
     }
+    ClearPlaceOf(path);
     const std::string draft = path.string() + ".tmp";
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
     ::unlink(draft.c_str());

@@ -81,8 +81,13 @@ auto GuardedFileCall(Call call) {
 // The error line for a file that is damaged and is therefore treated as if it were missing.
 void LogDamagedFile(std::string_view file, std::string_view damage);
 
+// When something that is no plain file stands where the file should be (a folder, a pipe), logs it as damaged and
+// moves it aside, as `NAME-damaged-N.EXT` beside it, so that the file can be made anew: left there, it would keep every
+// later write out, and so cost the player more than a missing file. Throws when it cannot be moved.
+void ClearPlaceOf(const std::filesystem::path& path);
+
 // Makes the folder if need be, and replaces the file in one step, so that an interrupted write leaves the old one.
-// Throws when it cannot.
+// Clears the file's place first. Throws when it cannot.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Anyone);
 
 }  // namespace marlune

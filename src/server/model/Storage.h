@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "server/model/Account.h"
-#include "server/model/FolderLock.h"
+#include "engine/resource/FolderLock.h"
 
 struct sqlite3;
 

@@ -1,4 +1,4 @@
-#include "server/model/FolderLock.h"
+#include "engine/resource/FolderLock.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace marlune::server {
+namespace marlune {
 namespace {
 
 // Left in place when the process ends: removing it could part two processes that wait on the same name.
@@ -47,4 +47,4 @@ FolderLock::~FolderLock() {
     close(m_File);
 }
 
-}  // namespace marlune::server
+}  // namespace marlune

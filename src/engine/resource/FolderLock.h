@@ -1,12 +1,13 @@
-// Holds a data folder for this process alone, for as long as it lives. Two servers on one folder would each take the
-// other's files for their own: one could find the other's new database half-made and move it aside as damaged. So the
-// lock is taken before anything in the folder is looked at, and a second holder is refused at once.
+// Holds a data folder for this process alone, for as long as it lives. Two games or servers on one folder would each
+// take the other's files for their own: a server could find the other's new database half-made and move it aside as
+// damaged, and two games would write over each other's saves and keys. So the lock is taken before anything in the
+// folder is looked at, and a second holder is refused at once.
 #pragma once
 
 #include <filesystem>
 #include <stdexcept>
 
-namespace marlune::server {
+namespace marlune {
 
 class FolderInUse : public std::runtime_error {
 public:
@@ -26,4 +27,4 @@ private:
     int m_File = -1;
 };
 
-}  // namespace marlune::server
+}  // namespace marlune

@@ -43,7 +43,8 @@ bool IsRegistered(const std::optional<Answer>& answer) {
 }
 
 // Register, log in and sync, tried again until it works or the time is over. Null when it is not in by then.
-std::unique_ptr<TestClient> Join(const std::string& url, const std::string& device, std::chrono::milliseconds patience) {
+std::unique_ptr<TestClient> Join(const std::string& url, const std::string& device,
+                                 std::chrono::milliseconds patience) {
     const Clock::time_point start = Clock::now();
     while (Clock::now() - start < patience) {
         try {
@@ -57,15 +58,6 @@ std::unique_ptr<TestClient> Join(const std::string& url, const std::string& devi
         std::this_thread::sleep_for(50ms);
     }
     return nullptr;
-}
-
-// Whether the player's connection still answers a sync.
-bool IsServed(TestClient& player) {
-    try {
-        return player.Sync().status == 0;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 TEST_F(AccountsFloodTest, ANewLoginOfAnAccountEndsItsEarlierSessionAndTheGameCanLogInAgain) {

@@ -18,7 +18,9 @@ namespace marlune::server {
 struct Account;
 
 // What strangers may hold on to. A connection beyond a limit on the number of them takes the place of the one that has
-// waited longest without logging in, or without sending its request whole; without one, it is closed at once.
+// waited longest without logging in, or without sending its request whole; without one, of the oldest from the address
+// that holds most, if that holds more than the newcomer's would; otherwise it is closed at once. An address is an IPv4
+// address, or an IPv6 network of 64 bits.
 struct ConnectionLimits {
     // The branch server's connections, in all and from one address. Each holds a descriptor; the servers raise the
     // process's limit on open files to what these need as they start.

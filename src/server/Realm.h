@@ -22,7 +22,7 @@ class Realm {
 public:
     explicit Realm(const ServerOptions& options);
 
-    // `peerAddress` is the client's IPv4 address as text, which registrations are counted by.
+    // `peerAddress` is what registrations are counted by: the client's address as `CountedAddress` gives it.
     Reply AnswerOnMaster(const wire::Request& request, const std::string& branchAddress,
                          const std::string& peerAddress);
     // Sends the reply through the session. A login ends the session that the account had, if any.

@@ -42,22 +42,22 @@ bool IsRegistered(const std::optional<Answer>& answer) {
     return answer && answer->status == 0 && !answer->Text("_passportId").empty();
 }
 
-// Register, log in and sync, tried again until it works or the time is over. Answers how long it took.
-std::optional<Clock::duration> TimeToJoin(const std::string& url, const std::string& device,
-                                          std::chrono::milliseconds patience) {
+// Register, log in and sync, tried again until it works or the time is over. Null when it is not in by then.
+std::unique_ptr<TestClient> Join(const std::string& url, const std::string& device,
+                                 std::chrono::milliseconds patience) {
     const Clock::time_point start = Clock::now();
     while (Clock::now() - start < patience) {
         try {
-            TestClient player(url, device);
-            if (!player.LogIn().Text("UserID").empty() && player.Sync().status == 0) {
-                return Clock::now() - start;
+            auto player = std::make_unique<TestClient>(url, device);
+            if (!player->LogIn().Text("UserID").empty() && player->Sync().status == 0) {
+                return player;
             }
         } catch (const std::exception&) {
             // Turned away: the connection closed before the answer.
         }
         std::this_thread::sleep_for(50ms);
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 TEST_F(AccountsFloodTest, ANewLoginOfAnAccountEndsItsEarlierSessionAndTheGameCanLogInAgain) {
@@ -99,17 +99,93 @@ TEST_F(AccountsFloodTest, OneAccountOnEveryConnectionLeavesRoomForOthers) {
     for (const auto& stranger : logins) {
         stranger->Send(heartbeat);
     }
-    const std::optional<Clock::duration> joined = TimeToJoin(servers->Url(), "a-fresh-player", 2s);
+    const Clock::time_point start = Clock::now();
+    const std::unique_ptr<TestClient> fresh = Join(servers->Url(), "a-fresh-player", 2s);
+    const Clock::duration joined = Clock::now() - start;
 
     std::this_thread::sleep_for(500ms);
     const auto served = std::ranges::count_if(logins, [&heartbeat](const auto& stranger) {
         return stranger->Send(heartbeat) && !stranger->IsClosedWithin(10ms);
     });
     fmt::print("{} logins of one account from {} addresses: {} still served, a fresh player in after {:.3f} s\n",
-               logins.size(), kAddresses, served, joined ? Seconds(*joined) : -1.0);
-    ASSERT_TRUE(joined) << "the fresh player is in within 2 s";
+               logins.size(), kAddresses, served, fresh ? Seconds(joined) : -1.0);
+    ASSERT_TRUE(fresh) << "the fresh player is in within 2 s";
     EXPECT_LE(served, 1);
     EXPECT_EQ(client->Sync().status, 0) << "another account's player is still served";
+}
+
+// Addresses that each register their burst of accounts and log every one in on a connection of its own, with
+// heartbeats, fill the server, as 256 addresses would fill the default 4,096 places. Players behind one router still
+// come in, one after another, each in the place of a stranger's connection from an address that holds more than
+// theirs would, as long as any does; the strangers, coming back, win no place back.
+TEST_F(AccountsFloodTest, AccountsOfTheirOwnOnEveryPlaceGiveWayToPlayersFromAddressesThatHoldFewer) {
+    constexpr int kAddresses = 16;
+    limits.connections = kAddresses * limits.connectionsPerAddress;
+    Play("midgame");
+    const int perAddress = limits.connectionsPerAddress;
+    const int masterPort = MasterPort();
+    const int port = BranchPort();
+    const Bytes heartbeat = DefaultHeadFormater().BuildHearbeatPackage(static_cast<int>(NetServerType::BranchServer));
+
+    struct Login {
+        std::string from;
+        Bytes frame;
+        std::unique_ptr<Stranger> connection;
+    };
+    std::vector<Login> logins;
+    for (int address = 1; address <= kAddresses; ++address) {
+        for (int each = 0; each < perAddress; ++each) {
+            const std::string from = fmt::format("127.0.5.{}", address);
+            const std::optional<Answer> account =
+                RegisterFrom(from, masterPort, *client, fmt::format("stranger-{}-{}", address, each));
+            ASSERT_TRUE(IsRegistered(account));
+            const Bytes frame =
+                client->Frame(BS_Login, {{"Pid", account->Text("_passportId")}, {"Pwd", account->Text("_password")}});
+            logins.push_back({from, frame, std::make_unique<Stranger>(from, port)});
+            logins.back().connection->Send(frame + heartbeat);
+        }
+    }
+    const auto answered = std::ranges::count_if(logins, [&heartbeat](const Login& login) {
+        return login.connection->IsAnsweredWithin(2s) && login.connection->Send(heartbeat);
+    });
+    ASSERT_EQ(answered, limits.connections - 1) << "with the fixture's player, every place is held by a login";
+
+    // The fixture's player is the first behind the router. Its last would make as many from there as from any
+    // address of the strangers, and so is turned away.
+    std::vector<std::unique_ptr<TestClient>> players;
+    std::vector<Clock::duration> waits;
+    for (int player = 1; player < perAddress - 1; ++player) {
+        const Clock::time_point start = Clock::now();
+        std::unique_ptr<TestClient> newcomer = Join(servers->Url(), fmt::format("behind-the-router-{}", player), 2s);
+        ASSERT_TRUE(newcomer) << "player " << player << " is in within 2 s";
+        waits.push_back(Clock::now() - start);
+        players.push_back(std::move(newcomer));
+    }
+    EXPECT_FALSE(Join(servers->Url(), "the-last-behind-the-router", 500ms));
+
+    // The strangers' logins that were closed try again, and are turned away, as their addresses would hold as many
+    // as the others then.
+    int closed = 0;
+    int winsBack = 0;
+    for (Login& login : logins) {
+        if (login.connection->Send(heartbeat) && !login.connection->IsClosedWithin(10ms)) {
+            continue;
+        }
+        ++closed;
+        Stranger again(login.from, port);
+        again.Send(login.frame + heartbeat);
+        winsBack += again.IsAnsweredWithin(500ms) ? 1 : 0;
+    }
+    const auto served = std::ranges::count_if(players, [](const auto& player) { return IsServed(*player); });
+    fmt::print(
+        "{} logins of their own accounts from {} addresses fill {} places: {} players behind one router came in, at "
+        "worst in {:.3f} s, {} still served; {} strangers' connections were closed, and {} won a place back\n",
+        logins.size(), kAddresses, limits.connections, players.size() + 1, Seconds(*std::ranges::max_element(waits)),
+        served + (IsServed(*client) ? 1 : 0), closed, winsBack);
+    EXPECT_EQ(served, players.size());
+    EXPECT_TRUE(IsServed(*client));
+    EXPECT_EQ(closed, players.size() + 1) << "one gave way to each player, and the last found no place";
+    EXPECT_EQ(winsBack, 0);
 }
 
 TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegisterAtOnce) {

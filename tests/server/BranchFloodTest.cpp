@@ -84,15 +84,6 @@ Holdings Measure(int port) {
     return holdings;
 }
 
-// Whether the player's connection still answers a sync.
-bool IsServed(TestClient& player) {
-    try {
-        return player.Sync().status == 0;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 Bytes Joined(const std::vector<Bytes>& frames) {
     Bytes joined;
     for (const Bytes& frame : frames) {

@@ -56,6 +56,12 @@ std::string Stranger::Receive(std::chrono::milliseconds wait) {
     return kept;
 }
 
+bool Stranger::IsAnsweredWithin(std::chrono::milliseconds wait) {
+    pollfd waiting{.fd = m_Socket, .events = POLLIN};
+    char bytes[65536];
+    return poll(&waiting, 1, static_cast<int>(wait.count())) > 0 && recv(m_Socket, bytes, sizeof(bytes), 0) > 0;
+}
+
 bool Stranger::ReadUntilClosed(std::chrono::milliseconds wait, std::string* kept) {
     const Clock::time_point end = Clock::now() + wait;
     pollfd waiting{.fd = m_Socket, .events = POLLIN};

@@ -25,6 +25,8 @@ public:
     bool IsClosedWithin(std::chrono::milliseconds wait);
     // What comes until the server closes the connection or the wait is over.
     std::string Receive(std::chrono::milliseconds wait);
+    // Whether something comes within the wait, which it reads and drops, before the server closes the connection.
+    bool IsAnsweredWithin(std::chrono::milliseconds wait);
     // Whether the server closes the connection within the wait, seen without reading what it has sent: a server that
     // drops a connection with requests still unread resets it.
     bool IsCutOffWithin(std::chrono::milliseconds wait);

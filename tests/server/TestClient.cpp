@@ -105,4 +105,12 @@ std::optional<Answer> TestClient::Read(std::optional<std::chrono::milliseconds> 
     return frame ? std::optional(Decode(*frame)) : std::nullopt;
 }
 
+bool IsServed(TestClient& player) {
+    try {
+        return player.Sync().status == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace marlune::server

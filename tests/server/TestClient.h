@@ -57,4 +57,7 @@ private:
     std::unique_ptr<TcpStream> m_Stream;
 };
 
+// Whether the player's connection still answers a sync.
+bool IsServed(TestClient& player);
+
 }  // namespace marlune::server

@@ -4,34 +4,52 @@ namespace marlune::server {
 
 Admittance::Admittance(int most, int mostFromOneAddress) : m_Most(most), m_MostFromOneAddress(mostFromOneAddress) {}
 
-// A full address gives way among its own connections, so that strangers elsewhere lose nothing by it.
 std::unique_ptr<Admittance::Place> Admittance::Admit(const std::string& address) {
     std::function<void()> close;
     std::unique_ptr<Place> place;
     {
         const std::lock_guard guard(m_Lock);
-        const auto found = m_ByAddress.find(address);
-        Waiting* givesWay = nullptr;
-        if (found != m_ByAddress.end() && found->second.count >= m_MostFromOneAddress) {
-            givesWay = &found->second.waiting;
-        } else if (m_Count >= m_Most) {
-            givesWay = &m_Waiting;
+        if (!MakeRoom(address, close)) {
+            return nullptr;
         }
-        if (givesWay) {
-            if (givesWay->empty()) {
-                return nullptr;
-            }
-            close = Take(*givesWay->begin()->second);
-        }
-        ++m_Count;
-        ++m_ByAddress[address].count;
-        place = std::make_unique<Place>(*this, address);
-        place->m_Since = ++m_Next;
+        place = std::make_unique<Place>(*this, address, ++m_Next);
+        Hold(*place);
     }
     if (close) {
         close();
     }
     return place;
+}
+
+// A full address gives way among its own connections, so that strangers elsewhere lose nothing by it. Each place that
+// a newcomer takes from the address that holds most leaves the addresses' counts more even than before, so strangers
+// who come back at once cannot take turns at one another's places without end.
+bool Admittance::MakeRoom(const std::string& address, std::function<void()>& close) {
+    const auto found = m_ByAddress.find(address);
+    const int count = found == m_ByAddress.end() ? 0 : found->second.count;
+    Place* givesWay = nullptr;
+    if (count >= m_MostFromOneAddress) {
+        const Places& waiting = found->second.waiting;
+        givesWay = waiting.empty() ? nullptr : waiting.begin()->second;
+    } else if (m_Count < m_Most) {
+        return true;
+    } else {
+        givesWay = m_Waiting.empty() ? Fullest(count + 1) : m_Waiting.begin()->second;
+    }
+    if (!givesWay) {
+        return false;
+    }
+    close = Take(*givesWay);
+    return true;
+}
+
+// The oldest place of the address that holds most, when that holds more than the newcomer's would.
+Admittance::Place* Admittance::Fullest(int newcomersCount) const {
+    if (m_Fullest.empty()) {
+        return nullptr;
+    }
+    const FromAddress& fullest = *m_Fullest.begin()->second;
+    return fullest.count > newcomersCount ? fullest.held.begin()->second : nullptr;
 }
 
 // Its connection may still be closing, but it holds the place no longer.
@@ -48,12 +66,38 @@ void Admittance::Release(Place& place) {
     }
 }
 
+void Admittance::Hold(Place& place) {
+    FromAddress& from = m_ByAddress[place.m_Address];
+    Unlist(from);
+    ++m_Count;
+    ++from.count;
+    from.held.emplace(place.m_Admitted, &place);
+    List(from);
+}
+
 void Admittance::Forget(Place& place) {
     StopWaiting(place);
-    --m_Count;
     const auto found = m_ByAddress.find(place.m_Address);
-    if (--found->second.count == 0) {
+    FromAddress& from = found->second;
+    Unlist(from);
+    --m_Count;
+    --from.count;
+    from.held.erase(place.m_Admitted);
+    if (from.count == 0) {
         m_ByAddress.erase(found);
+    } else {
+        List(from);
+    }
+}
+
+// The addresses that hold most come first, and of those the one whose oldest place is oldest.
+void Admittance::List(FromAddress& from) {
+    m_Fullest.emplace(Rank{-from.count, from.held.begin()->first}, &from);
+}
+
+void Admittance::Unlist(const FromAddress& from) {
+    if (from.count > 0) {
+        m_Fullest.erase(Rank{-from.count, from.held.begin()->first});
     }
 }
 
@@ -73,10 +117,17 @@ void Admittance::StopWaiting(Place& place) {
     }
 }
 
+// A place that a newcomer took before it was offered has its connection closed at once.
 void Admittance::Place::Offer(std::function<void()> close) {
-    const std::lock_guard guard(m_Admittance.m_Lock);
-    m_Close = std::move(close);
-    m_Admittance.Wait(*this, false);
+    {
+        const std::lock_guard guard(m_Admittance.m_Lock);
+        if (!m_IsTaken) {
+            m_Close = std::move(close);
+            m_Admittance.Wait(*this, false);
+            return;
+        }
+    }
+    close();
 }
 
 void Admittance::Place::Keep() {

@@ -10,6 +10,7 @@
 
 #include "net/transport/SocketConnect.h"
 #include "server/transport/BranchConnection.h"
+#include "server/transport/CountedAddress.h"
 
 namespace marlune::server {
 namespace {
@@ -90,7 +91,7 @@ struct BranchServer::Service {
     void Admit(tcp::socket socket) {
         asio::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
-        std::unique_ptr<Admittance::Place> place = error ? nullptr : admittance.Admit(peer.address().to_string());
+        std::unique_ptr<Admittance::Place> place = error ? nullptr : admittance.Admit(CountedAddress(peer.address()));
         if (!place) {
             return;
         }

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "server/transport/Admittance.h"
 #include "server/transport/ByteBudget.h"
+#include "server/transport/CountedAddress.h"
 #include "server/transport/HttpHead.h"
 #include "server/transport/WorkQueue.h"
 
@@ -412,7 +413,7 @@ void HttpService::Admit(tcp::socket socket) {
     if (error) {
         return;
     }
-    std::string address = peer.address().to_string();
+    std::string address = CountedAddress(peer.address());
     std::unique_ptr<Admittance::Place> place = admittance.Admit(address);
     if (!place) {
         return;

@@ -18,7 +18,7 @@ struct HttpService;
 class HttpServer {
 public:
     struct Request {
-        // The client's IPv4 address, as text.
+        // The address by which the client is counted, as `CountedAddress` gives it.
         std::string peer;
         // As the client named this server, with the port if it gave one, and the port that it reached.
         std::string host;

@@ -575,7 +575,21 @@ struct DiskCase {
     std::chrono::microseconds delay;
 };
 
-class BranchFloodOnDiskTest : public BranchFloodTest, public testing::WithParamInterface<DiskCase> {};
+class BranchFloodOnDiskTest : public BranchFloodTest, public testing::WithParamInterface<DiskCase> {
+protected:
+    // Changes of icon, back and forth, each stored; with a recommendation after each, which stores the dice, if asked.
+    AccountFrames IconChanges(const std::string& device, const std::string& preset, bool recommends) {
+        AccountFrames frames = FramesOf(device, 0, preset);
+        TestClient writer(servers->Url(), device);
+        for (int round = 0; round < 8; ++round) {
+            frames.syncs.push_back(writer.Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(2 + round % 2)}}));
+            if (recommends) {
+                frames.syncs.push_back(writer.Frame(BS_Update_Recommend_Friend_Message, ActionParam{}));
+            }
+        }
+        return frames;
+    }
+};
 
 // A few strangers who send, as fast as their pace lets them, cheap requests that each store something: a change of
 // icon, back and forth, and a recommendation, which stores the player's dice. Each is on the disk before it is
@@ -590,12 +604,7 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
     client.reset();
     std::vector<AccountFrames> frames;
     for (int flooder = 0; flooder < kFlooders; ++flooder) {
-        AccountFrames& each = frames.emplace_back(FramesOf(fmt::format("writer-{}", flooder), 0));
-        TestClient writer(servers->Url(), fmt::format("writer-{}", flooder));
-        for (int round = 0; round < 8; ++round) {
-            each.syncs.push_back(writer.Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(2 + round % 2)}}));
-            each.syncs.push_back(writer.Frame(BS_Update_Recommend_Friend_Message, ActionParam{}));
-        }
+        frames.push_back(IconChanges(fmt::format("writer-{}", flooder), "new", true));
     }
     std::vector<std::unique_ptr<TimedPlayer>> players;
     for (int player = 0; player < kPlayers; ++player) {
@@ -638,11 +647,7 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpARankingThatShowsT
     std::set<std::string> names;
     for (int flooder = 0; flooder < kFlooders; ++flooder) {
         const std::string device = fmt::format("leader-{}", flooder);
-        AccountFrames& each = frames.emplace_back(FramesOf(device, 0, "level61"));
-        TestClient writer(servers->Url(), device);
-        for (int round = 0; round < 8; ++round) {
-            each.syncs.push_back(writer.Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(2 + round % 2)}}));
-        }
+        frames.push_back(IconChanges(device, "level61", false));
         names.insert(servers->ReadAccount(device).name);
     }
     const std::pair<int, ActionParam> ranking{BS_ReceiveRankingList_Global, {}};

@@ -124,7 +124,7 @@ void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
         outcome.pushes.insert(outcome.pushes.begin(), kIdlePushes, {wire::kHeartbeatId});
     }
     // What the reply shows must be stored too, whoever changed it: the player's own account and the others it found.
-    // Only their commits are waited for, so that one who stores a lot holds up no one else's reply.
+    // Only their commits are waited for, so that one who stores a lot holds up only the replies that show him.
     if (const int id = m_Logins.AccountOf(session); id != 0) {
         outcome.shown.insert(id);
     }

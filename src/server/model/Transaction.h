@@ -73,8 +73,8 @@ private:
 std::vector<std::string> NameParts(const std::string& name);
 
 // What a request finds, it notes in `looked`: its reply may show those accounts, so it must not reach the player before
-// their changes are on the disk. Counts over all the accounts (a place in the ranking, how many there are) are not
-// noted, as they would tie every reply to every unstored change.
+// their changes are on the disk. What it does not find is not noted, nor are counts over all the accounts (a place in
+// the ranking, how many there are), as they would tie every reply to every change on its way.
 struct Transaction {
     // Null for an id that no player has.
     const Account* Find(int id) const;

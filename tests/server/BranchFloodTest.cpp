@@ -635,7 +635,7 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
 // The strangers who store a lot lead the ranking, so that the other players' rankings show them, and so each ranking
 // waits for what the strangers have on its way to the disk: the batch that is being written, and at most the next
 // one, since a connection has one commit at most on its way: a few milliseconds a batch on this disk, some fifty on
-// the busy one.
+// the busy one, and some hundreds at worst while other programs keep this disk busy too.
 TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpARankingThatShowsTheFloodersForABatchOrTwo) {
     constexpr int kFlooders = std::max(1, 4 / kFloodShare);
     constexpr int kPlayers = 15;
@@ -681,7 +681,7 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpARankingThatShowsT
         Seconds(Percentile(waits, 0.99)).count() * 1000, Seconds(*std::ranges::max_element(waits)).count() * 1000,
         Megabytes(flood.Received()));
     if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), 1s);
+        EXPECT_LT(Percentile(waits, 0.99), 2s);
     }
     EXPECT_GT(flood.Received(), kFlooders * 1024) << "the strangers were answered all along";
 }

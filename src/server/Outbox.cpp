@@ -38,14 +38,15 @@ void Outbox::Stored(Sequence upTo) {
     Release(upTo, true);
 }
 
-void Outbox::Refused(Sequence upTo) {
+std::vector<Outbox::Unsaid> Outbox::Refused(Sequence upTo) {
     const std::lock_guard guard(m_Lock);
-    Release(upTo, false);
+    return Release(upTo, false);
 }
 
 // What a session waits for comes in ascending order, so what is released of it comes first, and keeps its order.
-void Outbox::Release(Sequence upTo, bool isStored) {
+std::vector<Outbox::Unsaid> Outbox::Release(Sequence upTo, bool isStored) {
     m_Stored = std::max(m_Stored, upTo);
+    std::vector<Unsaid> unsaid;
     std::deque<Waiting> left;
     for (Waiting& waiting : m_Waiting) {
         if (waiting.after > upTo) {
@@ -57,10 +58,14 @@ void Outbox::Release(Sequence upTo, bool isStored) {
             if (--queued->second.count == 0) {
                 m_Queued.erase(queued);
             }
+            if (!isStored && waiting.reply) {
+                unsaid.push_back({waiting.session, waiting.reply->actionId});
+            }
         }
         Deliver(waiting, isStored);
     }
     m_Waiting = std::move(left);
+    return unsaid;
 }
 
 void Outbox::Deliver(Waiting& waiting, bool isStored) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "server/Pushes.h"
 #include "server/Session.h"
@@ -25,9 +26,14 @@ public:
 
     // Those commits are on the disk.
     void Stored(Sequence upTo);
+    // A reply that said the server failed in place of what it was to say: to whom, and to which request.
+    struct Unsaid {
+        Session* session = nullptr;
+        int actionId = 0;
+    };
     // Those commits were not stored, and the memory was set back: each reply that waits for one says that the server
-    // failed, and the pushes are dropped.
-    void Refused(Sequence upTo);
+    // failed, and the pushes are dropped. Answers those replies, for the memory to forget what they were to tell.
+    std::vector<Unsaid> Refused(Sequence upTo);
     // The session is sent nothing more.
     void Forget(Session& session);
 
@@ -47,7 +53,8 @@ private:
 
     // Under m_Lock.
     void Add(Waiting waiting);
-    void Release(Sequence upTo, bool isStored);
+    // Answers the replies that were refused.
+    std::vector<Unsaid> Release(Sequence upTo, bool isStored);
     void Deliver(Waiting& waiting, bool isStored);
 
     std::mutex m_Lock;

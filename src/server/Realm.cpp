@@ -123,9 +123,12 @@ void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
     if (outcome.order == ReplyOrder::BeforePushes) {
         outcome.pushes.insert(outcome.pushes.begin(), kIdlePushes, {wire::kHeartbeatId});
     }
-    // What the reply shows of the player's own account must be stored too, whoever changed it.
-    const int id = m_Logins.AccountOf(session);
-    m_Outbox.Send(std::max(m_Committed, id != 0 ? m_Writer.Pending(id) : 0), session, std::move(outcome.pushes),
+    // What the reply shows must be stored too, whoever changed it: the player's own account and the others it found.
+    // Only their commits are waited for, so that one who stores a lot holds up only the replies that show him.
+    if (const int id = m_Logins.AccountOf(session); id != 0) {
+        outcome.shown.insert(id);
+    }
+    m_Outbox.Send(std::max(m_Committed, m_Writer.Pending(outcome.shown)), session, std::move(outcome.pushes),
                   std::move(reply));
 }
 
@@ -263,7 +266,12 @@ void Realm::Refuse(std::exception_ptr failure) {
             m_Accounts.Remove(id);
         }
     }
-    m_Outbox.Refused(last);
+    // A player who was told that his login failed is not logged in, and his next request is answered so.
+    for (const Outbox::Unsaid& reply : m_Outbox.Refused(last)) {
+        if (reply.actionId == ProtocolMessageDefine::BS_Login) {
+            m_Logins.Leave(*reply.session);
+        }
+    }
 }
 
 // What time has changed waits for the next request, because a client that only logs in again does not sync. The
@@ -280,7 +288,8 @@ Realm::Outcome Realm::LogIn(const ActionParam& request, Session& session) {
             earlier->Disconnect();
         }
     }
-    return {LoginReply(id, world)};
+    ActionResult body = LoginReply(id, world);
+    return {.body = std::move(body), .shown = std::move(world.looked)};
 }
 
 Realm::Outcome Realm::Run(const Handler& handler, const ActionParam& request, Session& session) {
@@ -294,7 +303,9 @@ Realm::Outcome Realm::Run(const Handler& handler, const ActionParam& request, Se
     try {
         body = handler.run(call);
     } catch (const Refusal& refusal) {
-        return {RefusalBody(handler.id, refusal), Commit(caughtUp, &session)};
+        return {.body = RefusalBody(handler.id, refusal),
+                .pushes = Commit(caughtUp, &session),
+                .shown = std::move(world.looked)};
     }
     Pushes pushes = Commit(call.isKnownToClient ? caughtUp : world, &session);
     if (call.isKnownToClient) {
@@ -305,7 +316,7 @@ Realm::Outcome Realm::Run(const Handler& handler, const ActionParam& request, Se
         pushes.clear();
     }
     pushes.insert(pushes.end(), call.pushes.begin(), call.pushes.end());
-    return {body, pushes, call.order};
+    return {body, pushes, call.order, std::move(world.looked)};
 }
 
 }  // namespace marlune::server

@@ -5,6 +5,7 @@
 
 #include <future>
 #include <mutex>
+#include <set>
 
 #include "net/wire/Codec.h"
 #include "server/AddressQuota.h"
@@ -45,6 +46,8 @@ private:
         ActionResult body;
         Pushes pushes;
         ReplyOrder order = ReplyOrder::Any;
+        // The accounts that the reply may show, whose changes must be on the disk before it is sent.
+        std::set<int> shown;
     };
 
     Transaction Begin() const;
@@ -53,7 +56,8 @@ private:
     Pushes Commit(const Transaction& world, const Session* requester = nullptr);
     // Lets go of the lock until the commit is on the disk; throws if it was refused.
     void AwaitStored(std::unique_lock<std::mutex>& lock, DiskWriter::Sequence commit);
-    // On the writer's thread: the memory is set back to what the disk has.
+    // On the writer's thread: the memory is set back to what the disk has, and a login that was answered as failed is
+    // undone.
     void Refuse(std::exception_ptr failure);
     Outcome LogIn(const ActionParam& request, Session& session);
     Outcome Run(const Handler& handler, const ActionParam& request, Session& session);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "server/HeapWatch.h"
@@ -150,12 +151,15 @@ protected:
     }
 
     // The accounts are made beforehand, since the players all come from one address, which may register only a few.
-    AccountFrames FramesOf(const std::string& device, int syncs, const std::string& preset = "new") {
+    // Syncs, unless another request is given.
+    AccountFrames FramesOf(const std::string& device, int syncs, const std::string& preset = "new",
+                           const std::pair<int, ActionParam>& asked = {BS_GameUserAllDataUpdate_Message,
+                                                                       {{"JsonChangeInfo", "[]"}}}) {
         servers->PrepareAccount(device, AccountPreset::Named(preset));
         TestClient account(servers->Url(), device);
         AccountFrames frames{account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}})};
         for (int sync = 0; sync < syncs; ++sync) {
-            frames.syncs.push_back(account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}}));
+            frames.syncs.push_back(account.Frame(asked.first, asked.second));
         }
         return frames;
     }
@@ -562,7 +566,21 @@ struct DiskCase {
     std::chrono::microseconds delay;
 };
 
-class BranchFloodOnDiskTest : public BranchFloodTest, public testing::WithParamInterface<DiskCase> {};
+class BranchFloodOnDiskTest : public BranchFloodTest, public testing::WithParamInterface<DiskCase> {
+protected:
+    // Changes of icon, back and forth, each stored; with a recommendation after each, which stores the dice, if asked.
+    AccountFrames IconChanges(const std::string& device, const std::string& preset, bool recommends) {
+        AccountFrames frames = FramesOf(device, 0, preset);
+        TestClient writer(servers->Url(), device);
+        for (int round = 0; round < 8; ++round) {
+            frames.syncs.push_back(writer.Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(2 + round % 2)}}));
+            if (recommends) {
+                frames.syncs.push_back(writer.Frame(BS_Update_Recommend_Friend_Message, ActionParam{}));
+            }
+        }
+        return frames;
+    }
+};
 
 // A few strangers who send, as fast as their pace lets them, cheap requests that each store something: a change of
 // icon, back and forth, and a recommendation, which stores the player's dice. Each is on the disk before it is
@@ -577,12 +595,7 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
     client.reset();
     std::vector<AccountFrames> frames;
     for (int flooder = 0; flooder < kFlooders; ++flooder) {
-        AccountFrames& each = frames.emplace_back(FramesOf(fmt::format("writer-{}", flooder), 0));
-        TestClient writer(servers->Url(), fmt::format("writer-{}", flooder));
-        for (int round = 0; round < 8; ++round) {
-            each.syncs.push_back(writer.Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(2 + round % 2)}}));
-            each.syncs.push_back(writer.Frame(BS_Update_Recommend_Friend_Message, ActionParam{}));
-        }
+        frames.push_back(IconChanges(fmt::format("writer-{}", flooder), "new", true));
     }
     std::vector<std::unique_ptr<TimedPlayer>> players;
     for (int player = 0; player < kPlayers; ++player) {
@@ -608,6 +621,60 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
     // A sanitized build serves them far slower, the thread sanitizer's most of all, since each reply waits for the
     // disk too.
     EXPECT_GT(received, kFlooders * (kIsSanitized ? 4 : 100) * 1024) << "the strangers were answered all along";
+}
+
+// The strangers who store a lot lead the ranking, so that the other players' rankings show them, and so each ranking
+// waits for what the strangers have on its way to the disk: the batch that is being written, and at most the next
+// one, since a connection has one commit at most on its way: a few milliseconds a batch on this disk, some fifty on
+// the busy one, and some hundreds at worst while other programs keep this disk busy too.
+TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpARankingThatShowsTheFloodersForABatchOrTwo) {
+    constexpr int kFlooders = std::max(1, 4 / kFloodShare);
+    constexpr int kPlayers = 15;
+    constexpr int kRankingsEach = 4;
+    constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
+    const int port = StartWithAPlayer();
+    client.reset();
+    std::vector<AccountFrames> frames;
+    std::set<std::string> names;
+    for (int flooder = 0; flooder < kFlooders; ++flooder) {
+        const std::string device = fmt::format("leader-{}", flooder);
+        frames.push_back(IconChanges(device, "level61", false));
+        names.insert(servers->ReadAccount(device).name);
+    }
+    const std::pair<int, ActionParam> ranking{BS_ReceiveRankingList_Global, {}};
+    {
+        servers->PrepareAccount("looker", AccountPreset::Named("new"));
+        TestClient looker(servers->Url(), "looker");
+        looker.LogIn();
+        const Answer answer = looker.Ask(ranking.first, ranking.second);
+        ASSERT_EQ(std::ranges::count_if(answer.List(),
+                                        [&](const ActionResult& row) {
+                                            return names.contains(row.Get<std::string>("NickName"));
+                                        }),
+                  kFlooders)
+            << "the ranking shows the strangers";
+    }
+    std::vector<std::unique_ptr<TimedPlayer>> players;
+    for (int player = 0; player < kPlayers; ++player) {
+        const std::string device = fmt::format("player-{}", player);
+        players.push_back(std::make_unique<TimedPlayer>(FramesOf(device, kRankingsEach, "new", ranking), port));
+    }
+
+    const TestDisk disk;
+    TestDisk::delay = GetParam().delay;
+    const Flood flood(frames, port, true);
+    std::this_thread::sleep_for(1s);
+    const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
+    fmt::print(
+        "{} strangers who lead the ranking changing their icons on {}: {} rankings of other players took {:.1f} ms at "
+        "the median, {:.1f} ms at the 99th percentile, {:.1f} ms at worst; the strangers were sent {:.1f} MB\n",
+        kFlooders, GetParam().name, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
+        Seconds(Percentile(waits, 0.99)).count() * 1000, Seconds(*std::ranges::max_element(waits)).count() * 1000,
+        Megabytes(flood.Received()));
+    if (!kIsSanitized) {
+        EXPECT_LT(Percentile(waits, 0.99), 2s);
+    }
+    EXPECT_GT(flood.Received(), kFlooders * 1024) << "the strangers were answered all along";
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, BranchFloodOnDiskTest,

@@ -63,6 +63,89 @@ TEST_F(DurableWritesTest, AWriteThatFailsIsAnsweredAsAFailureAndTheMemoryKeepsWh
     EXPECT_EQ(another.LogIn().status, 0);
 }
 
+// Another player's change is in memory, on its way to a slow disk that then refuses it. A reply that shows that player
+// must wait for the change, and so is answered as a failure, rather than show what the disk never had.
+TEST_F(DurableWritesTest, AReplyThatShowsAnotherPlayerWaitsForHisChangesToBeStored) {
+    static constexpr const char* kRenamed = "改名的小丑鱼";
+    const struct {
+        const char* name;
+        int request;
+        ActionParam values;
+    } cases[] = {
+        {"a search", BS_Search_Friend_Message, {{"FindCondition", "改名的小丑"}}},
+        {"the friends", BS_UserFriendInfo, {{"JsonFriendInfoChange", "[]"}}},
+        {"the ranking", BS_ReceiveRankingList_Global, {}},
+    };
+    Play("midgame friends=0");
+    TestClient other(servers->Url(), "another");
+    other.LogIn();
+    const int mine = State().id;
+    servers->EditAccount("another", [&](Account& account) {
+        account.friends.push_back({.id = mine});
+        account.levels.assign(60, {.stars = 3});
+    });
+    const int theirs = servers->ReadAccount("another").id;
+    Edit([&](Account& account) { account.friends.push_back({.id = theirs}); });
+    const std::string name = servers->ReadAccount("another").name;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        {
+            const TestDisk disk;
+            TestDisk::delay = 100ms;
+            TestDisk::writesLeft = 0;
+            other.Write(other.Frame(BS_ModifyNickName, {{"NickName", kRenamed}}));
+            while (servers->ReadAccount("another").name != kRenamed) {
+                std::this_thread::sleep_for(1ms);
+            }
+            const Answer shown = Ask(each.request, each.values);
+            const bool showsRenamed = std::ranges::any_of(
+                shown.List(), [](const ActionResult& row) { return row.Get<std::string>("NickName") == kRenamed; });
+            EXPECT_FALSE(shown.status == 0 && showsRenamed) << "the reply showed a name that the disk did not take";
+            std::optional<Answer> renamed = other.Read();
+            while (renamed.value().msgId == 0) {
+                renamed = other.Read();
+            }
+            EXPECT_EQ(renamed->status, wire::kStatusFailed);
+        }
+        EXPECT_EQ(servers->ReadAccount("another").name, name);
+        errors.Take("storing the accounts");
+    }
+}
+
+// A login whose write the disk refused, whether the login's own or an earlier change of the account that its reply
+// shows, is answered as a failure, and the session is not logged in: its next request is told to log in again, as
+// the game then does, and that login works.
+TEST_F(DurableWritesTest, ALoginThatIsAnsweredAsAFailureLeavesTheSessionLoggedOut) {
+    Play("new");
+    for (const bool isOwnWrite : {true, false}) {
+        SCOPED_TRACE(isOwnWrite ? "its own write" : "an earlier change");
+        std::optional<TestClient> another;
+        if (!isOwnWrite) {
+            another.emplace(servers->Url(), kDevice);
+        }
+        TestClient& player = another ? *another : *client;
+        {
+            const TestDisk disk;
+            TestDisk::writesLeft = 0;
+            if (isOwnWrite) {
+                Pass(1min);
+            } else {
+                TestDisk::delay = 100ms;
+                const int icon = State().icon == 2 ? 3 : 2;
+                client->Write(client->Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(icon)}}));
+                while (State().icon != icon) {
+                    std::this_thread::sleep_for(1ms);
+                }
+            }
+            EXPECT_EQ(player.LogIn().status, wire::kStatusFailed);
+        }
+        EXPECT_EQ(player.Sync().status, wire::kStatusSessionLost) << "a login that was told it failed is kept";
+        EXPECT_EQ(player.LogIn().status, 0);
+        EXPECT_EQ(player.Sync().status, 0);
+        errors.Take("storing the accounts");
+    }
+}
+
 // Commits that change one account or two come faster than the slow disk takes them, so that batches hold several, and
 // the disk fails after so many writes. Whatever it kept must be what some first commits made, all of them, and none
 // after.

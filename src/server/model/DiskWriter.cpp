@@ -36,10 +36,14 @@ DiskWriter::Sequence DiskWriter::Queue(const std::vector<Change>& changes) {
     return sequence;
 }
 
-DiskWriter::Sequence DiskWriter::Pending(int id) {
+DiskWriter::Sequence DiskWriter::Pending(const std::set<int>& ids) {
     const std::lock_guard guard(m_Lock);
-    const auto found = m_PendingOf.find(id);
-    return found == m_PendingOf.end() ? 0 : found->second;
+    Sequence last = 0;
+    for (const int id : ids) {
+        const auto found = m_PendingOf.find(id);
+        last = std::max(last, found == m_PendingOf.end() ? 0 : found->second);
+    }
+    return last;
 }
 
 std::pair<DiskWriter::Sequence, DiskWriter::Stored> DiskWriter::Discard() {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "server/model/Storage.h"
@@ -42,8 +43,8 @@ public:
 
     // These three are for the realm, under its lock.
     Sequence Queue(const std::vector<Change>& changes);
-    // The last commit that changes the account and is not on the disk yet, or 0.
-    Sequence Pending(int id);
+    // The last commit that changes one of the accounts and is not on the disk yet, or 0.
+    Sequence Pending(const std::set<int>& ids);
     // Drops every commit that is not on the disk, after a batch failed, and answers the last of them and the
     // accounts that they changed, as the disk has them.
     std::pair<Sequence, Stored> Discard();

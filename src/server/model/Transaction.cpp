@@ -183,7 +183,7 @@ std::vector<std::string> NameParts(const std::string& name) {
 
 const Account* Transaction::Find(int id) const {
     const auto found = edited.find(id);
-    return found != edited.end() ? &found->second : stored.Find(id);
+    return Looked(found != edited.end() ? &found->second : stored.Find(id));
 }
 
 // A request edits only a few accounts, so they are looked through, and the stored ones through the index.
@@ -193,12 +193,12 @@ const Account* Transaction::FindBy(std::string Account::*field, const std::strin
     }
     for (const auto& [id, account] : edited) {
         if (account.*field == value) {
-            return &account;
+            return Looked(&account);
         }
     }
     for (const int id : stored.IdsWith(field, value)) {
         if (!edited.contains(id)) {
-            return stored.Find(id);
+            return Looked(stored.Find(id));
         }
     }
     return nullptr;
@@ -221,6 +221,9 @@ std::vector<std::pair<std::string, int>> Transaction::NamesHolding(const std::st
     }
     std::ranges::sort(found);
     found.resize(std::min(found.size(), most));
+    for (const auto& entry : found) {
+        looked.insert(entry.second);
+    }
     return found;
 }
 
@@ -234,6 +237,9 @@ std::vector<Accounts::Rank> Transaction::Best(std::size_t most) const {
     }
     std::sort(best.begin(), best.end());
     best.resize(std::min(best.size(), most));
+    for (const Accounts::Rank& rank : best) {
+        looked.insert(rank.id);
+    }
     return best;
 }
 
@@ -269,8 +275,16 @@ Editor Transaction::Edit(int id) {
             throw std::out_of_range("No player has the id " + std::to_string(id));
         }
         edited[id] = *account;
+        looked.insert(id);
     }
     return {edited[id], content, now, seed};
+}
+
+const Account* Transaction::Looked(const Account* account) const {
+    if (account) {
+        looked.insert(account->id);
+    }
+    return account;
 }
 
 // Above every id that is stored or made in this transaction.

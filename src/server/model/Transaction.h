@@ -72,6 +72,9 @@ private:
 // The parts of a name from the start of each of its characters on, first the whole name.
 std::vector<std::string> NameParts(const std::string& name);
 
+// What a request finds, it notes in `looked`: its reply may show those accounts, so it must not reach the player before
+// their changes are on the disk. What it does not find is not noted, nor are counts over all the accounts (a place in
+// the ranking, how many there are), as they would tie every reply to every change on its way.
 struct Transaction {
     // Null for an id that no player has.
     const Account* Find(int id) const;
@@ -97,6 +100,11 @@ struct Transaction {
     // The accounts that are logged in.
     const std::set<int>& online;
     std::map<int, Account> edited;
+    // Those that were found, or edited, whether or not they changed.
+    mutable std::set<int> looked;
+
+private:
+    const Account* Looked(const Account* account) const;
 };
 
 }  // namespace marlune::server

@@ -585,10 +585,18 @@ protected:
     static std::size_t FriendsKept() {
         return Root().GetUserAllFriendsData().GetAllFriendInfo()->FriendInfoList.size();
     }
-    static std::size_t MailKept() { return Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.size(); }
-    static std::size_t FishKept() { return TankOf(1) ? TankOf(1)->UserFishInfoList.size() : 0; }
-    static std::size_t AccessoriesKept() { return TankOf(1) ? TankOf(1)->UserAccInfoList.size() : 0; }
-    static UserAllDiaryInfo& Diary() { return *Root().GetUserAllDiaryData().GetUserAllDiaryInfo(); }
+    static std::size_t MailKept() {
+        return Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.size();
+    }
+    static std::size_t FishKept() {
+        return TankOf(1) ? TankOf(1)->UserFishInfoList.size() : 0;
+    }
+    static std::size_t AccessoriesKept() {
+        return TankOf(1) ? TankOf(1)->UserAccInfoList.size() : 0;
+    }
+    static UserAllDiaryInfo& Diary() {
+        return *Root().GetUserAllDiaryData().GetUserAllDiaryInfo();
+    }
 
     // In place, since the merges hold the very records.
     static void EmptyLists() {
@@ -623,8 +631,8 @@ TEST_F(Flooded, EveryListKeepsWhatTheGameCanHaveAndMergesAFloodWithinAFrame) {
         {"offers", 24022, [](int id) { return Goods(5, id, "1"); },
          [] { return Root().GetUserAllShopItemData().GetUserAllShopItemInfo()->UserShopItemInfoList.size(); },
          kMostRecords},
-        {"stories", 24057, stamped("StoryTypeId", "StoryMillisecond"),
-         [] { return Diary().UserStoryInfoList.size(); }, kMostRecords},
+        {"stories", 24057, stamped("StoryTypeId", "StoryMillisecond"), [] { return Diary().UserStoryInfoList.size(); },
+         kMostRecords},
         {"achievements", 24058, stamped("MedalId", "MedalMillisecond"),
          [] { return Diary().UserAchievementInfoList.size(); }, kMostRecords},
         {"line-up", 24082, stamped("BattleType", "BattleMillisecond"),
@@ -659,7 +667,10 @@ TEST_F(Flooded, EveryListKeepsWhatTheGameCanHaveAndMergesAFloodWithinAFrame) {
 
 // A removal of many ids, most of which the list never held, costs one pass over it and names only those it held.
 TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
-    const Flood mail{"mail", 24068, [](int id) { return ActionResult{{"MailId", id}, {"MailMillisecond", "1"}}; },
+    const Flood mail{"mail", 24068,
+                     [](int id) {
+                         return ActionResult{{"MailId", id}, {"MailMillisecond", "1"}};
+                     },
                      MailKept, UserAllMailInfo::kMostMails};
     TimeReceive(24068, Reply(mail, Entries(mail, 1, kFloodSize)));
     const auto idsUnder = [](const char* key) {
@@ -675,8 +686,10 @@ TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
     EXPECT_EQ(bus->LastIds().front(), static_cast<int>(UserAllMailInfo::kMostMails)) << "in the order of the push";
 
     const Flood friends{"friends", 24059,
-                        [](int id) { return ActionResult{{"UserId", id}, {"FriendMillisecond", "1"}}; }, FriendsKept,
-                        UserAllFriendInfo::kMostEntries};
+                        [](int id) {
+                            return ActionResult{{"UserId", id}, {"FriendMillisecond", "1"}};
+                        },
+                        FriendsKept, UserAllFriendInfo::kMostEntries};
     TimeReceive(24059, Reply(friends, Entries(friends, 1, 3)));
     EXPECT_LT(TimeReceive(24075, {{"_result", 1}, {"Children_2", idsUnder("UserId")}}), kMostFrameTime);
     EXPECT_EQ(bus->LastIds(), (Ids{3, 2, 1}));

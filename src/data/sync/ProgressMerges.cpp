@@ -87,8 +87,7 @@ SharedList<UserCollectionInfo> UserDataManager::BindProcesser::MergeCollection(c
 }
 
 SharedList<UserStoryInfo> UserDataManager::BindProcesser::MergeStories(const RecordList& entries) {
-    RecordIndex stories(owner->m_UserAllDiaryInfo->UserStoryInfoList, &UserStoryInfo::StoryId, kMostRecords,
-                        "stories");
+    RecordIndex stories(owner->m_UserAllDiaryInfo->UserStoryInfoList, &UserStoryInfo::StoryId, kMostRecords, "stories");
     SharedList<UserStoryInfo> changed;
     for (const ActionResult& entry : entries) {
         const auto story = stories.FindOrAdd(entry.Get<int>("StoryTypeId"));

@@ -23,13 +23,15 @@ struct FriendTankLists {
 void AddToSnapshot(UserFriendFishTankInfo& snapshot, FriendTankLists& lists, const ActionResult& tank) {
     UpdateFriendFishTankInfo(snapshot, tank);
     for (const ActionResult& entry : tank.Get<RecordList>("Children_1")) {
-        if (const std::shared_ptr<UserFishInfo> fish = lists.fish.Add(entry.Get<int>("FishId"), MakeFishRecord(entry))) {
+        if (const std::shared_ptr<UserFishInfo> fish =
+                lists.fish.Add(entry.Get<int>("FishId"), MakeFishRecord(entry))) {
             UpdateUserFish(*fish, entry);
         }
     }
     for (const ActionResult& entry : tank.Get<RecordList>("Children_2")) {
         const int soleId = entry.Get<int>("OrnamentId");
-        if (const std::shared_ptr<UserAccessoryInfo> accessory = lists.accessories.Add(soleId, MakeAccessoryRecord(entry))) {
+        if (const std::shared_ptr<UserAccessoryInfo> accessory =
+                lists.accessories.Add(soleId, MakeAccessoryRecord(entry))) {
             UpdateUserAccInfo(*accessory, entry);
         }
     }

@@ -535,12 +535,14 @@ protected:
         const char* tankList = nullptr;
     };
 
-    static constexpr int kFloodSize = 50'000;
     static constexpr int kPropPush = 24055;
-    // A sanitized build runs some ten to fifty times slower.
+    // A sanitized build runs some ten to fifty times slower, and builds the replies slower still: there the flood is
+    // smaller, to stay within its time, and its time is checked against a larger figure.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr int kFloodSize = 10'000;
     static constexpr std::chrono::milliseconds kMostFrameTime{1000};
 #else
+    static constexpr int kFloodSize = 50'000;
     static constexpr std::chrono::milliseconds kMostFrameTime{40};
 #endif
 

@@ -4,6 +4,7 @@
 #include "core/GameConfig.h"
 #include "core/Messaging.h"
 #include "core/TimerManager.h"
+#include "data/player/RecordIndex.h"
 #include "data/sync/UserDataManager.h"
 #include "engine/device/Device.h"
 #include "engine/reflect/JsonFields.h"
@@ -518,6 +519,182 @@ TEST_F(Sync, MailIsAddedAndRemovedAndItsDotAnnouncedOnChange) {
     EXPECT_EQ(Push(24078, {{{"MailId", 3}}, {{"MailId", 9}}}), Events{-3026});
     EXPECT_EQ(bus->LastIds(), Ids{3});
     EXPECT_EQ(Root().GetUserAllMailData().GetUserMailInfo(3), nullptr);
+}
+
+// A hostile server may send a frame of 16 MiB that holds hundreds of thousands of records. Each list keeps what the
+// game can have, and the push is merged without a scan of the list for each entry.
+class Flooded : public Sync {
+protected:
+    struct Flood {
+        const char* what;
+        int message;
+        std::function<ActionResult(int id)> entry;
+        std::function<std::size_t()> kept;
+        std::size_t most;
+        // The entries go in the tank's list under this key, rather than in the reply's.
+        const char* tankList = nullptr;
+    };
+
+    static constexpr int kPropPush = 24055;
+    // A sanitized build runs some ten to fifty times slower, and builds the replies slower still: there the flood is
+    // smaller, to stay within its time, and its time is checked against a larger figure.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr int kFloodSize = 10'000;
+    static constexpr std::chrono::milliseconds kMostFrameTime{1000};
+#else
+    static constexpr int kFloodSize = 50'000;
+    static constexpr std::chrono::milliseconds kMostFrameTime{40};
+#endif
+
+    // How long the game's own thread spent on the message: it is decoded before, as the socket's thread does.
+    std::chrono::nanoseconds TimeReceive(int what, const ActionResult& values) {
+        const wire::Fields& fields = wire::FindLayout(what)->reply;
+        NetReader reader(nullptr);
+        reader.SetBuffer(wire::WriteReply(fields, values));
+        Payload payload(wire::ReadReply(fields, reader));
+        const auto start = std::chrono::steady_clock::now();
+        PostToClient(what, std::move(payload));
+        const auto spent = std::chrono::steady_clock::now() - start;
+        bus->Take();
+        return spent;
+    }
+
+    static RecordList Entries(const Flood& flood, int first, int count) {
+        RecordList entries;
+        for (int id = first; id < first + count; ++id) {
+            entries.push_back(flood.entry(id));
+        }
+        return entries;
+    }
+
+    // Each with stamps of its own for the bag and the tank, which would otherwise pass it over.
+    ActionResult Reply(const Flood& flood, RecordList entries) {
+        const std::string stamp = std::to_string(++m_Replies);
+        ActionResult reply{{"_result", 1}};
+        if (flood.message == kPropPush) {
+            reply.Set("UserBagMillisecond", stamp);
+        }
+        if (flood.tankList != nullptr) {
+            reply.Set("Children_1", RecordList{Tank(stamp.c_str(), {{flood.tankList, std::move(entries)}})});
+        } else {
+            reply.Set("Children_1", std::move(entries));
+        }
+        return reply;
+    }
+
+    int m_Replies = 0;
+
+    static std::size_t FriendsKept() {
+        return Root().GetUserAllFriendsData().GetAllFriendInfo()->FriendInfoList.size();
+    }
+    static std::size_t MailKept() {
+        return Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.size();
+    }
+    static std::size_t FishKept() {
+        return TankOf(1) ? TankOf(1)->UserFishInfoList.size() : 0;
+    }
+    static std::size_t AccessoriesKept() {
+        return TankOf(1) ? TankOf(1)->UserAccInfoList.size() : 0;
+    }
+    static UserAllDiaryInfo& Diary() {
+        return *Root().GetUserAllDiaryData().GetUserAllDiaryInfo();
+    }
+
+    // In place, since the merges hold the very records.
+    static void EmptyLists() {
+        Root().GetUserAllFriendsData().GetAllFriendInfo()->FriendInfoList.clear();
+        Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.clear();
+        Root().GetUserAllLevelData().GetUserAllLevelInfo()->UserLevelInfoList.clear();
+        Root().GetUserAllPropData().GetUserAllPropInfo()->UserPropInfoList.clear();
+        Root().GetUserAllShopItemData().GetUserAllShopItemInfo()->UserShopItemInfoList.clear();
+        Diary().UserStoryInfoList.clear();
+        Diary().UserAchievementInfoList.clear();
+        Root().GetUserAllBattleFishData().GetUserAllBattleFishInfo()->BattleFishInfoList.clear();
+        Root().GetUserAllFishCallData().GetUserAllFishCallInfo()->UserFishCallInfoList.clear();
+        Root().GetUserAllFishTankData().GetUserAllFishTankInfo()->FishTankInfoList.clear();
+    }
+};
+
+TEST_F(Flooded, EveryListKeepsWhatTheGameCanHaveAndMergesAFloodWithinAFrame) {
+    const auto stamped = [](const char* idKey, const char* stampKey, ActionParam more = {}) {
+        return [=](int id) { return With({{idKey, id}, {stampKey, "1"}}, more); };
+    };
+    const Flood floods[] = {
+        {"friends", 24059, stamped("UserId", "FriendMillisecond"), FriendsKept, UserAllFriendInfo::kMostEntries},
+        {"applications", 24061, stamped("UserApplied", "FriendAppliedMillisecond", {{"FriendEnumType", 1}}),
+         FriendsKept, UserAllFriendInfo::kMostEntries},
+        {"friends changed", 24075, stamped("UserId", "FriendMillisecond"), FriendsKept,
+         UserAllFriendInfo::kMostEntries},
+        {"mail", 24068, stamped("MailId", "MailMillisecond"), MailKept, UserAllMailInfo::kMostMails},
+        {"levels", 24050, [](int id) { return Level(id, 1, "1"); },
+         [] { return Root().GetUserAllLevelData().GetUserAllLevelInfo()->UserLevelInfoList.size(); }, kMostRecords},
+        {"props", 24055, [](int id) { return Prop(id, 21, 1, "1"); },
+         [] { return Root().GetUserAllPropData().GetUserAllPropInfo()->UserPropInfoList.size(); }, kMostRecords},
+        {"offers", 24022, [](int id) { return Goods(5, id, "1"); },
+         [] { return Root().GetUserAllShopItemData().GetUserAllShopItemInfo()->UserShopItemInfoList.size(); },
+         kMostRecords},
+        {"stories", 24057, stamped("StoryTypeId", "StoryMillisecond"), [] { return Diary().UserStoryInfoList.size(); },
+         kMostRecords},
+        {"achievements", 24058, stamped("MedalId", "MedalMillisecond"),
+         [] { return Diary().UserAchievementInfoList.size(); }, kMostRecords},
+        {"line-up", 24082, stamped("BattleType", "BattleMillisecond"),
+         [] { return Root().GetUserAllBattleFishData().GetUserAllBattleFishInfo()->BattleFishInfoList.size(); },
+         kMostRecords},
+        {"fish calls", 24090, stamped("ReproductionId", "ReproductionMillisecond"),
+         [] { return Root().GetUserAllFishCallData().GetUserAllFishCallInfo()->UserFishCallInfoList.size(); },
+         kMostRecords},
+        {"fish", 24054, [](int id) { return Fish(id, "1"); }, FishKept, kMostRecords, "Children_1"},
+        {"accessories", 24053, [](int id) { return Accessory(id, "1"); }, AccessoriesKept, kMostRecords, "Children_2"},
+    };
+    for (const Flood& flood : floods) {
+        SCOPED_TRACE(flood.what);
+        EmptyLists();
+        TimeReceive(flood.message, Reply(flood, Entries(flood, 1, 2)));
+        const std::size_t honest = flood.kept();
+        EXPECT_EQ(honest, 2u) << "an honest push is kept whole";
+
+        const LogWatch log;
+        const auto spent = TimeReceive(flood.message, Reply(flood, Entries(flood, 1, kFloodSize)));
+        fmt::print("{}: {} entries merged in {:.1f} ms, {} kept\n", flood.what, kFloodSize, spent.count() / 1e6,
+                   flood.kept());
+        EXPECT_LT(spent, kMostFrameTime);
+        EXPECT_EQ(flood.kept(), flood.most);
+        EXPECT_EQ(log.Count("were dropped"), 1) << "one line, not one for each";
+
+        const auto again = TimeReceive(flood.message, Reply(flood, Entries(flood, kFloodSize, kFloodSize)));
+        EXPECT_LT(again, kMostFrameTime) << "a second flood onto a full list";
+        EXPECT_EQ(flood.kept(), flood.most);
+    }
+}
+
+// A removal of many ids, most of which the list never held, costs one pass over it and names only those it held.
+TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
+    const Flood mail{"mail", 24068,
+                     [](int id) {
+                         return ActionResult{{"MailId", id}, {"MailMillisecond", "1"}};
+                     },
+                     MailKept, UserAllMailInfo::kMostMails};
+    TimeReceive(24068, Reply(mail, Entries(mail, 1, kFloodSize)));
+    const auto idsUnder = [](const char* key) {
+        RecordList ids;
+        for (int id = kFloodSize; id > 0; --id) {
+            ids.push_back({{key, id}});
+        }
+        return ids;
+    };
+    EXPECT_LT(TimeReceive(24078, {{"_result", 1}, {"Children_1", idsUnder("MailId")}}), kMostFrameTime);
+    EXPECT_EQ(MailKept(), 0u);
+    ASSERT_EQ(bus->LastIds().size(), UserAllMailInfo::kMostMails);
+    EXPECT_EQ(bus->LastIds().front(), static_cast<int>(UserAllMailInfo::kMostMails)) << "in the order of the push";
+
+    const Flood friends{"friends", 24059,
+                        [](int id) {
+                            return ActionResult{{"UserId", id}, {"FriendMillisecond", "1"}};
+                        },
+                        FriendsKept, UserAllFriendInfo::kMostEntries};
+    TimeReceive(24059, Reply(friends, Entries(friends, 1, 3)));
+    EXPECT_LT(TimeReceive(24075, {{"_result", 1}, {"Children_2", idsUnder("UserId")}}), kMostFrameTime);
+    EXPECT_EQ(bus->LastIds(), (Ids{3, 2, 1}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 namespace marlune {
@@ -31,6 +32,26 @@ bool RemoveRecord(SharedList<Record>& list, Key Owner::*field, std::type_identit
     }
     list.erase(found);
     return true;
+}
+
+// Removes the records of those keys in one pass, and answers with the keys that had one, once each, in the order asked.
+template <class Record, class Owner, class Key>
+std::vector<Key> RemoveRecords(SharedList<Record>& list, Key Owner::*field, const std::vector<Key>& keys) {
+    std::unordered_set<Key> held;
+    for (const std::shared_ptr<Record>& record : list) {
+        held.insert((*record).*field);
+    }
+    std::unordered_set<Key> removed;
+    std::vector<Key> inOrder;
+    for (const Key& key : keys) {
+        if (held.contains(key) && removed.insert(key).second) {
+            inOrder.push_back(key);
+        }
+    }
+    if (!removed.empty()) {
+        std::erase_if(list, [&](const std::shared_ptr<Record>& record) { return removed.contains((*record).*field); });
+    }
+    return inOrder;
 }
 
 }  // namespace marlune

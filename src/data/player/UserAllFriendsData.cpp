@@ -1,6 +1,7 @@
 #include "data/player/UserAllFriendsData.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "data/storage/RecordFields.h"
 
@@ -14,11 +15,34 @@ void UserFriendInfo::ListFields(FieldList& fields) {
 
 // The fish call's partner is passed over: befriending the partner would otherwise turn that entry into a friend, and
 // the call would lose its partner.
+namespace {
+
+bool IsPlayer(const UserFriendInfo& entry) {
+    return entry.friendType != AllEnum::FriendType::CallFriend;
+}
+
+}  // namespace
+
 std::shared_ptr<UserFriendInfo> UserAllFriendInfo::FindPlayer(int userId) const {
-    const auto found = std::ranges::find_if(FriendInfoList, [userId](const auto& entry) {
-        return entry->UserId == userId && entry->friendType != AllEnum::FriendType::CallFriend;
-    });
+    const auto found = std::ranges::find_if(
+        FriendInfoList, [userId](const auto& entry) { return entry->UserId == userId && IsPlayer(*entry); });
     return found == FriendInfoList.end() ? nullptr : *found;
+}
+
+RecordIndex<UserFriendInfo, int> UserAllFriendInfo::IndexPlayers() {
+    return {FriendInfoList, &UserFriendInfo::UserId, kMostEntries, "friend list", IsPlayer};
+}
+
+std::vector<int> UserAllFriendInfo::HeldOf(const std::vector<int>& userIds) {
+    const RecordIndex players = IndexPlayers();
+    std::unordered_set<int> named;
+    std::vector<int> held;
+    for (const int userId : userIds) {
+        if (players.Find(userId) && named.insert(userId).second) {
+            held.push_back(userId);
+        }
+    }
+    return held;
 }
 
 void UserAllFriendInfo::ListFields(FieldList& fields) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/player/CachedRecord.h"
+#include "data/player/RecordIndex.h"
 
 namespace marlune {
 
@@ -33,6 +34,14 @@ struct UserFriendInfo {
 
 struct UserAllFriendInfo {
     static constexpr std::string_view kTypeName = "UserAllFriendInfo";
+    static constexpr int kMostFriends = 99;
+    // Of those an account has sent and of those it has received.
+    static constexpr int kMostApplications = 100;
+    // Found or recommended players: a list's worth of each.
+    static constexpr int kMostStrangers = 10;
+    // What the list keeps: the friends, twice the applications, for those that an account has lost and the list has
+    // not yet been told of, as the server counts them too; the strangers of both kinds, and the call partner.
+    static constexpr std::size_t kMostEntries = kMostFriends + 2 * kMostApplications + 2 * kMostStrangers + 1;
 
     SharedList<UserFriendInfo> FriendInfoList;
     std::string LastModifyTime;
@@ -41,6 +50,10 @@ struct UserAllFriendInfo {
     // The first entry with that id, of any kind but the call partner's, or null. The partner may be a friend or an
     // applicant as well, in an entry of its own.
     std::shared_ptr<UserFriendInfo> FindPlayer(int userId) const;
+    // Finds as FindPlayer does, for a merge of many entries.
+    RecordIndex<UserFriendInfo, int> IndexPlayers();
+    // Those of the ids that FindPlayer finds, once each, in their order.
+    std::vector<int> HeldOf(const std::vector<int>& userIds);
 
     void ListFields(FieldList& fields);
 };

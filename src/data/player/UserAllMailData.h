@@ -26,6 +26,8 @@ struct UserMailInfo {
 
 struct UserAllMailInfo {
     static constexpr std::string_view kTypeName = "UserAllMailInfo";
+    // As many as the server reads the stamps of when the mailbox opens: a mail beyond could not be told back.
+    static constexpr std::size_t kMostMails = 1024;
 
     SharedList<UserMailInfo> UserMailInfoList;
     std::string LastModifyTime;

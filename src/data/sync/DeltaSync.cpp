@@ -164,15 +164,14 @@ void UserDataManager::BindProcesser::MergeSyncReply(const ActionResult& reply) {
     } else {
         Console::Log("游戏单个小鱼召唤信息不更新");
     }
-    for (const ActionResult& entry : reply.Get<RecordList>("Children_13")) {
-        MergeAdCounter(entry);
-    }
+    MergeAdCounters(reply.Get<RecordList>("Children_13"));
 }
 
 void UserDataManager::BindProcesser::MergeSyncedTanks(const ActionResult& reply) {
     UpdateUserAllFishTankInfo(*owner->m_UserAllFishTankInfo, reply);
+    std::unordered_set<int> merged;
     for (const ActionResult& entry : reply.Get<RecordList>("Children_1")) {
-        if (const std::shared_ptr<UserFishTankInfo> tank = TankFor(entry)) {
+        if (const std::shared_ptr<UserFishTankInfo> tank = TankFor(entry, merged)) {
             UpdateUserFishTankInfo(*tank, entry);
             MergeFish(*tank, entry, Stamps::Ignore);
             MergeAccessories(*tank, entry, Stamps::Ignore);

@@ -1,6 +1,7 @@
 // Merges of the player's own record, levels, props, diary, tutorial and ad counters.
 #include "core/Messaging.h"
 #include "core/bus/MessageLog.h"
+#include "data/player/RecordIndex.h"
 #include "data/sync/RecordUpdaters.h"
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
@@ -8,11 +9,11 @@
 namespace marlune {
 
 std::vector<int> UserDataManager::BindProcesser::MergeLevels(const RecordList& entries, Stamps stamps) {
+    RecordIndex levels(owner->m_UserAllLevelInfo->UserLevelInfoList, &UserLevelInfo::LevelId, kMostRecords, "levels");
     IdList changed;
     for (const ActionResult& entry : entries) {
-        const auto level = OrAdded(owner->TryGetUserLevelInfo(entry.Get<int>("StageNum")),
-                                   owner->m_UserAllLevelInfo->UserLevelInfoList);
-        if (IsDue(level->LastModifyTime, entry, "ScoreItemeMillisecond", stamps)) {
+        const auto level = levels.FindOrAdd(entry.Get<int>("StageNum"));
+        if (level && IsDue(level->LastModifyTime, entry, "ScoreItemeMillisecond", stamps)) {
             UpdateUserLevelInfo(*level, entry);
             changed.push_back(level->LevelId);
         }
@@ -36,10 +37,12 @@ void UserDataManager::BindProcesser::Receive_Update_User_One_Levle_Info_Message(
 }
 
 bool UserDataManager::BindProcesser::MergeProps(const RecordList& entries) {
+    RecordIndex bag(owner->m_UserAllPropInfo->UserPropInfoList, &UserPropInfo::PropSoleId, kMostRecords, "props");
     bool changed = false;
     for (const ActionResult& entry : entries) {
-        const auto known = owner->TryGetUserPropInfo(entry.Get<int>("PropsId"));
-        const auto prop = known ? known : AddIfMade(MakePropRecord(entry), owner->m_UserAllPropInfo->UserPropInfoList);
+        const int soleId = entry.Get<int>("PropsId");
+        const auto known = bag.Find(soleId);
+        const auto prop = known ? known : bag.Add(soleId, MakePropRecord(entry));
         if (prop && IsDue(prop->LastModifyTime, entry, "PropsMillisecond")) {
             UpdateUserPropInfo(*prop, entry);
             changed = true;
@@ -63,13 +66,14 @@ void UserDataManager::BindProcesser::Receive_Update_User_One_Prop_Info_Message(c
 }
 
 SharedList<UserCollectionInfo> UserDataManager::BindProcesser::MergeCollection(const RecordList& entries) {
+    RecordIndex pages(owner->m_UserAllDiaryInfo->UserCollectionInfoList, &UserCollectionInfo::CollectionId,
+                      kMostRecords, "collection");
     SharedList<UserCollectionInfo> changed;
     for (const ActionResult& entry : entries) {
         const int id =
             UserCollectionInfo::GetCollectionId(entry.Get<int>("HandBookType"), entry.Get<int>("HandBookId"));
-        const auto known = owner->TryGetUserCollectionInfo(id);
-        const auto page =
-            known ? known : AddIfMade(MakeCollectionRecord(entry), owner->m_UserAllDiaryInfo->UserCollectionInfoList);
+        const auto known = pages.Find(id);
+        const auto page = known ? known : pages.Add(id, MakeCollectionRecord(entry));
         if (!page) {
             continue;
         }
@@ -83,10 +87,13 @@ SharedList<UserCollectionInfo> UserDataManager::BindProcesser::MergeCollection(c
 }
 
 SharedList<UserStoryInfo> UserDataManager::BindProcesser::MergeStories(const RecordList& entries) {
+    RecordIndex stories(owner->m_UserAllDiaryInfo->UserStoryInfoList, &UserStoryInfo::StoryId, kMostRecords, "stories");
     SharedList<UserStoryInfo> changed;
     for (const ActionResult& entry : entries) {
-        const auto story = OrAdded(owner->TryGetUserStoryInfo(entry.Get<int>("StoryTypeId")),
-                                   owner->m_UserAllDiaryInfo->UserStoryInfoList);
+        const auto story = stories.FindOrAdd(entry.Get<int>("StoryTypeId"));
+        if (!story) {
+            continue;
+        }
         if (IsDue(story->LastModifyTime, entry, "StoryMillisecond")) {
             UpdateUserStoryInfo(*story, entry);
             changed.push_back(story);
@@ -97,10 +104,14 @@ SharedList<UserStoryInfo> UserDataManager::BindProcesser::MergeStories(const Rec
 }
 
 SharedList<UserAchievementInfo> UserDataManager::BindProcesser::MergeAchievements(const RecordList& entries) {
+    RecordIndex medals(owner->m_UserAllDiaryInfo->UserAchievementInfoList, &UserAchievementInfo::AchievementId,
+                       kMostRecords, "achievements");
     SharedList<UserAchievementInfo> changed;
     for (const ActionResult& entry : entries) {
-        const auto medal = OrAdded(owner->TryGetUserAchievementInfo(entry.Get<int>("MedalId")),
-                                   owner->m_UserAllDiaryInfo->UserAchievementInfoList);
+        const auto medal = medals.FindOrAdd(entry.Get<int>("MedalId"));
+        if (!medal) {
+            continue;
+        }
         if (IsDue(medal->LastModifyTime, entry, "MedalMillisecond")) {
             UpdateUserAchievementInfo(*medal, entry);
             changed.push_back(medal);
@@ -181,9 +192,13 @@ void UserDataManager::BindProcesser::ReceiveMessageCheckFishCrystal(const Messag
     }
 }
 
-void UserDataManager::BindProcesser::MergeAdCounter(const ActionResult& entry) {
-    const auto known = owner->TryGetUserAdInfo(AllEnum::AdTypeTime{entry.Get<int>("AdType")});
-    UpdateUserAdInfo(*OrAdded(known, owner->m_UserAllAdInfo->userAdInfoList), entry);
+void UserDataManager::BindProcesser::MergeAdCounters(std::span<const ActionResult> entries) {
+    RecordIndex counters(owner->m_UserAllAdInfo->userAdInfoList, &UserAdInfo::adTypeTime, kMostRecords, "ad counters");
+    for (const ActionResult& entry : entries) {
+        if (const auto counter = counters.FindOrAdd(AllEnum::AdTypeTime{entry.Get<int>("AdType")})) {
+            UpdateUserAdInfo(*counter, entry);
+        }
+    }
 }
 
 void UserDataManager::BindProcesser::receiveMessageUpdateUserAdInfo(const Message& msg) {
@@ -193,7 +208,7 @@ void UserDataManager::BindProcesser::receiveMessageUpdateUserAdInfo(const Messag
         Console::Error("用户广告信息不更新");
         return;
     }
-    MergeAdCounter(*reply);
+    MergeAdCounters({reply, 1});
     Stores().GetUserAllAdData().UpdateUserAllAdInfo(owner->m_UserAllAdInfo);
     PostToClient(GameMessageDefine::Update_User_Ad_Info_Msg);
 }

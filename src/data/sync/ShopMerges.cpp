@@ -1,6 +1,7 @@
 // Merges of the shop's offers.
 #include "core/Messaging.h"
 #include "core/bus/MessageLog.h"
+#include "data/player/RecordIndex.h"
 #include "data/sync/RecordUpdaters.h"
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
@@ -21,22 +22,26 @@ bool IsPackage(const ActionResult& entry) {
 }
 
 void RemoveOffers(UserAllShopItemInfo& shop, const RecordList& entries) {
+    std::vector<int> packages;
+    std::vector<int> items;
     for (const ActionResult& entry : entries) {
-        if (IsPackage(entry)) {
-            RemoveRecord(shop.UserShopPackageInfoList, &ShopOffer::ShopId, ShopIdOf(entry));
-        } else {
-            RemoveRecord(shop.UserShopItemInfoList, &ShopOffer::ShopId, ShopIdOf(entry));
-        }
+        (IsPackage(entry) ? packages : items).push_back(ShopIdOf(entry));
     }
+    RemoveRecords(shop.UserShopPackageInfoList, &ShopOffer::ShopId, packages);
+    RemoveRecords(shop.UserShopItemInfoList, &ShopOffer::ShopId, items);
 }
 
 }  // namespace
 
-bool UserDataManager::BindProcesser::MergeShopItem(const ActionResult& entry) {
-    std::shared_ptr<UserShopItemInfo> item = owner->TryGetUserShopItemInfo(ShopIdOf(entry));
+bool UserDataManager::BindProcesser::MergeShopItem(RecordIndex<UserShopItemInfo, int>& items,
+                                                   const ActionResult& entry) {
+    const int shopId = ShopIdOf(entry);
+    std::shared_ptr<UserShopItemInfo> item = items.Find(shopId);
     if (!item) {
-        item = owner->m_UserAllShopInfo->UserShopItemInfoList.emplace_back(
-            std::make_shared<UserShopItemInfo>(ShopIdOf(entry)));
+        item = items.Add(shopId, std::make_shared<UserShopItemInfo>(shopId));
+        if (!item) {
+            return false;
+        }
         owner->m_UserInfo->ShopMessage = true;
     }
     const bool isDue = IsDue(item->LastModifyTime, entry, "ShopMillisecond");
@@ -46,11 +51,15 @@ bool UserDataManager::BindProcesser::MergeShopItem(const ActionResult& entry) {
     return isDue;
 }
 
-bool UserDataManager::BindProcesser::MergeShopPackage(const ActionResult& entry) {
-    std::shared_ptr<UserShopPackageInfo> package = owner->TryGetUserShopPackageInfo(ShopIdOf(entry));
+bool UserDataManager::BindProcesser::MergeShopPackage(RecordIndex<UserShopPackageInfo, int>& packages,
+                                                      const ActionResult& entry) {
+    const int shopId = ShopIdOf(entry);
+    std::shared_ptr<UserShopPackageInfo> package = packages.Find(shopId);
     if (!package) {
-        package = owner->m_UserAllShopInfo->UserShopPackageInfoList.emplace_back(
-            std::make_shared<UserShopPackageInfo>(ShopIdOf(entry)));
+        package = packages.Add(shopId, std::make_shared<UserShopPackageInfo>(shopId));
+        if (!package) {
+            return false;
+        }
     }
     const bool isDue = IsDue(package->LastModifyTime, entry, "ShopMillisecond");
     if (isDue) {
@@ -60,9 +69,12 @@ bool UserDataManager::BindProcesser::MergeShopPackage(const ActionResult& entry)
 }
 
 std::vector<int> UserDataManager::BindProcesser::MergeOffers(const RecordList& entries) {
+    UserAllShopItemInfo& shop = *owner->m_UserAllShopInfo;
+    RecordIndex items(shop.UserShopItemInfoList, &ShopOffer::ShopId, kMostRecords, "shop items");
+    RecordIndex packages(shop.UserShopPackageInfoList, &ShopOffer::ShopId, kMostRecords, "shop packages");
     IdList changed;
     for (const ActionResult& entry : entries) {
-        if (IsPackage(entry) ? MergeShopPackage(entry) : MergeShopItem(entry)) {
+        if (IsPackage(entry) ? MergeShopPackage(packages, entry) : MergeShopItem(items, entry)) {
             changed.push_back(ShopIdOf(entry));
         }
     }

@@ -1,6 +1,7 @@
 // Merges of the friend lists, a friend's tank and the mailbox.
 #include "core/Messaging.h"
 #include "core/bus/MessageLog.h"
+#include "data/player/RecordIndex.h"
 #include "data/sync/RecordUpdaters.h"
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
@@ -8,18 +9,30 @@
 namespace marlune {
 namespace {
 
-void AddToSnapshot(UserFriendFishTankInfo& snapshot, const ActionResult& tank) {
+// Nothing is looked up here, but the lists are held to the bounds of the player's own.
+struct FriendTankLists {
+    explicit FriendTankLists(UserFriendFishTankInfo& snapshot)
+        : fish(snapshot.UserFishInfoList, &UserFishInfo::FishSoleId, kMostRecords, "a friend's fish"),
+          accessories(snapshot.UserAccessoryInfoList, &UserAccessoryInfo::AccessorySoleId, kMostRecords,
+                      "a friend's accessories") {}
+
+    RecordIndex<UserFishInfo, int> fish;
+    RecordIndex<UserAccessoryInfo, int> accessories;
+};
+
+void AddToSnapshot(UserFriendFishTankInfo& snapshot, FriendTankLists& lists, const ActionResult& tank) {
     UpdateFriendFishTankInfo(snapshot, tank);
     for (const ActionResult& entry : tank.Get<RecordList>("Children_1")) {
-        if (const std::shared_ptr<UserFishInfo> fish = MakeFishRecord(entry)) {
+        if (const std::shared_ptr<UserFishInfo> fish =
+                lists.fish.Add(entry.Get<int>("FishId"), MakeFishRecord(entry))) {
             UpdateUserFish(*fish, entry);
-            snapshot.UserFishInfoList.push_back(fish);
         }
     }
     for (const ActionResult& entry : tank.Get<RecordList>("Children_2")) {
-        if (const std::shared_ptr<UserAccessoryInfo> accessory = MakeAccessoryRecord(entry)) {
+        const int soleId = entry.Get<int>("OrnamentId");
+        if (const std::shared_ptr<UserAccessoryInfo> accessory =
+                lists.accessories.Add(soleId, MakeAccessoryRecord(entry))) {
             UpdateUserAccInfo(*accessory, entry);
-            snapshot.UserAccessoryInfoList.push_back(accessory);
         }
     }
 }
@@ -28,11 +41,12 @@ void AddToSnapshot(UserFriendFishTankInfo& snapshot, const ActionResult& tank) {
 
 bool UserDataManager::BindProcesser::MergeFriends(const RecordList& entries, const char* idKey, const char* stampKey,
                                                   FriendUpdater update) {
+    RecordIndex players = owner->m_UserAllFriendInfo->IndexPlayers();
     bool changed = false;
     for (const ActionResult& entry : entries) {
         const int userId = entry.Get<int>(idKey);
-        const auto other = OrAdded(owner->TryGetUserFriendInfo(userId), owner->m_UserAllFriendInfo->FriendInfoList);
-        if (IsDue(other->LastModifyTime, entry, stampKey)) {
+        const auto other = players.FindOrAdd(userId);
+        if (other && IsDue(other->LastModifyTime, entry, stampKey)) {
             other->UserId = userId;
             other->LastModifyTime = entry.Get<std::string>(stampKey);
             update(*other, entry);
@@ -71,11 +85,9 @@ void UserDataManager::BindProcesser::RemoveAndUpdateFreindList(const Message& ms
     }
     const bool changed =
         MergeFriends(reply.Get<RecordList>("Children_1"), "UserId", "FriendMillisecond", UpdateChangedFriendInfo);
-    IdList removed;
-    for (const ActionResult& entry : reply.Get<RecordList>("Children_2")) {
-        removed.push_back(entry.Get<int>("UserId"));
-    }
-    if (changed || !removed.empty()) {
+    const RecordList& gone = reply.Get<RecordList>("Children_2");
+    const IdList removed = owner->m_UserAllFriendInfo->HeldOf(IdsOf(gone, "UserId"));
+    if (changed || !gone.empty()) {
         owner->m_UserAllFriendInfo->LastModifyTime = reply.Get<std::string>("UserFriendMillisecond");
         PostToClient(GameMessageDefine::Remove_And_Update_Friend_List, Payload(removed));
     }
@@ -92,8 +104,9 @@ void UserDataManager::BindProcesser::ReceiveMessageUpdateFriendFishTank(const Me
     snapshot->UserId = reply->Get<int>("_userFriendId");
     Console::Log("24067好友鱼缸数据更新 ************ " + std::to_string(snapshot->UserId));
     snapshot->FriendName = reply->Get<std::string>("_friendNickName");
+    FriendTankLists lists(*snapshot);
     for (const ActionResult& tank : reply->Get<RecordList>("Children_1")) {
-        AddToSnapshot(*snapshot, tank);
+        AddToSnapshot(*snapshot, lists, tank);
     }
     Stores().GetFriendFishTankInfoData().SaveUserFriendFishTankInfo(snapshot);
     PostToClient(GameMessageDefine::Update_User_Friend_FishTank_Info_Mag, snapshot->UserId);
@@ -106,11 +119,12 @@ void UserDataManager::BindProcesser::ReceiveMessageUpdateUserAllMail(const Messa
     }
     const ActionResult& reply = msg.Reply();
     const bool hadMail = std::exchange(owner->m_UserInfo->MailMessage, reply.Get<int>("UserMailType") == 0);
+    RecordIndex mailbox(owner->m_UserAllMailInfo->UserMailInfoList, &UserMailInfo::MailId, UserAllMailInfo::kMostMails,
+                        "mail");
     IdList changed;
     for (const ActionResult& entry : reply.Get<RecordList>("Children_1")) {
-        const auto mail =
-            OrAdded(owner->TryGetUserMailInfo(entry.Get<int>("MailId")), owner->m_UserAllMailInfo->UserMailInfoList);
-        if (IsDue(mail->LastModifyTime, entry, "MailMillisecond")) {
+        const auto mail = mailbox.FindOrAdd(entry.Get<int>("MailId"));
+        if (mail && IsDue(mail->LastModifyTime, entry, "MailMillisecond")) {
             UpdateUserMailInfo(*mail, entry);
             changed.push_back(mail->MailId);
         }
@@ -129,13 +143,8 @@ void UserDataManager::BindProcesser::ReceiveMessageRemoveUserMailInfo(const Mess
     if (reply == nullptr) {
         return;
     }
-    IdList removed;
-    for (const ActionResult& entry : reply->Get<RecordList>("Children_1")) {
-        const int mailId = entry.Get<int>("MailId");
-        if (RemoveRecord(owner->m_UserAllMailInfo->UserMailInfoList, &UserMailInfo::MailId, mailId)) {
-            removed.push_back(mailId);
-        }
-    }
+    const IdList removed = RemoveRecords(owner->m_UserAllMailInfo->UserMailInfoList, &UserMailInfo::MailId,
+                                         IdsOf(reply->Get<RecordList>("Children_1"), "MailId"));
     StoreMailbox(*reply);
     PostToClient(GameMessageDefine::Delete_User_Mail_Info_Msg, Payload(removed));
 }

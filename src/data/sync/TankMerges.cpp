@@ -1,14 +1,20 @@
 // Merges of the tanks with their fish and accessories, the line-up and the fish calls.
 #include "core/Messaging.h"
 #include "core/bus/MessageLog.h"
+#include "data/player/RecordIndex.h"
 #include "data/sync/RecordUpdaters.h"
 #include "data/sync/UserDataReceiver.h"
 #include "engine/base/Log.h"
 
 namespace marlune {
 
-std::shared_ptr<UserFishTankInfo> UserDataManager::BindProcesser::TankFor(const ActionResult& entry) {
-    if (auto tank = owner->TryGetUserFishTankInfo(entry.Get<int>("FishbowlTypeId"))) {
+std::shared_ptr<UserFishTankInfo> UserDataManager::BindProcesser::TankFor(const ActionResult& entry,
+                                                                          std::unordered_set<int>& merged) {
+    const int tankId = entry.Get<int>("FishbowlTypeId");
+    if (!merged.insert(tankId).second) {
+        return nullptr;
+    }
+    if (auto tank = owner->TryGetUserFishTankInfo(tankId)) {
         return tank;
     }
     return AddIfMade(MakeTankRecord(entry), owner->m_UserAllFishTankInfo->FishTankInfoList);
@@ -16,10 +22,12 @@ std::shared_ptr<UserFishTankInfo> UserDataManager::BindProcesser::TankFor(const 
 
 std::vector<int> UserDataManager::BindProcesser::MergeFish(UserFishTankInfo& tank, const ActionResult& tankEntry,
                                                            Stamps stamps) {
+    RecordIndex tankFish(tank.UserFishInfoList, &UserFishInfo::FishSoleId, kMostRecords, "fish of a tank");
     IdList changed;
     for (const ActionResult& entry : tankEntry.Get<RecordList>("Children_1")) {
-        const auto known = TryGetUserFishInfo(entry.Get<int>("FishId"), tank);
-        const auto fish = known ? known : AddIfMade(MakeFishRecord(entry), tank.UserFishInfoList);
+        const int soleId = entry.Get<int>("FishId");
+        const auto known = tankFish.Find(soleId);
+        const auto fish = known ? known : tankFish.Add(soleId, MakeFishRecord(entry));
         if (fish && IsDue(fish->LastModifyTime, entry, "FishMillisecond", stamps)) {
             UpdateUserFish(*fish, entry);
             changed.push_back(fish->FishSoleId);
@@ -33,10 +41,13 @@ std::vector<int> UserDataManager::BindProcesser::MergeFish(UserFishTankInfo& tan
 
 std::vector<int> UserDataManager::BindProcesser::MergeAccessories(UserFishTankInfo& tank, const ActionResult& tankEntry,
                                                                   Stamps stamps) {
+    RecordIndex ornaments(tank.UserAccInfoList, &UserAccessoryInfo::AccessorySoleId, kMostRecords,
+                          "accessories of a tank");
     IdList changed;
     for (const ActionResult& entry : tankEntry.Get<RecordList>("Children_2")) {
-        const auto known = TryGetUserAccessoryInfo(entry.Get<int>("OrnamentId"), tank);
-        const auto accessory = known ? known : AddIfMade(MakeAccessoryRecord(entry), tank.UserAccInfoList);
+        const int soleId = entry.Get<int>("OrnamentId");
+        const auto known = ornaments.Find(soleId);
+        const auto accessory = known ? known : ornaments.Add(soleId, MakeAccessoryRecord(entry));
         if (accessory && IsDue(accessory->LastModifyTime, entry, "OrnamentMillisecond", stamps)) {
             UpdateUserAccInfo(*accessory, entry);
             changed.push_back(accessory->AccessorySoleId);
@@ -60,8 +71,9 @@ void UserDataManager::BindProcesser::MergeTankPush(const Message& msg, const cha
 
     std::optional<int> lastTankId;
     IdList changed;
+    std::unordered_set<int> merged;
     for (const ActionResult& entry : reply.Get<RecordList>("Children_1")) {
-        const std::shared_ptr<UserFishTankInfo> tank = TankFor(entry);
+        const std::shared_ptr<UserFishTankInfo> tank = TankFor(entry, merged);
         if (!tank || !IsDue(tank->LastModifyTime, entry, "FishbowlMillisecond")) {
             continue;
         }
@@ -90,14 +102,8 @@ void UserDataManager::BindProcesser::Receive_Update_User_One_Fish_Tank_Info_Mess
 
 void UserDataManager::BindProcesser::Receive_Remove_User_One_Fish_Info_Message(const Message& msg) {
     const auto removeFish = [](UserFishTankInfo& tank, const ActionResult& entry) {
-        IdList removed;
-        for (const ActionResult& fish : entry.Get<RecordList>("Children_1")) {
-            const int soleId = fish.Get<int>("JsonSwapId");
-            if (RemoveRecord(tank.UserFishInfoList, &UserFishInfo::FishSoleId, soleId)) {
-                removed.push_back(soleId);
-            }
-        }
-        return removed;
+        return RemoveRecords(tank.UserFishInfoList, &UserFishInfo::FishSoleId,
+                             IdsOf(entry.Get<RecordList>("Children_1"), "JsonSwapId"));
     };
     MergeTankPush(msg, "游戏单个鱼信息移除不更新", GameMessageDefine::Remove_User_One_Fish_Info_Over_Msg, removeFish);
 }
@@ -122,11 +128,12 @@ void UserDataManager::BindProcesser::Receive_Update_User_One_Fish_Info_Message(c
 
 std::vector<int> UserDataManager::BindProcesser::MergeBattleSlots(const RecordList& entries) {
     SharedList<UserBattleFishInfo>& slots = owner->m_UserAllBattleFishInfo->BattleFishInfoList;
+    RecordIndex lineUp(slots, &UserBattleFishInfo::BattlePosType, kMostRecords, "line-up");
     IdList changed;
     for (const ActionResult& entry : entries) {
         const int position = entry.Get<int>("BattleType");
-        const auto slot = OrAdded(owner->TryGetUserBattleFishInfo(AllEnum::FishBattlePositionType{position}), slots);
-        if (IsDue(slot->LastModifyTime, entry, "BattleMillisecond")) {
+        const auto slot = lineUp.FindOrAdd(AllEnum::FishBattlePositionType{position});
+        if (slot && IsDue(slot->LastModifyTime, entry, "BattleMillisecond")) {
             UpdateUserBattleInfo(*slot, entry);
             changed.push_back(position);
         }
@@ -150,16 +157,16 @@ void UserDataManager::BindProcesser::ReceiveMessageGameOneFishBattleInfoUpdate(c
     }
 }
 
-std::shared_ptr<UserFishCallInfo> UserDataManager::BindProcesser::FishCallFor(const ActionResult& entry) {
-    return OrAdded(owner->TryGetUserFishCallInfo(entry.Get<int>("ReproductionId")),
-                   owner->m_UserAllFishCallInfo->UserFishCallInfoList);
+RecordIndex<UserFishCallInfo, int> UserDataManager::BindProcesser::IndexFishCalls() {
+    return {owner->m_UserAllFishCallInfo->UserFishCallInfoList, &UserFishCallInfo::SoleId, kMostRecords, "fish calls"};
 }
 
 std::vector<int> UserDataManager::BindProcesser::MergeFishCalls(const RecordList& entries) {
+    RecordIndex calls = IndexFishCalls();
     IdList changed;
     for (const ActionResult& entry : entries) {
-        const std::shared_ptr<UserFishCallInfo> call = FishCallFor(entry);
-        if (IsDue(call->LastModifyTime, entry, "ReproductionMillisecond")) {
+        const std::shared_ptr<UserFishCallInfo> call = calls.FindOrAdd(entry.Get<int>("ReproductionId"));
+        if (call && IsDue(call->LastModifyTime, entry, "ReproductionMillisecond")) {
             UpdateUserFishCallInfo(*call, entry);
             changed.push_back(call->SoleId);
         }
@@ -176,8 +183,11 @@ void UserDataManager::BindProcesser::ReceiveMessageGameOneFishCallInfoUpdate(con
     owner->m_UserAllFishCallInfo->LastModifyTime = reply->Get<std::string>("_userReproductionMillisecond");
     const RecordList& entries = reply->Get<RecordList>("Children_1");
     const IdList changed = MergeFishCalls(entries);
+    const RecordIndex calls = IndexFishCalls();
     for (const ActionResult& entry : entries) {
-        RestartCountdown(AllEnum::Timer::Call, FishCallFor(entry)->FinishTime);
+        if (const std::shared_ptr<UserFishCallInfo> call = calls.Find(entry.Get<int>("ReproductionId"))) {
+            RestartCountdown(AllEnum::Timer::Call, call->FinishTime);
+        }
     }
     Stores().GetUserAllFishCallData().UpdateUserFishCallInfo(owner->m_UserAllFishCallInfo);
     PostToClient(GameMessageDefine::Update_Fish_Call_Msg, Payload(changed));

@@ -25,23 +25,8 @@ private:
     // A sync never removes a record, so what another account left in the cache has to go before it.
     void ForgetOtherAccount();
 
-    // Each gives the first record with that key, or null.
+    // The first tank of that kind, or null. The merges of the other lists find their records through an index.
     std::shared_ptr<UserFishTankInfo> TryGetUserFishTankInfo(int fishTankId) const;
-    std::shared_ptr<UserLevelInfo> TryGetUserLevelInfo(int levelId) const;
-    static std::shared_ptr<UserFishInfo> TryGetUserFishInfo(int fishSoleId, const UserFishTankInfo& tank);
-    static std::shared_ptr<UserAccessoryInfo> TryGetUserAccessoryInfo(int accessorySoleId,
-                                                                      const UserFishTankInfo& tank);
-    std::shared_ptr<UserPropInfo> TryGetUserPropInfo(int propSoleId) const;
-    std::shared_ptr<UserShopItemInfo> TryGetUserShopItemInfo(int shopId) const;
-    std::shared_ptr<UserShopPackageInfo> TryGetUserShopPackageInfo(int shopId) const;
-    std::shared_ptr<UserStoryInfo> TryGetUserStoryInfo(int storyId) const;
-    std::shared_ptr<UserCollectionInfo> TryGetUserCollectionInfo(int collectionId) const;
-    std::shared_ptr<UserAchievementInfo> TryGetUserAchievementInfo(int achievementId) const;
-    std::shared_ptr<UserFriendInfo> TryGetUserFriendInfo(int friend_id) const;
-    std::shared_ptr<UserMailInfo> TryGetUserMailInfo(int mailId) const;
-    std::shared_ptr<UserBattleFishInfo> TryGetUserBattleFishInfo(AllEnum::FishBattlePositionType position) const;
-    std::shared_ptr<UserFishCallInfo> TryGetUserFishCallInfo(int soleId) const;
-    std::shared_ptr<UserAdInfo> TryGetUserAdInfo(AllEnum::AdTypeTime type) const;
 
     // The very records that the stores hold.
     std::shared_ptr<UserInfo> m_UserInfo;

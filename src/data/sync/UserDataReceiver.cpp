@@ -42,6 +42,15 @@ bool UserDataManager::BindProcesser::IsDue(const std::string& cached, const Acti
     return stamps == Stamps::Ignore || cached.empty() || cached != entry.Get<std::string>(stampKey);
 }
 
+std::vector<int> UserDataManager::BindProcesser::IdsOf(const RecordList& entries, const char* idKey) {
+    IdList ids;
+    ids.reserve(entries.size());
+    for (const ActionResult& entry : entries) {
+        ids.push_back(entry.Get<int>(idKey));
+    }
+    return ids;
+}
+
 const ActionResult* UserDataManager::BindProcesser::AcceptedReply(const Message& msg, const char* failureLine) {
     if (!msg.obj) {
         return nullptr;

@@ -1,11 +1,15 @@
 // UserDataManager's receiver: a handler for each message that carries player data, and the merges that the delta sync
-// shares with the pushes. A merge finds or adds each entry's record, updates those whose stamp has changed, and answers
-// with what it changed. An entry that the tables know nothing of is logged and skipped. Private to this folder.
+// shares with the pushes. A merge finds or adds each entry's record through an index, updates those whose stamp has
+// changed, and answers with what it changed. An entry that the tables know nothing of is logged and skipped, and so is
+// one that a full list has no room for. Private to this folder.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <unordered_set>
 
+#include "data/player/RecordIndex.h"
 #include "data/sync/UserDataManager.h"
 #include "net/ActionParam.h"
 
@@ -25,11 +29,7 @@ private:
     // The reply when there is one and its result is 1. A reply with another result logs the line.
     static const ActionResult* AcceptedReply(const Message& msg, const char* failureLine = nullptr);
 
-    // The record that was found, or else a blank one added to the list.
-    template <class Record>
-    static std::shared_ptr<Record> OrAdded(std::shared_ptr<Record> found, SharedList<Record>& list) {
-        return found ? found : list.emplace_back(std::make_shared<Record>());
-    }
+    static IdList IdsOf(const RecordList& entries, const char* idKey);
 
     template <class Record>
     static std::shared_ptr<Record> AddIfMade(std::shared_ptr<Record> made, SharedList<Record>& list) {
@@ -54,7 +54,8 @@ private:
     void Receive_Update_User_One_Fish_Info_Message(const Message& msg);
     void ReceiveMessageGameOneFishBattleInfoUpdate(const Message& msg);
     void ReceiveMessageGameOneFishCallInfoUpdate(const Message& msg);
-    std::shared_ptr<UserFishTankInfo> TankFor(const ActionResult& entry);
+    // Null for a tank that the reply has named before: each is merged once.
+    std::shared_ptr<UserFishTankInfo> TankFor(const ActionResult& entry, std::unordered_set<int>& merged);
     IdList MergeFish(UserFishTankInfo& tank, const ActionResult& tankEntry, Stamps stamps);
     IdList MergeAccessories(UserFishTankInfo& tank, const ActionResult& tankEntry, Stamps stamps);
     // Runs the step for each tank whose stamp has changed, then stores the tanks and posts the event, unless no step
@@ -63,7 +64,7 @@ private:
     void MergeTankPush(const Message& msg, const char* failureLine, int event, const TankStep& step);
     IdList MergeBattleSlots(const RecordList& entries);
     void StoreLineUp(const ActionResult& reply);
-    std::shared_ptr<UserFishCallInfo> FishCallFor(const ActionResult& entry);
+    RecordIndex<UserFishCallInfo, int> IndexFishCalls();
     IdList MergeFishCalls(const RecordList& entries);
 
     // ProgressMerges.cpp
@@ -82,13 +83,13 @@ private:
     SharedList<UserStoryInfo> MergeStories(const RecordList& entries);
     SharedList<UserAchievementInfo> MergeAchievements(const RecordList& entries);
     void StoreDiary(const std::string& stamp);
-    void MergeAdCounter(const ActionResult& entry);
+    void MergeAdCounters(std::span<const ActionResult> entries);
 
     // ShopMerges.cpp
     void ReceiveMessageUpdateUserShopInfo(const Message& msg);
     void ReceiveDeleteUserShopItemInfo(const Message& msg);
-    bool MergeShopItem(const ActionResult& entry);
-    bool MergeShopPackage(const ActionResult& entry);
+    bool MergeShopItem(RecordIndex<UserShopItemInfo, int>& items, const ActionResult& entry);
+    bool MergeShopPackage(RecordIndex<UserShopPackageInfo, int>& packages, const ActionResult& entry);
     IdList MergeOffers(const RecordList& entries);
 
     // SocialMerges.cpp

@@ -16,7 +16,7 @@ class FishTankFriendsView : public ViewBase<IFishTankFriendsView> {
 public:
     using Kind = AllEnum::FriendType;
 
-    static constexpr int FriendNumberLimit = 99;
+    static constexpr int FriendNumberLimit = UserAllFriendInfo::kMostFriends;
 
     void ToggleAddAction(const std::string& name, std::function<void(bool)> action) override;
     void InputFieldAddAction(const std::string& name, std::function<void(const std::string&)> action) override;

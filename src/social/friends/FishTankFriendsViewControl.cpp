@@ -154,10 +154,11 @@ void FishTankFriendsViewControl::MergeStrangers(const Message& msg, FriendType t
     if (!msg.obj || ResultOf(msg) == 0) {
         return;
     }
+    RecordIndex players = Store().GetAllFriendInfo()->IndexPlayers();
     for (const ActionResult& record : msg.Reply().Get<RecordList>("Children_1")) {
-        std::shared_ptr<UserFriendInfo> player;
-        if (!View().TryGetFriendInfo(record.Get<int>("UserId"), player)) {
-            player = View().GetAllFriendList().emplace_back(std::make_shared<UserFriendInfo>());
+        const std::shared_ptr<UserFriendInfo> player = players.FindOrAdd(record.Get<int>("UserId"));
+        if (!player) {
+            continue;
         }
         ReadStranger(record, *player);
         if (type == FriendType::Recommend) {

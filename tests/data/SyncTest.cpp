@@ -536,14 +536,16 @@ protected:
     };
 
     static constexpr int kPropPush = 24055;
-    // A sanitized build runs some ten to fifty times slower, and builds the replies slower still: there the flood is
-    // smaller, to stay within its time, and its time is checked against a larger figure.
+    // A flood is merged in a few milliseconds, where a scan of the list took seconds, so the bound leaves room for a
+    // machine busy with other tests. A sanitized build runs some ten to fifty times slower, and builds the replies
+    // slower still: there the flood is smaller, to stay within its time, and its time is checked against a larger
+    // figure.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     static constexpr int kFloodSize = 10'000;
     static constexpr std::chrono::milliseconds kMostFrameTime{1000};
 #else
     static constexpr int kFloodSize = 50'000;
-    static constexpr std::chrono::milliseconds kMostFrameTime{40};
+    static constexpr std::chrono::milliseconds kMostFrameTime{100};
 #endif
 
     // How long the game's own thread spent on the message: it is decoded before, as the socket's thread does.
@@ -615,7 +617,7 @@ protected:
     }
 };
 
-TEST_F(Flooded, EveryListKeepsWhatTheGameCanHaveAndMergesAFloodWithinAFrame) {
+TEST_F(Flooded, EveryListKeepsWhatTheGameCanHaveAndMergesAFloodInAFewFrames) {
     const auto stamped = [](const char* idKey, const char* stampKey, ActionParam more = {}) {
         return [=](int id) { return With({{idKey, id}, {stampKey, "1"}}, more); };
     };

@@ -777,6 +777,52 @@ TEST_F(BranchFloodTest, TheLongestHonestListsAreAnsweredAndLongerOnesRefused) {
     }
 }
 
+// A record of a list holds a few numbers and texts. One that a stranger fills with all that a frame may hold, of values
+// that the list's own count does not see, is refused as soon as it holds more, and costs the realm, whose lock the
+// reading holds, no more than an honest full sync does.
+TEST_F(BranchFloodTest, ARecordThatFillsAFrameIsRefusedForNoMoreThanAnHonestSyncCosts) {
+    Play("level61");
+    const std::string honest = fmt::format("[{}]", fmt::join(StampsOf(client->Sync(), 1'000'000), ","));
+    const auto timed = [&](const std::string& stamps) {
+        const Clock::time_point start = Clock::now();
+        const int status = client->Sync(stamps).status;
+        return std::pair(status, Clock::now() - start);
+    };
+    Clock::duration honestTime{};
+    for (int round = 0; round < 3; ++round) {
+        const auto [status, time] = timed(honest);
+        EXPECT_EQ(status, 0);
+        honestTime = std::max(honestTime, time);
+    }
+    const auto filled = [&](const std::string& element) {
+        std::string inner =
+            RecordsUpTo(*client, BS_GameUserAllDataUpdate_Message, "JsonChangeInfo", [&](int) { return element; });
+        // Room for the record around them.
+        inner.resize(inner.rfind(',', inner.size() - 64));
+        return R"([{"JsonType":)" + inner + "]}]";
+    };
+    constexpr std::size_t kDeep = 120;
+    const struct {
+        const char* name;
+        std::string stamps;
+    } cases[] = {
+        {"empty objects", filled("{}")},
+        {"numbers", filled("0")},
+        {"lists nested deeply", filled(std::string(kDeep, '[') + std::string(kDeep, ']'))},
+    };
+    for (const auto& each : cases) {
+        const std::size_t frame =
+            client->Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", each.stamps}}).size();
+        ASSERT_LE(frame, kLargestRequest) << each.name;
+        const auto [status, time] = timed(each.stamps);
+        fmt::print(
+            "A record holding a frame of {} ({} bytes) was answered in {:.1f} ms; an honest full sync in {:.1f} ms\n",
+            each.name, frame, Seconds(time).count() * 1000, Seconds(honestTime).count() * 1000);
+        EXPECT_EQ(status, wire::kStatusFailed) << each.name;
+        EXPECT_LT(time, honestTime + 50ms) << each.name;
+    }
+}
+
 // The bounds allow for the time that the syncs take to be served, which a sanitized build makes long.
 TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
     limits.requestBurst = 8;

@@ -252,22 +252,73 @@ Json ToJson(void* value, const FieldType& type) {
 
 namespace {
 
-Json ParseBoundedJson(std::string_view text, const std::string& where, std::size_t mostElements) {
-    constexpr int kDeepestNesting = 128;
-    std::size_t elements = 0;
-    const auto limit = [&](int depth, Json::parse_event_t event, Json&) {
-        if (depth > kDeepestNesting) {
-            throw ContentError(where + ": nested too deeply");
+// Looks the text through before anything is built of it, and stops at the first value beyond its bounds: building
+// as it goes would cost what the text holds however early it is refused, and the library's parser, when it is told
+// each value, looks through a whole object's parent each time that object ends.
+class JsonBounds final : public nlohmann::json_sax<Json> {
+public:
+    JsonBounds(const std::string& where, const JsonReadOptions& options) : m_Where(where), m_Options(options) {}
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        throw ContentError(fmt::format("{}: {}", m_Where, error.what()));
+    }
+
+private:
+    static constexpr std::size_t kDeepestNesting = 128;
+
+    // One value inside as many containers as are open.
+    bool Value() {
+        if (m_Open > kDeepestNesting) {
+            throw ContentError(m_Where + ": nested too deeply");
         }
-        const bool isElement = event == Json::parse_event_t::object_start ||
-                               event == Json::parse_event_t::array_start || event == Json::parse_event_t::value;
-        if (depth == 1 && isElement && ++elements > mostElements) {
-            throw ContentError(fmt::format("{}: more than {} elements", where, mostElements));
+        if (m_Open == 1) {
+            m_HeldByElement = 0;
+            if (++m_Elements > m_Options.mostElements) {
+                throw ContentError(fmt::format("{}: more than {} elements", m_Where, m_Options.mostElements));
+            }
+        }
+        if (m_Open >= 1 && ++m_HeldByElement > m_Options.mostValuesEach) {
+            throw ContentError(
+                fmt::format("{}: an element holds more than {} values", m_Where, m_Options.mostValuesEach));
         }
         return true;
-    };
+    }
+    bool Open() {
+        Value();
+        ++m_Open;
+        return true;
+    }
+    bool Close() {
+        --m_Open;
+        return true;
+    }
+
+    const std::string& m_Where;
+    const JsonReadOptions& m_Options;
+    std::size_t m_Open = 0;
+    std::size_t m_Elements = 0;
+    std::size_t m_HeldByElement = 0;
+};
+
+Json ParseBoundedJson(std::string_view text, const std::string& where, const JsonReadOptions& options) {
+    constexpr bool kStrict = true;
+    constexpr bool kIgnoresComments = true;
+    JsonBounds bounds(where, options);
     try {
-        return Json::parse(text, limit, true, true);
+        Json::sax_parse(text, &bounds, nlohmann::detail::input_format_t::json, kStrict, kIgnoresComments);
+        return Json::parse(text, nullptr, true, kIgnoresComments);
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: {}", where, error.what()));
     }
@@ -276,7 +327,7 @@ Json ParseBoundedJson(std::string_view text, const std::string& where, std::size
 }  // namespace
 
 Json ParseJson(std::string_view text, const std::string& where) {
-    return ParseBoundedJson(text, where, std::numeric_limits<std::size_t>::max());
+    return ParseBoundedJson(text, where, {});
 }
 
 void ReadJsonValue(const Json& json, void* value, const FieldType& type, const std::string& where,
@@ -324,7 +375,7 @@ void ReadJsonFields(const Json& json, const FieldList& fields, const std::string
 
 void ReadJsonText(std::string_view text, void* value, const FieldType& type, const std::string& where,
                   const JsonReadOptions& options) {
-    ReadJsonValue(ParseBoundedJson(text, where, options.mostElements), value, type, where, options);
+    ReadJsonValue(ParseBoundedJson(text, where, options), value, type, where, options);
 }
 
 std::string WriteJsonText(const void* value, const FieldType& type, JsonStyle style) {

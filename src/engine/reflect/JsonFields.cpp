@@ -252,27 +252,33 @@ Json ToJson(void* value, const FieldType& type) {
 
 namespace {
 
-// Looks the text through before anything is built of it, and stops at the first value beyond its bounds: building
-// as it goes would cost what the text holds however early it is refused, and the library's parser, when it is told
-// each value, looks through a whole object's parent each time that object ends.
-class JsonBounds final : public nlohmann::json_sax<Json> {
+// Builds the value as the text is read, and stops at the first value beyond the bounds, so that a text that breaks
+// them costs no more than it has shown so far. The library's own way of hearing each value while it builds goes back
+// over an object's parent each time that object ends, which a text of many small objects makes quadratic.
+class BoundedBuilder {
 public:
-    JsonBounds(const std::string& where, const JsonReadOptions& options) : m_Where(where), m_Options(options) {}
+    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
 
-    bool null() override { return Value(); }
-    bool boolean(bool) override { return Value(); }
-    bool number_integer(number_integer_t) override { return Value(); }
-    bool number_unsigned(number_unsigned_t) override { return Value(); }
-    bool number_float(number_float_t, const string_t&) override { return Value(); }
-    bool string(string_t&) override { return Value(); }
-    bool binary(binary_t&) override { return Value(); }
-    bool start_object(std::size_t) override { return Open(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        throw ContentError(fmt::format("{}: {}", m_Where, error.what()));
+    BoundedBuilder(Json& json, const std::string& where, const JsonReadOptions& options)
+        : m_Builder(json), m_Where(where), m_Options(options) {}
+
+    bool null() { return Value() && m_Builder.null(); }
+    bool boolean(bool value) { return Value() && m_Builder.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return Value() && m_Builder.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Value() && m_Builder.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return Value() && m_Builder.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return Value() && m_Builder.string(value); }
+    bool binary(Json::binary_t& value) { return Value() && m_Builder.binary(value); }
+    bool start_object(std::size_t size) { return Open() && m_Builder.start_object(size); }
+    bool key(Json::string_t& value) { return m_Builder.key(value); }
+    bool end_object() { return Close() && m_Builder.end_object(); }
+    bool start_array(std::size_t size) { return Open() && m_Builder.start_array(size); }
+    bool end_array() { return Close() && m_Builder.end_array(); }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        return m_Builder.parse_error(position, token, error);
     }
 
 private:
@@ -305,6 +311,7 @@ private:
         return true;
     }
 
+    Builder m_Builder;
     const std::string& m_Where;
     const JsonReadOptions& m_Options;
     std::size_t m_Open = 0;
@@ -315,13 +322,14 @@ private:
 Json ParseBoundedJson(std::string_view text, const std::string& where, const JsonReadOptions& options) {
     constexpr bool kStrict = true;
     constexpr bool kIgnoresComments = true;
-    JsonBounds bounds(where, options);
+    Json json;
+    BoundedBuilder builder(json, where, options);
     try {
-        Json::sax_parse(text, &bounds, nlohmann::detail::input_format_t::json, kStrict, kIgnoresComments);
-        return Json::parse(text, nullptr, true, kIgnoresComments);
+        Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, kStrict, kIgnoresComments);
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: {}", where, error.what()));
     }
+    return json;
 }
 
 }  // namespace

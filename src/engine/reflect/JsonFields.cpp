@@ -4,6 +4,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Strings.h"
 #include "engine/reflect/JsonText.h"
@@ -257,64 +258,81 @@ namespace {
 // over an object's parent each time that object ends, which a text of many small objects makes quadratic.
 class BoundedBuilder {
 public:
-    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
-
     BoundedBuilder(Json& json, const std::string& where, const JsonReadOptions& options)
-        : m_Builder(json), m_Where(where), m_Options(options) {}
+        : m_Root(json), m_Where(where), m_Options(options) {}
 
-    bool null() { return Value() && m_Builder.null(); }
-    bool boolean(bool value) { return Value() && m_Builder.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return Value() && m_Builder.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Value() && m_Builder.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const Json::string_t& text) {
-        return Value() && m_Builder.number_float(value, text);
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool key(Json::string_t& value) {
+        m_Key = std::move(value);
+        return true;
     }
-    bool string(Json::string_t& value) { return Value() && m_Builder.string(value); }
-    bool binary(Json::binary_t& value) { return Value() && m_Builder.binary(value); }
-    bool start_object(std::size_t size) { return Open() && m_Builder.start_object(size); }
-    bool key(Json::string_t& value) { return m_Builder.key(value); }
-    bool end_object() { return Close() && m_Builder.end_object(); }
-    bool start_array(std::size_t size) { return Open() && m_Builder.start_array(size); }
-    bool end_array() { return Close() && m_Builder.end_array(); }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_array() { return Close(); }
     template <class Exception>
-    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
-        return m_Builder.parse_error(position, token, error);
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
     }
 
 private:
     static constexpr std::size_t kDeepestNesting = 128;
 
-    // One value inside as many containers as are open.
-    bool Value() {
-        if (m_Open > kDeepestNesting) {
+    // Counts one value inside as many containers as are open, and answers where it goes: in the open array, under
+    // the last key of the open object (the last of two same keys wins), or at the root.
+    Json& Place() {
+        const std::size_t depth = m_Open.size();
+        if (depth > kDeepestNesting) {
             throw ContentError(m_Where + ": nested too deeply");
         }
-        if (m_Open == 1) {
+        if (depth == 1) {
             m_HeldByElement = 0;
             if (++m_Elements > m_Options.mostElements) {
                 throw ContentError(fmt::format("{}: more than {} elements", m_Where, m_Options.mostElements));
             }
         }
-        if (m_Open >= 1 && ++m_HeldByElement > m_Options.mostValuesEach) {
+        if (depth >= 1 && ++m_HeldByElement > m_Options.mostValuesEach) {
             throw ContentError(
                 fmt::format("{}: an element holds more than {} values", m_Where, m_Options.mostValuesEach));
         }
+        if (depth == 0) {
+            return m_Root;
+        }
+        Json& container = *m_Open.back();
+        if (container.is_array()) {
+            container.push_back(nullptr);
+            return container.back();
+        }
+        return container[m_Key];
+    }
+    bool Put(Json value) {
+        Place() = std::move(value);
         return true;
     }
-    bool Open() {
-        Value();
-        ++m_Open;
+    bool Open(Json empty) {
+        Json& container = Place();
+        container = std::move(empty);
+        m_Open.push_back(&container);
         return true;
     }
     bool Close() {
-        --m_Open;
+        m_Open.pop_back();
         return true;
     }
 
-    Builder m_Builder;
+    Json& m_Root;
     const std::string& m_Where;
     const JsonReadOptions& m_Options;
-    std::size_t m_Open = 0;
+    // The containers that are open, innermost last. An array's elements do not move while it is open, since only its
+    // last element can be open.
+    std::vector<Json*> m_Open;
+    std::string m_Key;
     std::size_t m_Elements = 0;
     std::size_t m_HeldByElement = 0;
 };
@@ -325,7 +343,7 @@ Json ParseBoundedJson(std::string_view text, const std::string& where, const Jso
     Json json;
     BoundedBuilder builder(json, where, options);
     try {
-        Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, kStrict, kIgnoresComments);
+        Json::sax_parse(text, &builder, Json::input_format_t::json, kStrict, kIgnoresComments);
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: {}", where, error.what()));
     }

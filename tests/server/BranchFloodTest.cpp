@@ -835,6 +835,75 @@ TEST_F(BranchFloodTest, TheLongestHonestListsAreAnsweredAndLongerOnesRefused) {
     }
 }
 
+// A record of a list holds a few numbers and texts. One that a stranger fills with all that a frame may hold, of values
+// that the list's own count does not see, is refused as soon as it holds more, and costs the realm, whose lock the
+// reading holds, no more than an honest full sync does. The text goes unescaped, as the server takes it, so that the
+// frame holds as much of it as it can.
+TEST_F(BranchFloodTest, ARecordThatFillsAFrameIsRefusedForNoMoreThanAnHonestSyncCosts) {
+    Play("level61");
+    const std::string honest = fmt::format("[{}]", fmt::join(StampsOf(client->Sync(), 1'000'000), ","));
+    const auto answered = [&](const Clock::time_point start) {
+        std::optional<Answer> answer = client->Read();
+        while (answer->msgId == 0) {
+            answer = client->Read();
+        }
+        return std::pair(answer->status, Clock::now() - start);
+    };
+    const auto timed = [&](const Bytes& frame) {
+        const Clock::time_point start = Clock::now();
+        client->Write(frame);
+        return answered(start);
+    };
+    Clock::duration honestTime{};
+    for (int round = 0; round < 3; ++round) {
+        const auto [status, time] =
+            timed(client->Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", honest}}));
+        EXPECT_EQ(status, 0);
+        honestTime = std::max(honestTime, time);
+    }
+    const auto filled = [](const std::string& element) {
+        constexpr std::size_t kRestOfFrame = 200;
+        std::string stamps = R"([{"JsonType":[)" + element;
+        while (stamps.size() + element.size() + kRestOfFrame < kLargestRequest) {
+            stamps += "," + element;
+        }
+        const std::string text =
+            fmt::format("MsgId=1&actionId={}&JsonChangeInfo={}]}}]", BS_GameUserAllDataUpdate_Message, stamps);
+        return wire::Counted("?d=" + text + "&sign=" + MD5Utils::Encrypt(text));
+    };
+    constexpr std::size_t kDeep = 120;
+    const struct {
+        const char* name;
+        Bytes frame;
+    } cases[] = {
+        {"empty objects", filled("{}")},
+        {"numbers", filled("0")},
+        {"lists nested deeply", filled(std::string(kDeep, '[') + std::string(kDeep, ']'))},
+    };
+    constexpr auto kFrameComes = 20ms;
+    TestClient other(servers->Url(), "another-device");
+    ASSERT_EQ(other.LogIn().status, 0);
+    for (const auto& each : cases) {
+        ASSERT_LE(each.frame.size(), kLargestRequest) << each.name;
+        const Clock::time_point start = Clock::now();
+        client->Write(each.frame);
+        // By then the frame has come, and the realm is reading it.
+        std::this_thread::sleep_for(kFrameComes);
+        const Clock::time_point otherStart = Clock::now();
+        EXPECT_EQ(other.Sync().status, 0);
+        const Clock::duration otherTime = Clock::now() - otherStart;
+        const auto [status, time] = answered(start);
+        fmt::print(
+            "A record holding a frame of {} ({} bytes) was answered in {:.1f} ms, and another player's sync "
+            "meanwhile in {:.1f} ms; an honest full sync takes {:.1f} ms\n",
+            each.name, each.frame.size(), Seconds(time).count() * 1000, Seconds(otherTime).count() * 1000,
+            Seconds(honestTime).count() * 1000);
+        EXPECT_EQ(status, wire::kStatusFailed) << each.name;
+        EXPECT_LT(time, kFrameComes + honestTime + 50ms) << each.name;
+        EXPECT_LT(otherTime, honestTime + 50ms) << each.name;
+    }
+}
+
 // The bounds allow for the time that the syncs take to be served, which a sanitized build makes long.
 TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
     limits.requestBurst = 8;

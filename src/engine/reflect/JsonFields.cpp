@@ -4,6 +4,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Strings.h"
 #include "engine/reflect/JsonText.h"
@@ -252,31 +253,107 @@ Json ToJson(void* value, const FieldType& type) {
 
 namespace {
 
-Json ParseBoundedJson(std::string_view text, const std::string& where, std::size_t mostElements) {
-    constexpr int kDeepestNesting = 128;
-    std::size_t elements = 0;
-    const auto limit = [&](int depth, Json::parse_event_t event, Json&) {
-        if (depth > kDeepestNesting) {
-            throw ContentError(where + ": nested too deeply");
-        }
-        const bool isElement = event == Json::parse_event_t::object_start ||
-                               event == Json::parse_event_t::array_start || event == Json::parse_event_t::value;
-        if (depth == 1 && isElement && ++elements > mostElements) {
-            throw ContentError(fmt::format("{}: more than {} elements", where, mostElements));
-        }
+// Builds the value as the text is read, and stops at the first value beyond the bounds, so that a text that breaks
+// them costs no more than it has shown so far. The library's own way of hearing each value while it builds goes back
+// over an object's parent each time that object ends, which a text of many small objects makes quadratic.
+class BoundedBuilder {
+public:
+    BoundedBuilder(Json& json, const std::string& where, const JsonReadOptions& options)
+        : m_Root(json), m_Where(where), m_Options(options) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool key(Json::string_t& value) {
+        m_Key = std::move(value);
         return true;
-    };
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_array() { return Close(); }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    static constexpr std::size_t kDeepestNesting = 128;
+
+    // Counts one value inside as many containers as are open, and answers where it goes: in the open array, under
+    // the last key of the open object (the last of two same keys wins), or at the root.
+    Json& Place() {
+        const std::size_t depth = m_Open.size();
+        if (depth > kDeepestNesting) {
+            throw ContentError(m_Where + ": nested too deeply");
+        }
+        if (depth == 1) {
+            m_HeldByElement = 0;
+            if (++m_Elements > m_Options.mostElements) {
+                throw ContentError(fmt::format("{}: more than {} elements", m_Where, m_Options.mostElements));
+            }
+        }
+        if (depth >= 1 && ++m_HeldByElement > m_Options.mostValuesEach) {
+            throw ContentError(
+                fmt::format("{}: an element holds more than {} values", m_Where, m_Options.mostValuesEach));
+        }
+        if (depth == 0) {
+            return m_Root;
+        }
+        Json& container = *m_Open.back();
+        if (container.is_array()) {
+            container.push_back(nullptr);
+            return container.back();
+        }
+        return container[m_Key];
+    }
+    bool Put(Json value) {
+        Place() = std::move(value);
+        return true;
+    }
+    bool Open(Json empty) {
+        Json& container = Place();
+        container = std::move(empty);
+        m_Open.push_back(&container);
+        return true;
+    }
+    bool Close() {
+        m_Open.pop_back();
+        return true;
+    }
+
+    Json& m_Root;
+    const std::string& m_Where;
+    const JsonReadOptions& m_Options;
+    // The containers that are open, innermost last. An array's elements do not move while it is open, since only its
+    // last element can be open.
+    std::vector<Json*> m_Open;
+    std::string m_Key;
+    std::size_t m_Elements = 0;
+    std::size_t m_HeldByElement = 0;
+};
+
+Json ParseBoundedJson(std::string_view text, const std::string& where, const JsonReadOptions& options) {
+    constexpr bool kStrict = true;
+    constexpr bool kIgnoresComments = true;
+    Json json;
+    BoundedBuilder builder(json, where, options);
     try {
-        return Json::parse(text, limit, true, true);
+        Json::sax_parse(text, &builder, Json::input_format_t::json, kStrict, kIgnoresComments);
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: {}", where, error.what()));
     }
+    return json;
 }
 
 }  // namespace
 
 Json ParseJson(std::string_view text, const std::string& where) {
-    return ParseBoundedJson(text, where, std::numeric_limits<std::size_t>::max());
+    return ParseBoundedJson(text, where, {});
 }
 
 void ReadJsonValue(const Json& json, void* value, const FieldType& type, const std::string& where,
@@ -324,7 +401,7 @@ void ReadJsonFields(const Json& json, const FieldList& fields, const std::string
 
 void ReadJsonText(std::string_view text, void* value, const FieldType& type, const std::string& where,
                   const JsonReadOptions& options) {
-    ReadJsonValue(ParseBoundedJson(text, where, options.mostElements), value, type, where, options);
+    ReadJsonValue(ParseBoundedJson(text, where, options), value, type, where, options);
 }
 
 std::string WriteJsonText(const void* value, const FieldType& type, JsonStyle style) {

@@ -27,6 +27,8 @@ struct JsonReadOptions {
     // The most elements, or members, that the outermost value may hold. The text is refused as soon as its outermost
     // value has one more, before the rest of it is parsed.
     std::size_t mostElements = std::numeric_limits<std::size_t>::max();
+    // The most values that each of those may hold, itself and all that is inside it, counted in the same way.
+    std::size_t mostValuesEach = std::numeric_limits<std::size_t>::max();
     // Hears each link and its path, to set it once the objects exist. Without it a link is an error.
     std::function<void(void* link, const FieldType& type, const std::string& path, const std::string& where)> onLink{};
 };

@@ -36,9 +36,13 @@ void Call::Pay(const Item& price, int noCoinsCode, int noDiamondsCode) {
     Require(Spend(price), price.type == Asset::Gold ? noCoinsCode : noDiamondsCode);
 }
 
+// A record of a request's list holds a few numbers and texts, ten in the longest, so one that holds more is
+// malformed; it is refused as soon as it does, however much it goes on to hold.
 void Call::ReadRecords(std::string_view key, std::size_t most, void* records, const FieldType& type) const {
+    constexpr std::size_t kMostRecordValues = 32;
     try {
-        ReadJsonText(Text(key), records, type, std::string(key), {.mostElements = most});
+        ReadJsonText(Text(key), records, type, std::string(key),
+                     {.mostElements = most, .mostValuesEach = kMostRecordValues});
     } catch (const ContentError&) {
         throw BadRequest("The request's " + std::string(key) + " is malformed");
     }

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <fstream>
+
 #include "BusWatch.h"
 #include "LogWatch.h"
 #include "data/player/UserDataRoot.h"
@@ -178,6 +181,55 @@ TEST_F(Stores, ADamagedOrForeignFileCountsAsMissing) {
     EXPECT_EQ(Root().GetUserGuideData().GetUserGuideInfo()->CurrGuideProcess, 0);
     EXPECT_EQ(errors.Take("is damaged and counts as missing"), 4);
     EXPECT_EQ(errors.Take("failled"), 4);
+}
+
+// The largest of the stores is a full mailbox, some 320 KB. Reading a crafted store costs some 25 bytes of memory for
+// each of its bytes, so one of many megabytes must be turned down without being read: this one, of nothing but flags,
+// once took 400 MB.
+TEST_F(Stores, AStoreFarLargerThanAnyHonestOneIsDamagedAndIsNotRead) {
+    const auto mails = Root().GetUserAllMailData().GetUserAllMailInfo();
+    errors.Take("failled");
+    for (std::size_t i = 0; i < UserAllMailInfo::kMostMails; ++i) {
+        mails->UserMailInfoList.push_back(std::make_shared<UserMailInfo>(UserMailInfo{
+            .MailId = static_cast<int>(100000 + i),
+            .Time = "2027-03-10 09:30:05",
+            .Title = "鱼缸装不下啦",
+            .Info = "这份奖励先替你保管着。给鱼缸腾出位置以后，记得来领取。",
+            .ExpiredDate = "2027-04-10 09:30:05",
+            .AnnexList = {ShowItemInfo{AssetsType::Fish, 12, 1}},
+            .LastModifyTime = "1767000000000"}));
+    }
+    mails->LastModifyTime = "5";
+    SaveAndRestart();
+    EXPECT_EQ(Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.size(), UserAllMailInfo::kMostMails);
+    EXPECT_LT(std::filesystem::file_size(FileOf("UserAllMailInfo")) * 10, kMaxStoreFileSize);
+
+    // A header, and one array of as many flags as fill the file, every one of them false.
+    constexpr std::uintmax_t kCrafted = 16 * 1024 * 1024;
+    const auto number = [](std::int32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const std::string start = std::string(1, '\0') + number(1) + number(-1) + number(1) + number(0) + '\x0F' +
+                              number(1) + number(static_cast<std::int32_t>(kCrafted - 24)) + '\x01';
+    {
+        std::ofstream file(FileOf("UserAllMailInfo"), std::ios::binary | std::ios::trunc);
+        file << start;
+        file.seekp(kCrafted - 1);
+        file << '\x0B';
+    }
+    RestartEngine();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_TRUE(Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.empty());
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    constexpr long kMostGrowthInKilobytes = 16 * 1024;
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, kMostGrowthInKilobytes);
+    EXPECT_EQ(errors.Take("UserAllMailInfo.bytes is damaged and counts as missing: it holds 16777216 bytes"), 1);
+
+    std::filesystem::resize_file(FileOf("UserAllMailInfo"), kMaxStoreFileSize + 1);
+    RestartEngine();
+    EXPECT_TRUE(Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.empty());
+    EXPECT_EQ(errors.Take("UserAllMailInfo.bytes is damaged and counts as missing: it holds 4194305 bytes"), 1);
+    EXPECT_EQ(errors.Take("failled"), 2);
 }
 
 TEST_F(Stores, AFailedSaveIsLoggedAndKeepsTheOldFile) {

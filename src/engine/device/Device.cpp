@@ -69,7 +69,7 @@ fs::path PreferencesFile() {
 // the stack as soon as it was copied or written out again.
 Json ReadPreferences() {
     const fs::path file = PreferencesFile();
-    const std::optional<std::string> text = ReadIntactFile(file);
+    const std::optional<std::string> text = ReadIntactFile(file, kMaxStoreFileSize);
     if (!text) {
         return Json::object();
     }

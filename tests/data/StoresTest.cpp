@@ -184,7 +184,7 @@ TEST_F(Stores, ADamagedOrForeignFileCountsAsMissing) {
 }
 
 // The largest of the stores is a full mailbox, some 320 KB. Reading a crafted store costs some 25 bytes of memory for
-// each of its bytes, so one of many megabytes must be turned down without being read: this one, of nothing but flags,
+// each of its bytes, so one of many megabytes must be turned down without being read: this one, of 16 MiB of flags,
 // once took 400 MB.
 TEST_F(Stores, AStoreFarLargerThanAnyHonestOneIsDamagedAndIsNotRead) {
     const auto mails = Root().GetUserAllMailData().GetUserAllMailInfo();
@@ -208,7 +208,7 @@ TEST_F(Stores, AStoreFarLargerThanAnyHonestOneIsDamagedAndIsNotRead) {
     constexpr std::uintmax_t kCrafted = 16 * 1024 * 1024;
     const auto number = [](std::int32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
     const std::string start = std::string(1, '\0') + number(1) + number(-1) + number(1) + number(0) + '\x0F' +
-                              number(1) + number(static_cast<std::int32_t>(kCrafted - 24)) + '\x01';
+                              number(1) + number(static_cast<std::int32_t>(kCrafted - 28)) + '\x01';
     {
         std::ofstream file(FileOf("UserAllMailInfo"), std::ios::binary | std::ios::trunc);
         file << start;

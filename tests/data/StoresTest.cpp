@@ -183,9 +183,9 @@ TEST_F(Stores, ADamagedOrForeignFileCountsAsMissing) {
     EXPECT_EQ(errors.Take("failled"), 4);
 }
 
-// The largest of the stores is a full mailbox, some 320 KB. Reading a crafted store costs some 25 bytes of memory for
-// each of its bytes, so one of many megabytes must be turned down without being read: this one, of 16 MiB of flags,
-// once took 400 MB.
+// The largest of the stores is a full mailbox, some 320 KB. A crafted store of many megabytes is turned down without
+// being read: one of 16 MiB of flags once took the reader 400 MB. One within the cap takes the reader some 16 bytes of
+// memory for each byte at worst.
 TEST_F(Stores, AStoreFarLargerThanAnyHonestOneIsDamagedAndIsNotRead) {
     const auto mails = Root().GetUserAllMailData().GetUserAllMailInfo();
     errors.Take("failled");
@@ -204,32 +204,39 @@ TEST_F(Stores, AStoreFarLargerThanAnyHonestOneIsDamagedAndIsNotRead) {
     EXPECT_EQ(Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.size(), UserAllMailInfo::kMostMails);
     EXPECT_LT(std::filesystem::file_size(FileOf("UserAllMailInfo")) * 10, kMaxStoreFileSize);
 
-    // A header, and one array of as many flags as fill the file, every one of them false.
-    constexpr std::uintmax_t kCrafted = 16 * 1024 * 1024;
-    const auto number = [](std::int32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    const std::string start = std::string(1, '\0') + number(1) + number(-1) + number(1) + number(0) + '\x0F' +
-                              number(1) + number(static_cast<std::int32_t>(kCrafted - 28)) + '\x01';
-    {
-        std::ofstream file(FileOf("UserAllMailInfo"), std::ios::binary | std::ios::trunc);
-        file << start;
-        file.seekp(kCrafted - 1);
-        file << '\x0B';
+    constexpr std::uintmax_t kMiB = 1024 * 1024;
+    const struct {
+        std::uintmax_t size;
+        std::string damage;
+        long mostGrowthInKilobytes;
+    } cases[] = {
+        // Smallest growth first: the peak that is measured only rises.
+        {16 * kMiB, "it holds 16777216 bytes", 16 * 1024},
+        {kMaxStoreFileSize + 1, "it holds 4194305 bytes", 16 * 1024},
+        {kMaxStoreFileSize, "an object of the wrong kind", 96 * 1024},
+    };
+    for (const auto& [size, damage, mostGrowthInKilobytes] : cases) {
+        SCOPED_TRACE(size);
+        // A header, and one array of as many flags as fill the file, every one of them false.
+        const auto number = [](std::int32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+        const std::string start = std::string(1, '\0') + number(1) + number(-1) + number(1) + number(0) + '\x0F' +
+                                  number(1) + number(static_cast<std::int32_t>(size - 28)) + '\x01';
+        {
+            std::ofstream file(FileOf("UserAllMailInfo"), std::ios::binary | std::ios::trunc);
+            file << start;
+            file.seekp(static_cast<std::streamoff>(size - 1));
+            file << '\x0B';
+        }
+        RestartEngine();
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        EXPECT_TRUE(Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.empty());
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, mostGrowthInKilobytes);
+        EXPECT_EQ(errors.Take("UserAllMailInfo.bytes is damaged and counts as missing: " + damage), 1);
+        EXPECT_EQ(errors.Take("failled"), 1);
     }
-    RestartEngine();
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
-    EXPECT_TRUE(Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.empty());
-    rusage after{};
-    getrusage(RUSAGE_SELF, &after);
-    constexpr long kMostGrowthInKilobytes = 16 * 1024;
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, kMostGrowthInKilobytes);
-    EXPECT_EQ(errors.Take("UserAllMailInfo.bytes is damaged and counts as missing: it holds 16777216 bytes"), 1);
-
-    std::filesystem::resize_file(FileOf("UserAllMailInfo"), kMaxStoreFileSize + 1);
-    RestartEngine();
-    EXPECT_TRUE(Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.empty());
-    EXPECT_EQ(errors.Take("UserAllMailInfo.bytes is damaged and counts as missing: it holds 4194305 bytes"), 1);
-    EXPECT_EQ(errors.Take("failled"), 2);
 }
 
 TEST_F(Stores, AFailedSaveIsLoggedAndKeepsTheOldFile) {

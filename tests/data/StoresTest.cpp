@@ -190,14 +190,14 @@ TEST_F(Stores, AStoreFarLargerThanAnyHonestOneIsDamagedAndIsNotRead) {
     const auto mails = Root().GetUserAllMailData().GetUserAllMailInfo();
     errors.Take("failled");
     for (std::size_t i = 0; i < UserAllMailInfo::kMostMails; ++i) {
-        mails->UserMailInfoList.push_back(std::make_shared<UserMailInfo>(UserMailInfo{
-            .MailId = static_cast<int>(100000 + i),
-            .Time = "2027-03-10 09:30:05",
-            .Title = "鱼缸装不下啦",
-            .Info = "这份奖励先替你保管着。给鱼缸腾出位置以后，记得来领取。",
-            .ExpiredDate = "2027-04-10 09:30:05",
-            .AnnexList = {ShowItemInfo{AssetsType::Fish, 12, 1}},
-            .LastModifyTime = "1767000000000"}));
+        mails->UserMailInfoList.push_back(std::make_shared<UserMailInfo>(
+            UserMailInfo{.MailId = static_cast<int>(100000 + i),
+                         .Time = "2027-03-10 09:30:05",
+                         .Title = "鱼缸装不下啦",
+                         .Info = "这份奖励先替你保管着。给鱼缸腾出位置以后，记得来领取。",
+                         .ExpiredDate = "2027-04-10 09:30:05",
+                         .AnnexList = {ShowItemInfo{AssetsType::Fish, 12, 1}},
+                         .LastModifyTime = "1767000000000"}));
     }
     mails->LastModifyTime = "5";
     SaveAndRestart();

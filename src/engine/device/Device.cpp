@@ -31,7 +31,8 @@ std::map<std::string, std::string, std::less<>> secrets;
 
 std::optional<std::string> ReadSecret(const fs::path& path, std::size_t size) {
     try {
-        std::optional<std::string> kept = ReadFile(path);
+        // One far larger is not even read.
+        std::optional<std::string> kept = ReadFile(path, size);
         if (kept && kept->size() != size) {
             throw DamagedFile(path, fmt::format("it holds {} bytes, not {}", kept->size(), size));
         }

@@ -20,7 +20,7 @@ inline constexpr std::uintmax_t kMaxFileSize = 64 * 1024 * 1024;
 
 // Many times what the largest of the player's stores holds (a full mailbox, some 320 KB; a whole account is a few
 // times smaller), and so the cap on what the game reads from the player's folder as a record or a setting. Reading a
-// record takes some 25 bytes of memory for each byte of a crafted one, so a store of kMaxFileSize could cost gigabytes.
+// record takes up to 16 bytes of memory for each byte of a crafted one, so one of kMaxFileSize could cost a gigabyte.
 inline constexpr std::uintmax_t kMaxStoreFileSize = 4 * 1024 * 1024;
 
 // A file that is there but cannot be what it should be: no plain file, unreadable, or larger than what its reader

@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <fstream>
+
 #include "BusWatch.h"
 #include "LogWatch.h"
 #include "data/player/UserDataRoot.h"
@@ -178,6 +181,62 @@ TEST_F(Stores, ADamagedOrForeignFileCountsAsMissing) {
     EXPECT_EQ(Root().GetUserGuideData().GetUserGuideInfo()->CurrGuideProcess, 0);
     EXPECT_EQ(errors.Take("is damaged and counts as missing"), 4);
     EXPECT_EQ(errors.Take("failled"), 4);
+}
+
+// The largest of the stores is a full mailbox, some 320 KB. A crafted store of many megabytes is turned down without
+// being read: one of 16 MiB of flags once took the reader 400 MB. One within the cap takes the reader some 16 bytes of
+// memory for each byte at worst.
+TEST_F(Stores, AStoreFarLargerThanAnyHonestOneIsDamagedAndIsNotRead) {
+    const auto mails = Root().GetUserAllMailData().GetUserAllMailInfo();
+    errors.Take("failled");
+    for (std::size_t i = 0; i < UserAllMailInfo::kMostMails; ++i) {
+        mails->UserMailInfoList.push_back(std::make_shared<UserMailInfo>(
+            UserMailInfo{.MailId = static_cast<int>(100000 + i),
+                         .Time = "2027-03-10 09:30:05",
+                         .Title = "鱼缸装不下啦",
+                         .Info = "这份奖励先替你保管着。给鱼缸腾出位置以后，记得来领取。",
+                         .ExpiredDate = "2027-04-10 09:30:05",
+                         .AnnexList = {ShowItemInfo{AssetsType::Fish, 12, 1}},
+                         .LastModifyTime = "1767000000000"}));
+    }
+    mails->LastModifyTime = "5";
+    SaveAndRestart();
+    EXPECT_EQ(Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.size(), UserAllMailInfo::kMostMails);
+    EXPECT_LT(std::filesystem::file_size(FileOf("UserAllMailInfo")) * 10, kMaxStoreFileSize);
+
+    constexpr std::uintmax_t kMiB = 1024 * 1024;
+    const struct {
+        std::uintmax_t size;
+        std::string damage;
+        long mostGrowthInKilobytes;
+    } cases[] = {
+        // Smallest growth first: the peak that is measured only rises.
+        {16 * kMiB, "it holds 16777216 bytes", 16 * 1024},
+        {kMaxStoreFileSize + 1, "it holds 4194305 bytes", 16 * 1024},
+        {kMaxStoreFileSize, "an object of the wrong kind", 96 * 1024},
+    };
+    for (const auto& [size, damage, mostGrowthInKilobytes] : cases) {
+        SCOPED_TRACE(size);
+        // A header, and one array of as many flags as fill the file, every one of them false.
+        const auto number = [](std::int32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+        const std::string start = std::string(1, '\0') + number(1) + number(-1) + number(1) + number(0) + '\x0F' +
+                                  number(1) + number(static_cast<std::int32_t>(size - 28)) + '\x01';
+        {
+            std::ofstream file(FileOf("UserAllMailInfo"), std::ios::binary | std::ios::trunc);
+            file << start;
+            file.seekp(static_cast<std::streamoff>(size - 1));
+            file << '\x0B';
+        }
+        RestartEngine();
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        EXPECT_TRUE(Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList.empty());
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, mostGrowthInKilobytes);
+        EXPECT_EQ(errors.Take("UserAllMailInfo.bytes is damaged and counts as missing: " + damage), 1);
+        EXPECT_EQ(errors.Take("failled"), 1);
+    }
 }
 
 TEST_F(Stores, AFailedSaveIsLoggedAndKeepsTheOldFile) {

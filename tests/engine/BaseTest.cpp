@@ -1,5 +1,7 @@
 #include <sys/stat.h>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "engine/FramePace.h"
 #include "engine/base/DateTime.h"
@@ -160,6 +162,32 @@ TEST_F(BaseTest, AFileFarLargerThanAnyOfTheGamesIsDamagedAndNotRead) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_THROW(ReadFile(pipe), DamagedFile);
     EXPECT_EQ(ReadFile(dataFolder.Path() / "missing"), std::nullopt);
+}
+
+// Saves come from more than one thread. Each write must succeed whole, whatever the others do meanwhile.
+TEST_F(BaseTest, WritesOfOneFileFromTwoThreadsAllSucceed) {
+    const std::filesystem::path file = dataFolder.Path() / "GameData/shared";
+    constexpr int kWrites = 300;
+    const std::string texts[] = {std::string(3000, 'a'), std::string(7000, 'b')};
+    std::atomic<int> failures = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (const std::string& text : texts) {
+            writers.emplace_back([&] {
+                for (int write = 0; write < kWrites; ++write) {
+                    try {
+                        WriteFile(file, text);
+                    } catch (const std::system_error&) {
+                        ++failures;
+                    }
+                }
+            });
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    const std::string kept = ReadFile(file).value();
+    EXPECT_TRUE(kept == texts[0] || kept == texts[1]) << kept.size();
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
 // Tried for a while, and then reported as what it is: the game may ask again once descriptors are given back.

@@ -79,7 +79,11 @@ void FileHelper::WriteFile(Text data, Text dirPath, Text fileName, Text extensio
 }
 
 std::optional<std::string> FileHelper::ReadFile(Text filePath) {
-    std::optional<std::string> bytes = ReadIntactFile(filePath);
+    return ReadFile(filePath, kMaxFileSize);
+}
+
+std::optional<std::string> FileHelper::ReadFile(Text filePath, std::uintmax_t largest) {
+    std::optional<std::string> bytes = ReadIntactFile(filePath, largest);
     if (!bytes) {
         return std::nullopt;
     }

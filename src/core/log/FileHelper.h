@@ -2,6 +2,7 @@
 // name and an extension. Writing makes the folder if need be, and throws when it cannot. Safe on any thread.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,10 @@ public:
     static void WriteFile(Text data, Text path, Text extension);
     static void WriteFile(Text data, Text dirPath, Text fileName, Text extension);
 
-    // Nothing for a missing file, nor, after the damaged-file line, for a damaged one. A byte-order mark is honoured
-    // and dropped.
+    // Nothing for a missing file, nor, after the damaged-file line, for a damaged one: among them one of more than
+    // `largest` bytes, or than any of the game's files. A byte-order mark is honoured and dropped.
     static std::optional<std::string> ReadFile(Text filePath);
+    static std::optional<std::string> ReadFile(Text filePath, std::uintmax_t largest);
     static std::optional<std::string> ReadFile(Text path, Text extension);
     static std::optional<std::string> ReadFile(Text dirPath, Text fileName, Text extension);
 

@@ -24,8 +24,9 @@ void Require(bool holds, const char* fault) {
 // Empty for a member or element that is a record of its own and not a bare primitive.
 using ValueType = std::optional<PrimitiveType>;
 
+// One for each byte of a crafted message, at worst: kept small, since they make up most of the reader's memory.
 struct Value {
-    enum class Kind { Null, Primitive, Object };
+    enum class Kind : std::uint8_t { Null, Primitive, Object };
 
     Kind kind = Kind::Null;
     PrimitiveType primitive{};
@@ -173,6 +174,7 @@ private:
 
     void ParseMembers(std::int32_t id, const ClassInfo& info, int depth) {
         Object& object = AddObject(id, {Object::Kind::Class, &info});
+        object.values.reserve(info.memberTypes.size());
         for (const ValueType& type : info.memberTypes) {
             object.values.push_back(ParseValue(type, depth));
         }
@@ -188,6 +190,8 @@ private:
             element = TakeTypeDetails(type == RecordType::BinaryArray ? Take<BinaryType>() : BinaryType::Primitive);
         }
         Object& array = AddObject(id, {Object::Kind::Array});
+        // No more than there are bytes left, as TakeCount checks.
+        array.values.reserve(length);
         for (std::size_t i = 0; i < length; ++i) {
             array.values.push_back(ParseValue(element, depth));
         }

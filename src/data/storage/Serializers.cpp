@@ -47,7 +47,8 @@ std::string JoinPath(std::string_view dirPath, std::string_view fileName) {
 
 std::shared_ptr<void> JsonSerializaed::LoadObject(const StoredType& type, const std::string& path, bool isResPath) {
     const std::string file = FileName(path, extension);
-    const std::optional<std::string> text = isResPath ? Resources::Read(path, extension) : FileHelper::ReadFile(file);
+    const std::optional<std::string> text =
+        isResPath ? Resources::Read(path, extension) : FileHelper::ReadFile(file, kMaxStoreFileSize);
     if (!text) {
         return nullptr;
     }
@@ -70,7 +71,8 @@ void JsonSerializaed::SaveObject(const void* object, const FieldType& type, cons
 std::shared_ptr<void> NormalSerializaed::LoadObject(const StoredType& type, const std::string& path, bool isResPath) {
     const std::string file = FileName(path, extension);
     Console::Log(fmt::format("[NormalSerializaed] Load<{}> {}", NameForLog(type.fields), file));
-    const std::optional<std::string> bytes = isResPath ? Resources::Read(path, extension) : ReadIntactFile(file);
+    const std::optional<std::string> bytes =
+        isResPath ? Resources::Read(path, extension) : ReadIntactFile(file, kMaxStoreFileSize);
     if (!bytes) {
         return nullptr;
     }

@@ -1,6 +1,7 @@
 // One record, or one list of records, to and from one file: JsonSerializaed as text, NormalSerializaed as [MS-NRBF].
 // Paths carry no extension. With isResPath a path is a key among the packaged resources, else a place on disk.
 // A file that is missing or cannot be parsed loads as null, and a failed save leaves the old file; faults are logged.
+// A file on disk of more than kMaxStoreFileSize is damaged, and is not read.
 #pragma once
 
 #include <memory>

@@ -31,7 +31,8 @@ std::map<std::string, std::string, std::less<>> secrets;
 
 std::optional<std::string> ReadSecret(const fs::path& path, std::size_t size) {
     try {
-        std::optional<std::string> kept = ReadFile(path);
+        // One far larger is not even read.
+        std::optional<std::string> kept = ReadFile(path, size);
         if (kept && kept->size() != size) {
             throw DamagedFile(path, fmt::format("it holds {} bytes, not {}", kept->size(), size));
         }
@@ -69,7 +70,7 @@ fs::path PreferencesFile() {
 // the stack as soon as it was copied or written out again.
 Json ReadPreferences() {
     const fs::path file = PreferencesFile();
-    const std::optional<std::string> text = ReadIntactFile(file);
+    const std::optional<std::string> text = ReadIntactFile(file, kMaxStoreFileSize);
     if (!text) {
         return Json::object();
     }

@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -25,7 +27,7 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr std::chrono::milliseconds kShortagePauses[] = {1ms, 2ms, 4ms, 8ms, 16ms, 32ms, 64ms};
 
 std::string TooLarge(std::uintmax_t size) {
-    return fmt::format("it holds {} bytes, far more than any of the game's files", size);
+    return fmt::format("it holds {} bytes, far more than any such file of the game's", size);
 }
 
 bool WriteAll(int file, std::string_view bytes) {
@@ -72,19 +74,19 @@ auto Tried(const fs::path& path, Call call) {
 }
 
 // Answers the size that the file claims.
-std::size_t CheckedSize(const fs::path& path, const struct stat& facts) {
+std::size_t CheckedSize(const fs::path& path, const struct stat& facts, std::uintmax_t largest) {
     if (!S_ISREG(facts.st_mode)) {
         throw DamagedFile(path, "it is no plain file");
     }
     const auto size = static_cast<std::uintmax_t>(facts.st_size);
-    if (size > kMaxFileSize) {
+    if (size > largest) {
         throw DamagedFile(path, TooLarge(size));
     }
     return static_cast<std::size_t>(size);
 }
 
 // Reads on past the size that the file claimed: it can still grow, and some files claim none.
-std::string ReadWhole(const fs::path& path, int file, std::size_t size) {
+std::string ReadWhole(const fs::path& path, int file, std::size_t size, std::uintmax_t largest) {
     std::string bytes(size + 1, '\0');
     std::size_t length = 0;
     while (true) {
@@ -99,12 +101,25 @@ std::string ReadWhole(const fs::path& path, int file, std::size_t size) {
             throw DamagedFile(path, "it cannot be read: " + Reason(errno));
         }
         length += static_cast<std::size_t>(count);
-        if (length > kMaxFileSize) {
+        if (length > largest) {
             throw DamagedFile(path, TooLarge(length));
         }
     }
     bytes.resize(length);
     return bytes;
+}
+
+// Writes of one file take turns, since they share its draft. A file is known by its folder, found through any links,
+// and its name; a few locks serve all files, so two that share one only wait for each other now and then.
+std::mutex& WriteLockOf(const fs::path& path) {
+    static std::array<std::mutex, 64> locks;
+    const fs::path given = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code error;
+    fs::path folder = fs::weakly_canonical(given, error);
+    if (error) {
+        folder = fs::absolute(given, error).lexically_normal();
+    }
+    return locks[fs::hash_value(folder / path.filename()) % locks.size()];
 }
 
 }  // namespace
@@ -129,11 +144,11 @@ bool IsReadableFile(const fs::path& path) {
         }
         throw DamagedFile(path, "it cannot be looked at: " + Reason(errno));
     }
-    CheckedSize(path, facts);
+    CheckedSize(path, facts, kMaxFileSize);
     return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t largest) {
     // Not blocking, so that a pipe in the file's place is turned down rather than waited on.
     const int file = Tried(path, [&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (file < 0) {
@@ -147,12 +162,12 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     if (Tried(path, [&] { return ::fstat(file, &facts); }) != 0) {
         throw DamagedFile(path, "it cannot be looked at: " + Reason(errno));
     }
-    return ReadWhole(path, file, CheckedSize(path, facts));
+    return ReadWhole(path, file, CheckedSize(path, facts, largest), largest);
 }
 
-std::optional<std::string> ReadIntactFile(const fs::path& path) {
+std::optional<std::string> ReadIntactFile(const fs::path& path, std::uintmax_t largest) {
     try {
-        return ReadFile(path);
+        return ReadFile(path, largest);
     } catch (const DamagedFile& error) {
         LogDamagedFile(path.string(), error.Damage());
         return std::nullopt;
@@ -181,6 +196,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAc
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path());
     }
+    const std::lock_guard turn(WriteLockOf(path));
     ClearPlaceOf(path);
     const std::string draft = path.string() + ".tmp";
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;

@@ -18,7 +18,13 @@ enum class FileAccess { Anyone, OwnerOnly };
 // it would only fill the memory.
 inline constexpr std::uintmax_t kMaxFileSize = 64 * 1024 * 1024;
 
-// A file that is there but cannot be what it should be: no plain file, unreadable, or larger than kMaxFileSize.
+// Many times what the largest of the player's stores holds (a full mailbox, some 320 KB; a whole account is a few
+// times smaller), and so the cap on what the game reads from the player's folder as a record or a setting. Reading a
+// record takes up to 16 bytes of memory for each byte of a crafted one, so one of kMaxFileSize could cost a gigabyte.
+inline constexpr std::uintmax_t kMaxStoreFileSize = 4 * 1024 * 1024;
+
+// A file that is there but cannot be what it should be: no plain file, unreadable, or larger than what its reader
+// takes (kMaxFileSize unless it says less).
 class DamagedFile : public std::runtime_error {
 public:
     DamagedFile(const std::filesystem::path& file, const std::string& damage)
@@ -40,14 +46,14 @@ public:
         : std::system_error(error, std::generic_category(), file.string() + " cannot be read now") {}
 };
 
-// Null when there is no such file. Throws DamagedFile for one that is there and cannot be read whole, and
-// UnreadableFile when the shortage that kept it from being read is not the file's.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// Null when there is no such file. Throws DamagedFile for one that is there and cannot be read whole or holds more than
+// `largest` bytes, and UnreadableFile when the shortage that kept it from being read is not the file's.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t largest = kMaxFileSize);
 
 // Null when there is no such file, and also, after the damaged-file line, when it is damaged: what the game reads
 // goes through this, so that a damaged file of any kind costs the player no more than a missing one. Throws
 // UnreadableFile as ReadFile does.
-std::optional<std::string> ReadIntactFile(const std::filesystem::path& path);
+std::optional<std::string> ReadIntactFile(const std::filesystem::path& path, std::uintmax_t largest = kMaxFileSize);
 
 // False when there is no such file; throws DamagedFile or UnreadableFile as ReadFile would, without reading anything.
 bool IsReadableFile(const std::filesystem::path& path);
@@ -87,7 +93,8 @@ void LogDamagedFile(std::string_view file, std::string_view damage);
 void ClearPlaceOf(const std::filesystem::path& path);
 
 // Makes the folder if need be, and replaces the file in one step, so that an interrupted write leaves the old one.
-// Clears the file's place first. Throws when it cannot.
+// Clears the file's place first. Throws when it cannot. Writes of one file from several threads take turns, so that
+// each one succeeds and the last to begin is the one that stays.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Anyone);
 
 }  // namespace marlune

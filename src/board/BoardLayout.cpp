@@ -1,6 +1,7 @@
 #include "board/BoardLayout.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "board/BrizzGameManager.h"
 #include "engine/base/Log.h"
@@ -10,7 +11,6 @@
 namespace marlune {
 namespace {
 
-constexpr int kMostColours = 6;
 constexpr int kMostExaminations = 10000;
 
 // The ways in which a run leads from its lowest or leftmost cell.
@@ -18,20 +18,14 @@ constexpr std::array kRunDirections{BoardDirection::Top, BoardDirection::Right, 
                                     BoardDirection::TopRight};
 
 bool NamesTypes(std::span<const int> indices, std::size_t count, std::size_t typeCount) {
-    const auto isType = [typeCount](int index) { return index >= 0 && static_cast<std::size_t>(index) < typeCount; };
-    return indices.size() >= count && std::ranges::all_of(indices.first(count), isType);
+    return std::ranges::all_of(indices.first(count), [typeCount](int index) { return std::cmp_less(index, typeCount); });
 }
 
-bool HasSoundPanels(const LevelLayoutInfo& layout, std::size_t cell, std::size_t typeCount) {
-    if (cell >= layout.multiPanelArray.size()) {
-        return false;
-    }
-    const MultiPanelArray& stack = layout.multiPanelArray[cell];
-    if (const std::size_t layers = stack.panelArray.size(); layers > 0) {
-        return NamesTypes(stack.panelArray, layers, typeCount) && stack.pStrength.size() >= layers;
-    }
-    return cell < layout.PanelArray.size() && cell < layout.PStrength.size() &&
-           NamesTypes({&layout.PanelArray[cell], 1}, 1, typeCount);
+// Of a record that has no fault of its own.
+bool HasKnownPanels(const LevelLayoutInfo& layout, std::size_t cell, std::size_t typeCount) {
+    const std::vector<int>& stack = layout.multiPanelArray[cell].panelArray;
+    return stack.empty() ? NamesTypes({&layout.PanelArray[cell], 1}, 1, typeCount)
+                         : NamesTypes(stack, stack.size(), typeCount);
 }
 
 }  // namespace
@@ -40,34 +34,26 @@ BoardLayout::BoardLayout(BrizzGameManager& cgm)
     : gm(cgm), panelScripts(cgm.panelTypes), pieceScripts(cgm.pieceTypes), subPanelScripts(cgm.subPanelTypes) {}
 
 std::optional<std::string> BoardLayout::FindFault(const LevelLayoutInfo& layout) const {
-    if (layout.BoardWidth < 1 || layout.BoardHeight < 1) {
-        return "the board has no cells";
+    if (std::optional<std::string> fault = layout.FindFault()) {
+        return fault;
     }
-    if (layout.NumOfActiveType < 1 || layout.NumOfActiveType > kMostColours) {
-        return "the number of colours is not from 1 to 6";
-    }
-    const std::size_t width = layout.BoardWidth;
-    const std::size_t height = layout.BoardHeight;
-    const std::size_t cells = width * height;
+    const std::size_t cells = static_cast<std::size_t>(layout.BoardWidth) * layout.BoardHeight;
     for (std::size_t cell = 0; cell < cells; ++cell) {
-        if (!HasSoundPanels(layout, cell, panelScripts.size())) {
-            return "a panel is missing or of no known type";
+        if (!HasKnownPanels(layout, cell, panelScripts.size())) {
+            return "a panel is of no known type";
         }
     }
     if (!NamesTypes(layout.PieceArray, cells, pieceScripts.size())) {
-        return "a piece is missing or of no known type";
+        return "a piece is of no known type";
     }
-    if (layout.ColorArray.size() < cells || layout.ColorWeight.size() < cells) {
-        return "a colour is missing";
+    const std::size_t edges = static_cast<std::size_t>(layout.BoardWidth + 1) * (layout.BoardHeight + 1);
+    if (gm.IsHexagon() && layout.subPanelLRAltArray.size() < edges) {
+        return "an edge of the hexagon board is missing";
     }
-    const std::size_t edges = (width + 1) * (height + 1);
-    const auto areEdges = [&](const Array<int>& types, const Array<int>& strengths) {
-        return NamesTypes(types, edges, subPanelScripts.size()) && strengths.size() >= edges;
-    };
-    if (!areEdges(layout.subPanelTBArray, layout.spTBStrength) ||
-        !areEdges(layout.subPanelLRArray, layout.spLRStrength) ||
-        (gm.IsHexagon() && !areEdges(layout.subPanelLRAltArray, layout.spLRAltStrength))) {
-        return "an edge is missing or of no known type";
+    const std::size_t edgeTypes = subPanelScripts.size();
+    if (!NamesTypes(layout.subPanelTBArray, edges, edgeTypes) || !NamesTypes(layout.subPanelLRArray, edges, edgeTypes) ||
+        (gm.IsHexagon() && !NamesTypes(layout.subPanelLRAltArray, edges, edgeTypes))) {
+        return "an edge is of no known type";
     }
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "LogWatch.h"
+#include "data/storage/Nrbf.h"
 #include "data/tables/EquationTools.h"
 #include "data/tables/ModelDataRoot.h"
 #include "engine/reflect/JsonFields.h"
@@ -12,6 +13,9 @@ namespace marlune {
 namespace {
 
 using AllEnum::AssetsType;
+
+constexpr int kHuge = std::numeric_limits<int>::max();
+constexpr int kLeast = std::numeric_limits<int>::min();
 
 class Tables : public EngineTest {
 protected:
@@ -118,6 +122,57 @@ TEST_F(Tables, SavedRecordsAreReadBackFromTheirOwnFiles) {
     EXPECT_EQ(Root().GetLanguageData().GetLanguageInfo(AllEnum::LanguageType::LT_English)->GameScene_ExitView_TipTitle,
               "Go?");
     EXPECT_EQ(Root().GetGuideData().GetGuideBaseInfo(900)->GuideObj_1.text, "[3,4]");
+}
+
+// A level's copy in the player's folder that parses but that no board or rule could use costs the player no more than
+// a missing copy: it is logged as damaged, and the installed level is played. Each case spoils its own level.
+TEST_F(Tables, ALevelCopyWithValuesBeyondUseCountsAsMissing) {
+    const std::pair<std::function<void(LevelLayoutInfo&)>, std::function<void(LevelConditionInfo&)>> cases[] = {
+        {[](auto& layout) { layout.BoardWidth = 0; }, [](auto& rules) { rules.MovesMaxNum = 1'000'000'000; }},
+        {[](auto& layout) { layout.BoardHeight = kLeast; }, [](auto& rules) { rules.MovesMaxNum = kLeast; }},
+        {[](auto& layout) { layout.Resize(40, 40); }, [](auto& rules) { rules.MovesMaxNum = 0; }},
+        {[](auto& layout) { layout.NumOfActiveType = 0; }, [](auto& rules) { rules.TimeGiven = kHuge; }},
+        {[](auto& layout) { layout.PanelArray.pop_back(); }, [](auto& rules) { rules.FishHealthPoint = 0; }},
+        {[](auto& layout) { layout.PStrength[3] = kLeast; }, [](auto& rules) { rules.FishHealthPoint = NAN; }},
+        {[](auto& layout) { layout.PieceArray[2] = -1; },
+         [](auto& rules) { rules.CollectNumList.assign(rules.CollectElemAList.size() + 1, 1); }},
+        {[](auto& layout) { layout.ColorWeight[4] = {"", true, {kHuge, kHuge}}; },
+         [](auto& rules) {
+             rules.CollectElemAList.assign(2, AllEnum::GameCollectElement::GCP_Piece_Blue);
+             rules.CollectNumList.assign(2, kHuge);
+         }},
+        {[](auto& layout) { layout.multiPanelArray[0] = {{1, 2}, {1}}; },
+         [](auto& rules) { rules.CollectSpawnPosList = {{-1, kHuge}}; }},
+        {[](auto& layout) { layout.spLRStrength.clear(); },
+         [](auto& rules) { rules.CollectSuccessPosList.assign(100'000, {0, 0}); }},
+        {[](auto& layout) { layout.subPanelLRAltArray = {1}; },
+         [](auto& rules) {
+             rules.IsAppointFish = true;
+             rules.FishIDArray = {1, 2};
+             rules.FishNumArray = {1};
+         }},
+        {[](auto& layout) { layout.ColorArray[0] = kLeast; }, [](auto& rules) { rules.ThirdStarScore = kLeast; }},
+    };
+    GameTables installed(DataSource::PackagedOnly);
+    int level = 0;
+    for (const auto& [spoilLayout, spoilRules] : cases) {
+        SCOPED_TRACE(++level);
+        LevelData& levels = installed.GetLevelData();
+        const auto layout = levels.GetLevelLayoutInfo(level);
+        const auto rules = levels.GetLevelConditionInfo(level);
+        ASSERT_TRUE(layout && rules);
+        LevelLayoutInfo spoiledLayout = *layout;
+        LevelConditionInfo spoiledRules = *rules;
+        spoilLayout(spoiledLayout);
+        spoilRules(spoiledRules);
+        Root().GetLevelData().SaveLevelLayoutInfo(spoiledLayout);
+        Root().GetLevelData().SaveLevelConditionInfo(spoiledRules);
+
+        // As bytes, since the records have no comparison of their own; a mismatch would print a board's worth.
+        EXPECT_TRUE(WriteNrbf(*Root().GetLevelData().GetLevelLayoutInfo(level)) == WriteNrbf(*layout));
+        EXPECT_TRUE(WriteNrbf(*Root().GetLevelData().GetLevelConditionInfo(level)) == WriteNrbf(*rules));
+        EXPECT_EQ(errors.Take("is damaged and counts as missing"), 2);
+    }
 }
 
 TEST_F(Tables, TheLastOfTwoStepsOrStoriesWins) {

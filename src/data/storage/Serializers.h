@@ -4,7 +4,9 @@
 // A file on disk of more than kMaxStoreFileSize is damaged, and is not read.
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,14 +14,27 @@
 
 namespace marlune {
 
+// A record whose values can be of the right types and still unusable says what is wrong with them, or nothing. A
+// file that holds such a record is damaged, as one that cannot be parsed is: it loads as null, and the packaged copy
+// is read in its place. So every reader of the record can trust its values.
+template <class T>
+concept FindsOwnFault = requires(const T& record) {
+    { record.FindFault() } -> std::same_as<std::optional<std::string>>;
+};
+
 // A type to load or save, in a form that keeps the file handling out of the templates.
 struct StoredType {
     const FieldType& fields;
     std::shared_ptr<void> (*make)();
+    std::optional<std::string> (*findFault)(const void* record) = nullptr;
 
     template <class T>
     static StoredType Of() {
-        return {FieldTypeOf<T>(), []() -> std::shared_ptr<void> { return std::make_shared<T>(); }};
+        StoredType type{FieldTypeOf<T>(), []() -> std::shared_ptr<void> { return std::make_shared<T>(); }};
+        if constexpr (FindsOwnFault<T>) {
+            type.findFault = [](const void* record) { return static_cast<const T*>(record)->FindFault(); };
+        }
+        return type;
     }
 };
 

@@ -2,6 +2,8 @@
 // with the top row; an edge array has one more each way and starts with the bottom row.
 #pragma once
 
+#include <optional>
+
 #include "engine/reflect/FieldList.h"
 
 namespace marlune {
@@ -42,6 +44,11 @@ struct LevelLayoutInfo {
     // The strongest that a layer of a kind that breaks visibly can be: such a kind has a break effect for every
     // strength up to this, named after it.
     static constexpr int kMostPanelStrength = 4;
+    // Far more than any level uses, and few enough cells that a board of this size builds at once.
+    static constexpr int kMostBoardSide = 32;
+    static constexpr int kMostColours = 6;
+    // So that the weights of all the colours add up without overflow.
+    static constexpr int kMostColourWeight = 1'000'000;
 
     int SeaAreaID = 1;
     int LevelID = 1;
@@ -70,6 +77,10 @@ struct LevelLayoutInfo {
     // Rows count up from the bottom.
     int CellIndex(int x, int y) const { return (BoardHeight - 1 - y) * BoardWidth + x; }
     int EdgeIndex(int x, int y) const { return y * (BoardWidth + 1) + x; }
+
+    // What makes the record unusable on any board, if anything: its size, its colours, an array too short for it, or
+    // a negative number. Whether its types are known is up to the board that it is laid on.
+    std::optional<std::string> FindFault() const;
 
     void ListFields(FieldList& fields);
 };

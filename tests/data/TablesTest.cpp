@@ -175,6 +175,33 @@ TEST_F(Tables, ALevelCopyWithValuesBeyondUseCountsAsMissing) {
     }
 }
 
+// The tank of a level with no fish of its own draws GameFishMax kinds from these lists.
+TEST_F(Tables, ASeaAreaCopyWithValuesBeyondUseCountsAsMissing) {
+    const std::function<void(SeaAreaBaseInfo&)> cases[] = {
+        [](auto& area) { area.GameFishMax = 1'000'000'000; },
+        [](auto& area) { area.GameFishMax = 0; },
+        [](auto& area) { area.RareRatioRateArr.pop_back(); },
+        [](auto& area) { area.RareRatioRateArr[0] = kLeast; },
+        [](auto& area) { area.SeaAreaFishList.pop_back(); },
+        [](auto& area) { area.SeaAreaFishList[1].clear(); },
+        [](auto& area) { area.SeaAreaFishList[2].assign(100'000, 1); },
+        [](auto& area) { area.OtherSeaAreaFishArr.clear(); },
+        [](auto& area) { area.OtherSeaAreaRate = kHuge; },
+    };
+    const auto installed = GameTables(DataSource::PackagedOnly).GetSeaAreaData().GetSeaAreaBaseInfo(1);
+    ASSERT_TRUE(installed);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        SeaAreaBaseInfo spoiled = *installed;
+        cases[i](spoiled);
+        Root().GetSeaAreaData().SaveSeaAreaBaseInfo(spoiled);
+        RestartEngine();
+
+        EXPECT_EQ(WriteJson(*Root().GetSeaAreaData().GetSeaAreaBaseInfo(1)), WriteJson(*installed));
+        EXPECT_EQ(errors.Take("is damaged and counts as missing"), 1);
+    }
+}
+
 TEST_F(Tables, TheLastOfTwoStepsOrStoriesWins) {
     const FishTankExpansionBaseInfo tank{
         .FishExpansionList = {{.ExpansionNumber = 1, .AssetsNumber = 10}, {.ExpansionNumber = 1, .AssetsNumber = 20}}};

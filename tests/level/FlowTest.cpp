@@ -99,6 +99,20 @@ TEST_F(FlowTest, AFishKindWithNoSwimRangeIsLeftOutOfTheLevel) {
     EXPECT_EQ(kinds, (std::vector{2, 4}));
 }
 
+// A player's copy of the level's rules may name a fish that the tables do not have.
+TEST_F(FlowTest, AFishKindWithNoRowIsLeftOutOfTheLevel) {
+    player.AllowError("The fish kind 999 is left out: there is no such fish");
+    Enter("moves 9\nhealth 50\nfish 2 1\nfish 999 1\nfish 4 1");
+    std::vector<int> kinds;
+    for (const Ref<Fish>& fish : World::FindComponents<Fish>()) {
+        kinds.push_back(fish->FishInfo().FishID);
+    }
+    std::ranges::sort(kinds);
+    EXPECT_EQ(kinds, (std::vector{2, 4}));
+    Begin();
+    EXPECT_EQ(Status(), GS_Playing);
+}
+
 TEST_F(FlowTest, TheConditionHintTakesEachTargetBackToItsPlaceEvenAfterBeingCutShort) {
     Play("moves 9\ncollect blue 5");
     const Ref<SceneObject> body = World::Find("GameCondition/Target_1/MoveItemGO");

@@ -1,6 +1,9 @@
 // The sea areas: their levels, and the fish that a level draws from.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "data/tables/RecordFiles.h"
 
 namespace marlune {
@@ -21,7 +24,13 @@ struct SeaAreaBaseInfo {
     int OtherSeaAreaRate = 0;
     Array<int> OtherSeaAreaFishArr;
 
+    // A tank shows no more kinds than a level may name, and a list to draw from holds no more than there are fish.
+    static constexpr int kMostTankKinds = 64;
+    static constexpr std::size_t kMostInAList = 1'000;
+
     void ListFields(FieldList& fields);
+    // What a level's tank could not be drawn from.
+    std::optional<std::string> FindFault() const;
 };
 
 class SeaAreaData {

@@ -115,17 +115,22 @@ int FishManager::RandomFishNoRepetition(const std::vector<int>& candidates) cons
 void FishManager::LoadALlFish() {
     for (std::size_t kind = 0; kind < m_FishIDArray.size(); ++kind) {
         const int fishId = m_FishIDArray[kind];
-        const auto& row = RequireRow(ModelDataRoot::Instance().GetFishData().GetFishBaseInfo(fishId), fishId);
-        const std::shared_ptr<BorderRange> range = m_BoundaaryManager->GetBorderRangeByIndex(row.SwimBoardNo);
+        // The level's rules and the sea area's lists may come from the player's own copy, and name any number.
+        const std::shared_ptr<const FishBaseInfo> row = ModelDataRoot::Instance().GetFishData().GetFishBaseInfo(fishId);
+        if (!row) {
+            Console::Error(fmt::format("The fish kind {} is left out: there is no such fish", fishId));
+            continue;
+        }
+        const std::shared_ptr<BorderRange> range = m_BoundaaryManager->GetBorderRangeByIndex(row->SwimBoardNo);
         if (!range) {
             Console::Error(
-                fmt::format("The fish kind {} is left out: this level has no swim range {}", fishId, row.SwimBoardNo));
+                fmt::format("The fish kind {} is left out: this level has no swim range {}", fishId, row->SwimBoardNo));
             continue;
         }
         for (int i = 0; i < std::min(m_FishNumArray.at(kind), kMostOfAKind); ++i) {
             Fish& fish = CreateFishObject(fishId, range->RandomPosOnBorderRange()).AddComponent<Fish>();
             fish.FishUID(static_cast<int>(m_Fish_List.size()));
-            fish.OnInit(m_FtAIConfig, FishInfo(row), range);
+            fish.OnInit(m_FtAIConfig, FishInfo(*row), range);
             m_Fish_List.emplace_back(fish);
         }
     }

@@ -18,7 +18,8 @@ constexpr std::array kRunDirections{BoardDirection::Top, BoardDirection::Right, 
                                     BoardDirection::TopRight};
 
 bool NamesTypes(std::span<const int> indices, std::size_t count, std::size_t typeCount) {
-    return std::ranges::all_of(indices.first(count), [typeCount](int index) { return std::cmp_less(index, typeCount); });
+    return std::ranges::all_of(indices.first(count),
+                               [typeCount](int index) { return std::cmp_less(index, typeCount); });
 }
 
 // Of a record that has no fault of its own.
@@ -51,7 +52,8 @@ std::optional<std::string> BoardLayout::FindFault(const LevelLayoutInfo& layout)
         return "an edge of the hexagon board is missing";
     }
     const std::size_t edgeTypes = subPanelScripts.size();
-    if (!NamesTypes(layout.subPanelTBArray, edges, edgeTypes) || !NamesTypes(layout.subPanelLRArray, edges, edgeTypes) ||
+    if (!NamesTypes(layout.subPanelTBArray, edges, edgeTypes) ||
+        !NamesTypes(layout.subPanelLRArray, edges, edgeTypes) ||
         (gm.IsHexagon() && !NamesTypes(layout.subPanelLRAltArray, edges, edgeTypes))) {
         return "an edge is of no known type";
     }

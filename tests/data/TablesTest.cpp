@@ -136,15 +136,23 @@ TEST_F(Tables, ALevelCopyWithValuesBeyondUseCountsAsMissing) {
         {[](auto& layout) { layout.PStrength[3] = kLeast; }, [](auto& rules) { rules.FishHealthPoint = NAN; }},
         {[](auto& layout) { layout.PieceArray[2] = -1; },
          [](auto& rules) { rules.CollectNumList.assign(rules.CollectElemAList.size() + 1, 1); }},
-        {[](auto& layout) { layout.ColorWeight[4] = {"", true, {kHuge, kHuge}}; },
+        {[](auto& layout) {
+             layout.ColorWeight[4] = {"", true, {kHuge, kHuge}};
+         },
          [](auto& rules) {
              rules.CollectElemAList.assign(2, AllEnum::GameCollectElement::GCP_Piece_Blue);
              rules.CollectNumList.assign(2, kHuge);
          }},
-        {[](auto& layout) { layout.multiPanelArray[0] = {{1, 2}, {1}}; },
-         [](auto& rules) { rules.CollectSpawnPosList = {{-1, kHuge}}; }},
+        {[](auto& layout) {
+             layout.multiPanelArray[0] = {{1, 2}, {1}};
+         },
+         [](auto& rules) {
+             rules.CollectSpawnPosList = {{-1, kHuge}};
+         }},
         {[](auto& layout) { layout.spLRStrength.clear(); },
-         [](auto& rules) { rules.CollectSuccessPosList.assign(100'000, {0, 0}); }},
+         [](auto& rules) {
+             rules.CollectSuccessPosList.assign(100'000, {0, 0});
+         }},
         {[](auto& layout) { layout.subPanelLRAltArray = {1}; },
          [](auto& rules) {
              rules.IsAppointFish = true;

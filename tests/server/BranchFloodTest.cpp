@@ -647,10 +647,9 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpARankingThatShowsT
         TestClient looker(servers->Url(), "looker");
         looker.LogIn();
         const Answer answer = looker.Ask(ranking.first, ranking.second);
-        ASSERT_EQ(std::ranges::count_if(answer.List(),
-                                        [&](const ActionResult& row) {
-                                            return names.contains(row.Get<std::string>("NickName"));
-                                        }),
+        ASSERT_EQ(std::ranges::count_if(
+                      answer.List(),
+                      [&](const ActionResult& row) { return names.contains(row.Get<std::string>("NickName")); }),
                   kFlooders)
             << "the ranking shows the strangers";
     }

@@ -41,14 +41,20 @@ struct SocketConnect::Link {
         _owner._pushQueue.Wake();
     }
 
+    // A frame to write, and the request that it carries; none for the heartbeat.
+    struct Outgoing {
+        Bytes data;
+        std::optional<SocketPackage> request;
+    };
+
     // False once the link has closed.
-    bool Post(Bytes data) {
+    bool Post(Outgoing frame) {
         {
             const std::lock_guard guard(lock);
             if (closed) {
                 return false;
             }
-            _outgoing.push_back(std::move(data));
+            _outgoing.push_back(std::move(frame));
         }
         changed.notify_all();
         return true;
@@ -56,20 +62,19 @@ struct SocketConnect::Link {
 
     // What was posted, else the heartbeat once it is due, which comes every interval from the connect whatever else
     // is sent; none when the link closes first.
-    std::optional<Bytes> AwaitSending(std::chrono::milliseconds interval) {
+    std::optional<Outgoing> AwaitSending(std::chrono::milliseconds interval) {
         std::unique_lock guard(lock);
-        const bool isReady =
-            changed.wait_until(guard, _nextHeartbeat, [this] { return closed || !_outgoing.empty(); });
+        const bool isReady = changed.wait_until(guard, _nextHeartbeat, [this] { return closed || !_outgoing.empty(); });
         if (closed) {
             return std::nullopt;
         }
         if (!isReady) {
             _nextHeartbeat += interval;
-            return _hearbeatPackage;
+            return Outgoing{_hearbeatPackage, std::nullopt};
         }
-        Bytes data = std::move(_outgoing.front());
+        Outgoing frame = std::move(_outgoing.front());
         _outgoing.pop_front();
-        return data;
+        return frame;
     }
 
     // Null when the link closed before it could connect.
@@ -92,7 +97,7 @@ struct SocketConnect::Link {
     std::mutex lock;
     std::condition_variable changed;
     std::atomic<bool> closed = false;
-    std::deque<Bytes> _outgoing;
+    std::deque<Outgoing> _outgoing;
     Bytes _hearbeatPackage;
     // The sending thread's own.
     std::chrono::steady_clock::time_point _nextHeartbeat;
@@ -122,9 +127,7 @@ void SocketConnect::Queue::AwaitRoom(std::size_t mostHeld, const std::atomic<boo
 }
 
 void SocketConnect::Queue::Wake() {
-    {
-        const std::lock_guard guard(m_Lock);
-    }
+    { const std::lock_guard guard(m_Lock); }
     m_Taken.notify_all();
 }
 
@@ -163,7 +166,7 @@ void SocketConnect::Send(const Bytes& data, const SocketPackage& package) {
     }
     m_LastSendFrame = Time::FrameCount();
     UpdateAwaited();
-    if (!PostSend(data)) {
+    if (!PostSend(data, package)) {
         MarkPendingLost();
     }
 }
@@ -215,9 +218,9 @@ void SocketConnect::ReBuildHearbeat() {
     }
 }
 
-bool SocketConnect::PostSend(const Bytes& data) {
+bool SocketConnect::PostSend(const Bytes& data, const SocketPackage& package) {
     EnsureConnected();
-    return IsOpen() && m_Link->Post(data);
+    return IsOpen() && m_Link->Post({data, package});
 }
 
 void SocketConnect::FailUnsent() {
@@ -257,16 +260,26 @@ void SocketConnect::SendLoop(Link& link) {
     }
     link._nextHeartbeat = std::chrono::steady_clock::now() + m_HeartbeatInterval;
     link._thread = std::jthread(&SocketConnect::ReceiveLoop, this, std::ref(link));
-    while (const std::optional<Bytes> data = link.AwaitSending(m_HeartbeatInterval)) {
+    while (std::optional<Link::Outgoing> frame = link.AwaitSending(m_HeartbeatInterval)) {
         try {
-            if (!socket->Write(*data, kSendLimit)) {
-                Console::Log("asyncSend error close socket");
-                link.Close();
+            if (socket->Write(frame->data, kSendLimit)) {
+                continue;
+            }
+            // Not sent in time: what is pending stays so until it times out.
+            Console::Log("asyncSend error close socket");
+            if (!frame->request) {
+                Console::Log("send heartbeat paketage fail");
             }
         } catch (const std::exception& error) {
-            Console::Log(fmt::format("Socket send error {}", error.what()));
-            link.Close();
+            if (const std::optional<SocketPackage>& request = frame->request) {
+                Console::Log(fmt::format("Socket send actionId: {} error{}", request->ActionId, error.what()));
+                const auto isThisOne = [&](const SocketPackage& pending) { return pending.MsgId == request->MsgId; };
+                Fail(TakePending(isThisOne), ErrorCode::ConnectError, error.what());
+            } else {
+                LogCurrentException("the heartbeat");
+            }
         }
+        link.Close();
     }
 }
 

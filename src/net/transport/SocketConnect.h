@@ -69,7 +69,7 @@ private:
         std::size_t m_Held = 0;
     };
 
-    bool PostSend(const Bytes& data);
+    bool PostSend(const Bytes& data, const SocketPackage& package);
     void ReceiveLoop(Link& link);
     void SendLoop(Link& link);
     // Gives back as failed the requests that the link that could not connect was to carry.

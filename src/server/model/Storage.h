@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "server/model/Account.h"
 #include "engine/resource/FolderLock.h"
+#include "server/model/Account.h"
 
 struct sqlite3;
 

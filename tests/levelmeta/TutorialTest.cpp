@@ -94,8 +94,7 @@ void ExpectFingerOnControl(Player& game, const SceneObject& target) {
         const Vec2 tip = screen::CentreOf(finger.Object()).value();
         if (finger.picture == pressing) {
             ++presses;
-            EXPECT_TRUE(ScreenRectOf(target)->Contains(tip))
-                << "the fingertip presses at " << testing::PrintToString(tip);
+            EXPECT_TRUE(ScreenRectOf(target)->Contains(tip)) << "the fingertip presses at " << tip.x << ", " << tip.y;
         } else if (finger.picture && finger.picture != last) {
             EXPECT_EQ(OtherControlAt(tip, target), std::nullopt) << "where the finger sets out";
         }
@@ -104,11 +103,30 @@ void ExpectFingerOnControl(Player& game, const SceneObject& target) {
     EXPECT_GT(presses, 0);
 }
 
-// The speech panel leaves the control to tap in view.
-void ExpectDialogClearOf(const SceneObject& target) {
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+// The speech panel leaves the control to tap in view, and half covers no pin of the map: the point that peeks out
+// from under its edge reads as its tail.
+void ExpectDialogPointsAtNothingElse(const SceneObject* target) {
     const Ref<SceneObject> panel = World::Find("DialogPos/Panel");
-    if (panel && panel->IsActive()) {
-        EXPECT_FALSE(ScreenRectOf(*panel)->Contains(ScreenRectOf(target)->Center())) << "the dialog covers it";
+    if (!panel || !panel->IsActive()) {
+        return;
+    }
+    const Rect dialog = ScreenRectOf(*panel).value();
+    if (target) {
+        EXPECT_FALSE(Overlaps(dialog, ScreenRectOf(*target).value())) << "the dialog covers the control";
+    }
+    for (const Ref<SceneObject>& pin : World::FindAll("Pin")) {
+        const std::optional<Rect> area = pin->IsActive() ? ScreenRectOf(*pin) : std::nullopt;
+        if (area && Overlaps(dialog, *area) && !Covers(dialog, *area)) {
+            ADD_FAILURE() << "the dialog half covers " << pin->Path();
+        }
     }
 }
 
@@ -116,6 +134,8 @@ void ExpectPointingAtEachSize(Player& game, int guideId) {
     ReadGuideStep(game, guideId);
     const auto step = Tutorial().Step();
     if (step->GuideType != AllEnum::GameGuideType::GGT_UIClick) {
+        SCOPED_TRACE(testing::Message() << "step " << guideId);
+        ExpectDialogPointsAtNothingElse(nullptr);
         return;
     }
     for (const auto [width, height] : kWindowSizes) {
@@ -123,7 +143,7 @@ void ExpectPointingAtEachSize(Player& game, int guideId) {
         game.ResizeWindow(width, height);
         const SceneObject& target = game.Until(step->GuideUIPath);
         ExpectFingerOnControl(game, target);
-        ExpectDialogClearOf(target);
+        ExpectDialogPointsAtNothingElse(&target);
     }
 }
 
@@ -160,6 +180,18 @@ TEST(TutorialTest, EveryStepPointsAtItsControlAtEachWindowSizeAndAfterAResize) {
             RunScript(game, std::get<const char*>(part));
         }
     }
+}
+
+// As a layout that settles late, or a list that scrolls, moves it.
+TEST(TutorialTest, TheFingerFollowsAControlThatMovesWhileItPoints) {
+    PlayedGame game({});
+    OpenMap(game);
+    FollowGuideStep(game, 1);
+    ReadGuideStep(game, 2);
+    SceneObject& adventure = game.Until(kAdventure);
+    game.Wait(0.2);
+    adventure.SetAnchoredPosition(adventure.AnchoredPosition() + Vec2(-300, 500));
+    ExpectFingerOnControl(game, adventure);
 }
 
 TEST(TutorialTest, TheDialogTypesAndATouchCompletesAMessageWithoutEndingTheStep) {

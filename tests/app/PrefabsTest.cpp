@@ -35,16 +35,17 @@ TEST_F(PrefabsTest, EveryPictureLoads) {
 constexpr float kRimAtSides = 22;
 constexpr float kRimAtBottom = 36;
 constexpr std::string_view kPanel = "Art/UI/Panel";
+constexpr std::string_view kRibbon = "Art/UI/Ribbon";
 
 bool HasPicture(const SceneObject& object, std::string_view name) {
     const Ref<Image> image = object.GetComponent<Image>();
     return image && image->picture && image->picture->Name().starts_with(name);
 }
 
-// The ribbon lies over the top of the rim on purpose, and a list's mask clips what it holds to the panel.
-bool MayCrossTheRim(const SceneObject& text, const SceneObject& panel) {
+// A list's mask clips what it holds to the panel.
+bool IsHidden(const SceneObject& text, const SceneObject& panel) {
     for (Ref<SceneObject> object = text.Parent(); object.Get() != &panel; object = object->Parent()) {
-        if (!object->IsActiveSelf() || object->GetComponent<Mask>() || HasPicture(*object, "Art/UI/Ribbon")) {
+        if (!object->IsActiveSelf() || object->GetComponent<Mask>()) {
             return true;
         }
     }
@@ -58,6 +59,17 @@ Rect RectIn(const SceneObject& widget, const SceneObject& space) {
     return {glm::min(Vec2(min), Vec2(max)), glm::max(Vec2(min), Vec2(max))};
 }
 
+// The ribbon lies over the top of the rim on purpose, and so does a title written on it.
+bool IsOnARibbon(const Rect& box, const SceneObject& panel) {
+    for (const Ref<Image>& image : panel.GetComponentsInChildren<Image>(Search::IncludeInactive)) {
+        const Rect ribbon = RectIn(image->Object(), panel);
+        if (HasPicture(image->Object(), kRibbon) && ribbon.Contains(box.min) && ribbon.Contains(box.max)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The texts of each popup, laid out as their prefab places them, each against the nearest panel around it.
 std::vector<std::string> TextsOverTheRim(const std::string& key) {
     SceneObject& holder = SceneObject::Create("Holder");
@@ -69,11 +81,14 @@ std::vector<std::string> TextsOverTheRim(const std::string& key) {
         while (panel && panel.Get() != &holder && !HasPicture(*panel, kPanel)) {
             panel = panel->Parent();
         }
-        if (panel.Get() == &holder || MayCrossTheRim(text->Object(), *panel)) {
+        if (panel.Get() == &holder || IsHidden(text->Object(), *panel)) {
             continue;
         }
         const Rect face = panel->LocalRect();
         const Rect box = RectIn(text->Object(), *panel);
+        if (IsOnARibbon(box, *panel)) {
+            continue;
+        }
         if (box.min.x < face.min.x + kRimAtSides || box.max.x > face.max.x - kRimAtSides ||
             box.min.y < face.min.y + kRimAtBottom || box.max.y > face.max.y - kRimAtSides) {
             found.push_back(key + ": " + text->Object().Path());

@@ -18,7 +18,7 @@ void CommonShopView::EventTriggerAddAction(const std::string& name, Action actio
 }
 
 void CommonShopView::SetInfo(const Offer& offer) {
-    m_Panel->Require<Text>("Ribbon/Title").SetText(offer.title);
+    m_Panel->Require<Text>("Title").SetText(offer.title);
     m_Panel->Require<Text>("Name").SetText(offer.name);
     m_Panel->Require<Text>("Introduction").SetText(offer.introduction);
     m_Panel->Require<Image>("Item/Icon").picture = offer.icon;

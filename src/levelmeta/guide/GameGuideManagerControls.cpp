@@ -40,9 +40,9 @@ constexpr float kShortApproach = 0.8f;
 
 // What a touch there would land on, were the tutorial's mask not over it, is another control. One that holds the
 // target as a whole, such as a list or a card, takes no tap for itself there.
-bool IsOnOtherControl(Vec2 point, const SceneObject& target, const SceneObject& mask) {
+bool IsOnOtherControl(Vec2 point, const SceneObject& target, const Ref<SceneObject>& mask) {
     for (const Ref<SceneObject>& widget : EventSystem::WidgetsAt(point)) {
-        if (widget.Get() == &mask || widget->IsBelow(mask)) {
+        if (mask && (widget == mask || widget->IsBelow(*mask))) {
             continue;
         }
         const Ref<Selectable> control = widget->GetComponentInParents<Selectable>();
@@ -103,7 +103,7 @@ Vec2 GameGuideManager::ApproachTo(Vec2 centre) const {
         ways.push_back(way * Vec2(-side, 1));
     }
     const auto isClear = [&](Vec2 way) {
-        return IsOnScreen(centre + way) && !IsOnOtherControl(centre + way, *m_UIClickGo, *m_GameGuideView.Get());
+        return IsOnScreen(centre + way) && !IsOnOtherControl(centre + way, *m_UIClickGo, m_GameGuideView.Get());
     };
     const auto clear = std::ranges::find_if(ways, isClear);
     if (clear != ways.end()) {

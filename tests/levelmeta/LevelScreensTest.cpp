@@ -244,6 +244,40 @@ TEST(TankPickerTest, TheFishIsPlacedAtMostOnceAndThePickerStaysClosed) {
     }
 }
 
+// The picker is made for a fish that found no room, and the player may also open it to choose another tank.
+TEST(TankPickerTest, ItsTitleAndQuestionSayWhyItIsOpen) {
+    struct Opening {
+        bool fullTank;
+        Texts taps;
+        Texts said;
+    };
+    const Texts full{"鱼缸满啦", "给新来的小鱼找个住处吧"};
+    const Texts choosing{"选个新家", "新来的小鱼想住进哪个鱼缸呢？"};
+    const std::string putIn = "FishPanel/Button/FishTank";
+    const Opening openings[] = {
+        {true, {}, full},
+        {true, {"BG/Exit", putIn}, full},
+        {false, {putIn}, choosing},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(testing::PrintToString(opening.taps));
+        // With room, the default tank has taken the fish before the victory screen opens, and the server has nothing
+        // to say about it.
+        PlayedGame game(
+            {.level = 21, .tutorialDone = true, .tanks = 2, .fullTank = opening.fullTank},
+            [&](server::Account& account) { account.attempt.rewardKind = opening.fullTank ? kRewardFish : 0; });
+        ShowResult(game, kVictory, {.AwardFishID = kRewardFish, .LevelID = 20, .RewardFlakesPropID = kRewardScales});
+        for (const std::string& path : opening.taps) {
+            game.Tap(path);
+            game.Wait(1.5);
+        }
+        SceneObject& picker = game.Until(kPicker);
+        EXPECT_EQ((Texts{screen::TextOf(picker.Child("BG/Ribbon/Title")).value_or(""),
+                         screen::TextOf(picker.Child("BG/Question")).value_or("")}),
+                  opening.said);
+    }
+}
+
 TEST(TankPickerTest, TheHintComesAfterFiveIdleSecondsAndLaterScrollingKeepsItsBar) {
     PlayedGame game({.level = 21, .tutorialDone = true, .tanks = 2, .fullTank = true},
                     [](server::Account& account) { account.attempt.rewardKind = kRewardFish; });

@@ -6,14 +6,20 @@
 #include "data/player/UserDataRoot.h"
 #include "data/tables/ModelDataRoot.h"
 #include "engine/base/Strings.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "levelmeta/PlayedGame.h"
 #include "levelmeta/guide/GameGuideManager.h"
+#include "levelmeta/guide/GuidePictures.h"
 #include "net/ProtocolMessageDefine.h"
 #include "playtest/BoardSteps.h"
 #include "playtest/GuideSteps.h"
 #include "playtest/LevelSteps.h"
 #include "playtest/Screen.h"
+#include "playtest/Script.h"
 
 namespace marlune {
 namespace {
@@ -57,6 +63,135 @@ int CountLiftedPieces() {
         count += cell->PieceSkin() && cell->PieceSkin()->Layer() == GameLayers::GetLayerMask(GameLayers::LY_GUIDE);
     }
     return count;
+}
+
+// Upright and wide, as small as the window may be and as large as a desktop gives.
+constexpr std::array<std::array<int, 2>, 4> kWindowSizes{{{405, 720}, {1080, 1920}, {720, 405}, {2560, 1440}}};
+// Enough for the finger to set out, press and set out again.
+constexpr double kTapCycle = 1.5;
+
+// The control that a player would take the finger to point at: what a touch there would reach, were the tutorial's
+// mask not over it, unless it holds the target, as a card holds its button.
+std::optional<std::string> OtherControlAt(Vec2 point, const SceneObject& target) {
+    const SceneObject& mask = *World::Find("GameGuideView(Clone)");
+    const auto hits = EventSystem::WidgetsAt(point);
+    const auto seen = std::ranges::find_if(hits, [&](const Ref<SceneObject>& hit) { return !hit->IsBelow(mask); });
+    const Ref<Selectable> control = seen != hits.end() ? (*seen)->GetComponentInParents<Selectable>() : nullptr;
+    if (!control || &control->Object() == &target || (*seen)->IsBelow(target) || target.IsBelow(control->Object())) {
+        return std::nullopt;
+    }
+    return control->Object().Path();
+}
+
+// Over one tap of the finger: it sets out from no other control, and presses inside the target.
+void ExpectFingerOnControl(Player& game, const SceneObject& target) {
+    const SpriteRenderer& finger = game.Until("Guide/Sp_Finger").Require<SpriteRenderer>();
+    const auto pressing = LoadGuidePicture(GuidePicture::FingerPressing);
+    int presses = 0;
+    std::shared_ptr<Picture> last;
+    for (int frame = 0; frame < kTapCycle * 60; ++frame) {
+        game.RunFrames();
+        const Vec2 tip = screen::CentreOf(finger.Object()).value();
+        if (finger.picture == pressing) {
+            ++presses;
+            EXPECT_TRUE(ScreenRectOf(target)->Contains(tip)) << "the fingertip presses at " << tip.x << ", " << tip.y;
+        } else if (finger.picture && finger.picture != last) {
+            EXPECT_EQ(OtherControlAt(tip, target), std::nullopt) << "where the finger sets out";
+        }
+        last = finger.picture;
+    }
+    EXPECT_GT(presses, 0);
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+// The speech panel leaves the control to tap in view, and half covers no pin of the map: the point that peeks out
+// from under its edge reads as its tail.
+void ExpectDialogPointsAtNothingElse(const SceneObject* target) {
+    const Ref<SceneObject> panel = World::Find("DialogPos/Panel");
+    if (!panel || !panel->IsActive()) {
+        return;
+    }
+    const Rect dialog = ScreenRectOf(*panel).value();
+    if (target) {
+        EXPECT_FALSE(Overlaps(dialog, ScreenRectOf(*target).value())) << "the dialog covers the control";
+    }
+    for (const Ref<SceneObject>& pin : World::FindAll("Pin")) {
+        const std::optional<Rect> area = pin->IsActive() ? ScreenRectOf(*pin) : std::nullopt;
+        if (area && Overlaps(dialog, *area) && !Covers(dialog, *area)) {
+            ADD_FAILURE() << "the dialog half covers " << pin->Path();
+        }
+    }
+}
+
+void ExpectPointingAtEachSize(Player& game, int guideId) {
+    ReadGuideStep(game, guideId);
+    const auto step = Tutorial().Step();
+    if (step->GuideType != AllEnum::GameGuideType::GGT_UIClick) {
+        SCOPED_TRACE(testing::Message() << "step " << guideId);
+        ExpectDialogPointsAtNothingElse(nullptr);
+        return;
+    }
+    for (const auto [width, height] : kWindowSizes) {
+        SCOPED_TRACE(testing::Message() << "step " << guideId << " in a window of " << width << " x " << height);
+        game.ResizeWindow(width, height);
+        const SceneObject& target = game.Until(step->GuideUIPath);
+        ExpectFingerOnControl(game, target);
+        ExpectDialogPointsAtNothingElse(&target);
+    }
+}
+
+TEST(TutorialTest, EveryStepPointsAtItsControlAtEachWindowSizeAndAfterAResize) {
+    using Part = std::variant<int, const char*>;
+    const Part course[] = {
+        1,        2,          3,
+        4,        5,          6,
+        7,        "autoplay", 8,
+        9,        51,         52,
+        53,       54,         55,
+        56,       57,         101,
+        102,      "choose",   103,
+        104,      "autoplay", 106,
+        107,      151,        152,
+        153,      201,        202,
+        203,      204,        205,
+        206,      251,        252,
+        "choose", 253,        "autoplay",
+        254,      255,        301,
+        302,      303,        304,
+        305,      306,        "choose",
+        10041,    "autoplay", "wait 20\ntap InfoPanel/FuncPanel/Go\ntap Panel/BG/FuncPanel/Go\nchoose",
+        10051,    10052,      "autoplay",
+        351,      352,        401,
+        402,      403,        404};
+    PlayedGame game({});
+    OpenMap(game);
+    for (const Part& part : course) {
+        if (const int* step = std::get_if<int>(&part)) {
+            ExpectPointingAtEachSize(game, *step);
+            FollowGuideStep(game, *step);
+        } else {
+            RunScript(game, std::get<const char*>(part));
+        }
+    }
+}
+
+// As a layout that settles late, or a list that scrolls, moves it.
+TEST(TutorialTest, TheFingerFollowsAControlThatMovesWhileItPoints) {
+    PlayedGame game({});
+    OpenMap(game);
+    FollowGuideStep(game, 1);
+    ReadGuideStep(game, 2);
+    SceneObject& adventure = game.Until(kAdventure);
+    game.Wait(0.2);
+    adventure.SetAnchoredPosition(adventure.AnchoredPosition() + Vec2(-300, 500));
+    ExpectFingerOnControl(game, adventure);
 }
 
 TEST(TutorialTest, TheDialogTypesAndATouchCompletesAMessageWithoutEndingTheStep) {

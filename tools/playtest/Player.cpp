@@ -191,6 +191,12 @@ void Player::Shot(const std::string& name) {
     Desktop::Get().SaveScreenshot(m_Options.outFolder / (name + ".png"));
 }
 
+void Player::ResizeWindow(int width, int height) {
+    GetGame();
+    Desktop::Get().ResizeWindow(width, height);
+    RunFrames();
+}
+
 void Player::ReportFailure(const std::string& name) {
     std::cerr << "  with seed " << m_Options.seed << '\n';
     if (HasStarted()) {

@@ -65,6 +65,8 @@ public:
     void Monkey(double seconds);
 
     void Shot(const std::string& name);
+    // The virtual screen fits itself into the window, so only the pixels of each frame change.
+    void ResizeWindow(int width, int height);
     // Prints the seed that replays the failure, and leaves a screenshot of it.
     void ReportFailure(const std::string& name);
 

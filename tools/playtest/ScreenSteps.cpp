@@ -118,6 +118,8 @@ std::vector<ScriptStep> ScreenSteps() {
         {"monkey", "SECONDS", "touch at random", [](Player& player, Words words) { player.Monkey(words.Number(0)); }},
         {"tree", "[PATH]", "print what is on screen", PrintTree},
         {"shot", "NAME", "save NAME.png", [](Player& player, Words words) { player.Shot(words.Word(0)); }},
+        {"window", "WIDTH HEIGHT", "give the window this size, as a player would",
+         [](Player& player, Words words) { player.ResizeWindow(words.Integer(0), words.Integer(1)); }},
     };
 }
 

@@ -124,6 +124,8 @@ struct GameSettlementRecord {
     int RewardEnergyCount = 0;
     int RewardFlakesPropID = 0;
     int RewardFlakesPropCount = 0;
+    // The tank picker is open because the reward fish found no room, and not because the player chose to move it.
+    bool FishFoundNoRoom = false;
 };
 
 struct GameStartLoadRecord {

@@ -21,6 +21,7 @@ public:
     void PumpEvents();
     void DrawFrame(FrameKind kind = FrameKind::Prompt) { m_Renderer.DrawFrame(kind); }
     void SaveScreenshot(const std::filesystem::path& file) { m_Renderer.SaveScreenshot(file); }
+    void ResizeWindow(int width, int height) { m_Window.Resize(width, height); }
 
 private:
     void UpdateTextEntry();

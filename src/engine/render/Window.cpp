@@ -130,6 +130,14 @@ void Window::SetScreenSize(Vec2 screenSize) {
     SDL_SetWindowPosition(m_Window, place.x, place.y);
 }
 
+void Window::Resize(int width, int height) {
+    if (IsOffscreen()) {
+        m_OffscreenWindow = Vec2(width, height);
+    } else {
+        SDL_SetWindowSize(m_Window, width, height);
+    }
+}
+
 Vec2 Window::WindowToScreen(Vec2 point) const {
     const PixelRect area = ViewportInPoints();
     return Vec2((point.x - area.x) / area.width, 1 - (point.y - area.y) / area.height) * m_ScreenSize;
@@ -142,6 +150,10 @@ Vec2 Window::ScreenToWindow(Vec2 point) const {
 }
 
 PixelRect Window::Viewport() const {
+    if (IsOffscreen() && m_OffscreenWindow) {
+        const PixelRect fitted = Letterbox(m_ScreenSize, Rounded(m_OffscreenWindow->x), Rounded(m_OffscreenWindow->y));
+        return {0, 0, fitted.width, fitted.height};
+    }
     if (IsOffscreen()) {
         const Vec2 size = m_ScreenSize * m_Options.offscreenScale;
         return {0, 0, Rounded(size.x), Rounded(size.y)};

@@ -3,6 +3,7 @@
 // virtual screen changes between portrait and landscape.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Math.h"
@@ -42,6 +43,8 @@ public:
 
     // Cheap when nothing changed, so it may be called every frame.
     void SetScreenSize(Vec2 screenSize);
+    // As the player would drag its border. Offscreen, the frames get the pixels that such a window would show.
+    void Resize(int width, int height);
     Vec2 ScreenSize() const { return m_ScreenSize; }
 
     // Between SDL's window coordinates (origin top left) and the virtual screen (origin bottom left).
@@ -64,6 +67,8 @@ private:
 
     WindowOptions m_Options;
     Vec2 m_ScreenSize;
+    // Offscreen, the size given to Resize; until then the frames have the offscreen scale.
+    std::optional<Vec2> m_OffscreenWindow;
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_IsSoftwareRendered = false;

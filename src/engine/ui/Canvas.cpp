@@ -350,4 +350,14 @@ Vec2 WidgetToScreen(const SceneObject& widget, Vec2 localPoint) {
     return CameraOf(widget)->WorldToScreen(widget.ToWorld(Vec3(localPoint, 0)));
 }
 
+std::optional<Rect> ScreenRectOf(const SceneObject& widget) {
+    if (!CameraOf(widget)) {
+        return std::nullopt;
+    }
+    const Rect local = widget.LocalRect();
+    const Vec2 a = WidgetToScreen(widget, local.min);
+    const Vec2 b = WidgetToScreen(widget, local.max);
+    return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
 }  // namespace marlune

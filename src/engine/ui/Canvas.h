@@ -5,6 +5,7 @@
 //     "Canvas": {}                                             on its own: lies in the world, where its object is
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -50,5 +51,7 @@ private:
 std::optional<Vec2> ScreenToWidget(const SceneObject& widget, Vec2 screenPoint);
 // Where a point in a widget's own space is on the screen.
 Vec2 WidgetToScreen(const SceneObject& widget, Vec2 localPoint);
+// The screen's rectangle around a widget, or nothing when no camera shows it.
+std::optional<Rect> ScreenRectOf(const SceneObject& widget);
 
 }  // namespace marlune

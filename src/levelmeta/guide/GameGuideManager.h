@@ -70,6 +70,12 @@ private:
     bool IsControlUsable() const;
     Routine uIClickGuide();
     Routine PointAtControl();
+    // Where the fingertip sets out from, from the control's centre on the screen.
+    Vec2 ApproachTo(Vec2 centre) const;
+    // Notes where the control is now; false once it cannot be tapped.
+    bool FollowControl();
+    void PlaceFingertip(Vec2 screenPoint) const;
+    // On the board, from one world point of the fingertip to another.
     Routine TapWithFinger(Vec3 from, Vec3 to);
     Routine FinishStepOnClick();
 
@@ -97,7 +103,7 @@ private:
     ScreenSlot m_GameGuideView{ScreenFolder::kCommon, UIViewName::UIVN_COMMON_GameGuideView};
 
     Ref<SceneObject> m_UIClickGo;
-    // Where that control was on the screen when the finger last set out.
+    // Where that control was on the screen when the finger last looked.
     Rect m_ControlArea;
 
     int m_GuideLayer = 0;

@@ -23,8 +23,8 @@ constexpr float kSecondsBeforeSwipe = 1;
 constexpr float kArrowSide = 0.5f;
 constexpr float kArrowHeight = 1.5f;
 
-constexpr Vec3 kDoubleTapFrom{2, -2, 0};
-constexpr Vec3 kDoubleTapTo{0.5f, -0.3f, 0};
+// Where the fingertip sets out from, from the cell's centre.
+constexpr Vec3 kDoubleTapFrom{1.5f, -1.7f, 0};
 
 struct SwipeHint {
     GuidePicture arrow;
@@ -182,7 +182,7 @@ Routine GameGuideManager::pieceDoubleClickGuide() {
     LiftCells({cell});
     OpenCells(cell, cell);
     while (m_IsGuiding) {
-        co_await TapWithFinger(PlaceOf(cell) + kDoubleTapFrom, PlaceOf(cell) + kDoubleTapTo);
+        co_await TapWithFinger(PlaceOf(cell) + kDoubleTapFrom, PlaceOf(cell));
     }
 }
 

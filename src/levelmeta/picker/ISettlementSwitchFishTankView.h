@@ -22,6 +22,8 @@ public:
     };
 
     virtual void CreateItem(int num) = 0;
+    // The title and the question: the tanks are full, or the player is choosing where the fish goes.
+    virtual void ShowReason(bool isFishWithoutRoom) = 0;
     // A locked tank.
     virtual void SetFishTankItemInfo(int index, const TankPictures& pictures, const TankOffer& offer, Action buy) = 0;
     // An owned tank. One that cannot grow has no action to expand it, and one that is full has none to put a fish in.

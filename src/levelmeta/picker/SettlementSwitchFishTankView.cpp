@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/ui/Widgets.h"
+#include "engine/reflect/FieldList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,9 @@
 
 namespace marlune {
 namespace {
+
+constexpr const char* kTitle = "BG/Ribbon/Title";
+constexpr const char* kQuestion = "BG/Question";
 
 void Write(Text& label, const std::string& text, Color colour = TankSlotList::unSelectColor) {
     label.SetText(text);
@@ -46,7 +50,20 @@ void SettlementSwitchFishTankView::SetFishTankItemInfo(int index, const TankPict
     SetButton(slot.Require<Button>("UnLock/Put"), std::move(put));
 }
 
+void SettlementSwitchFishTankView::ShowReason(bool isFishWithoutRoom) {
+    Require<Text>(kTitle).SetText(isFishWithoutRoom ? fullTitle : chooseTitle);
+    Require<Text>(kQuestion).SetText(isFishWithoutRoom ? fullQuestion : chooseQuestion);
+}
+
+void SettlementSwitchFishTankView::ListFields(FieldList& fields) {
+    ViewBase::ListFields(fields);
+    fields.Add("chooseTitle", chooseTitle);
+    fields.Add("chooseQuestion", chooseQuestion);
+}
+
 void SettlementSwitchFishTankView::onViewAwake() {
+    fullTitle = Require<Text>(kTitle).GetText();
+    fullQuestion = Require<Text>(kQuestion).GetText();
     SetViewControl<SettlementSwitchFishTankViewControl>();
     NameButton("Exit", "BG/Exit").onClick.Add(PlayClickSound);
     m_Slots = Object().Require<TankSlotList>();

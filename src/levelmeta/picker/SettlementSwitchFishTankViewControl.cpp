@@ -91,6 +91,7 @@ void SettlementSwitchFishTankViewControl::onViewControlAwake() {
 
 void SettlementSwitchFishTankViewControl::onViewControlEnable() {
     m_Binding.Bind<BindProcesser>(*this);
+    View().ShowReason(PlayerprefsMg::Require(PlayerprefsStr::GAME_SETTLEMENT_INFO).FishFoundNoRoom);
     OpenPanel();
     select = lookup::User()->DefaultFishTankID;
     m_IsFishPlaced = false;

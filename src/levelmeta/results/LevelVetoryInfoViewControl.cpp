@@ -188,7 +188,8 @@ void LevelVetoryInfoViewControl::OnFishPlacement(const Message& msg) {
     }
 }
 
-void LevelVetoryInfoViewControl::SwitchFishTank() {
+void LevelVetoryInfoViewControl::SwitchFishTank() const {
+    PlayerprefsMg::Require(PlayerprefsStr::GAME_SETTLEMENT_INFO).FishFoundNoRoom = fishWaits;
     ScreenSlot(ScreenFolder::kGame, UIViewName::UIVN_GAME_SETTLEMENT_SWITCH_FISH_TANK_VIEW).Show();
 }
 

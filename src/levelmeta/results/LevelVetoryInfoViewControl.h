@@ -33,7 +33,7 @@ private:
     void SellFishClick();
     void SellEvent() const;
     void OnFishPlacement(const Message& msg);
-    static void SwitchFishTank();
+    void SwitchFishTank() const;
 
     int levelId = 0;
     // The kind of the fish that the level gave, or 0.

@@ -195,6 +195,22 @@ TEST_F(SocketTest, ATimeOutOnlyClosesThePanelAndOnlyALateSuccessIsPosted) {
     EXPECT_EQ(HeardIn(3), "24095=3 24091=2 ");
 }
 
+// The player may set the device's clock a day either way while a reply is lost, here with its connection; the wait
+// stays 30 s.
+TEST_F(SocketTest, ALostReplyTimesOutAfterThirtySecondsWhereverTheClockIsSet) {
+    for (const auto shift : {-24h, 24h}) {
+        SCOPED_TRACE(shift.count());
+        Send(kBuyMoves);
+        peer.reset();
+        RunSeconds(10);
+        LocalClock::Set(LocalClock::Now() + shift);
+        RunSeconds(19.9);
+        EXPECT_TRUE(IsWaiting());
+        EXPECT_EQ(HeardIn(12), "");
+        EXPECT_FALSE(IsWaiting());
+    }
+}
+
 TEST_F(SocketTest, GarbageIsLoggedAndTheConnectionGoesOn) {
     const Bytes bomb = wire::Gzip(Bytes(wire::kMaxMessageSize + 1, '\0'));
     const Bytes damaged = wire::Gzip(Packed(kUnasked, 0, 1)).substr(0, 15);

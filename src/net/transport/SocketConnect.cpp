@@ -182,8 +182,10 @@ std::optional<SocketPackage> SocketConnect::DequeuePush() {
 }
 
 void SocketConnect::ProcessTimeOut() {
-    const DateTime now = LocalClock::Now();
-    const auto hasExpired = [now](const SocketPackage& pending) { return now - pending.SendTime > TimeOut; };
+    const double now = Time::RealTime();
+    const auto hasExpired = [now](const SocketPackage& pending) {
+        return now - pending.SendTime > std::chrono::duration<double>(TimeOut).count();
+    };
     Fail(TakePending(hasExpired), ErrorCode::TimeOutError, "TimeOut");
 }
 

@@ -1,5 +1,6 @@
 // The client's socket against a peer that the test plays by hand, over loopback.
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -101,14 +102,13 @@ private:
 
 // The server's end of one connection, on a plain descriptor that one thread reads while another writes: pushes
 // without end, their counters numbered down from -1, and between them the reply to each request that has come, whose
-// text is its counter. It keeps at most so many pushes ahead of those taken, so that a reply does not wait for long.
+// text is its counter.
 class FloodingPeer {
 public:
-    static constexpr int kPushesAtOnce = 256;
-    static constexpr int kPushBytes = 1024;
+    static constexpr int kPushesAtOnce = 64;
+    static constexpr int kPushBytes = 8192;
 
-    FloodingPeer(const LoopbackPort& port, const std::atomic<int>& taken, int mostAhead)
-        : m_Socket(::accept(port.socket, nullptr, nullptr)), m_Taken(taken), m_MostAhead(mostAhead) {
+    explicit FloodingPeer(const LoopbackPort& port) : m_Socket(::accept(port.socket, nullptr, nullptr)) {
         m_Reader = std::jthread([this] { ReadRequests(); });
         m_Writer = std::jthread([this](std::stop_token stop) { Flood(stop); });
     }
@@ -120,6 +120,9 @@ public:
         ::close(m_Socket);
     }
 
+    // Whether the connection has stopped reading, for now, and so holds up the pushes.
+    bool IsHeldUp() const { return m_IsHeldUp; }
+
     // The pushes sent so far; final once it says it has stopped.
     int Stop(bool& hasStopped) {
         m_Writer.request_stop();
@@ -128,16 +131,26 @@ public:
     }
 
 private:
-    bool Exchange(char* bytes, std::size_t size, bool isWrite) const {
+    bool Exchange(char* bytes, std::size_t size, bool isWrite) {
         for (std::size_t done = 0; done < size;) {
-            const ssize_t moved = isWrite ? ::send(m_Socket, bytes + done, size - done, MSG_NOSIGNAL)
+            const ssize_t moved = isWrite ? ::send(m_Socket, bytes + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT)
                                           : ::recv(m_Socket, bytes + done, size - done, 0);
-            if (moved <= 0) {
+            if (isWrite && moved < 0 && errno == EAGAIN) {
+                AwaitRoom();
+            } else if (moved <= 0) {
                 return false;
+            } else {
+                done += moved;
             }
-            done += moved;
         }
         return true;
+    }
+
+    void AwaitRoom() {
+        m_IsHeldUp = true;
+        pollfd writable{.fd = m_Socket, .events = POLLOUT};
+        ::poll(&writable, 1, -1);
+        m_IsHeldUp = false;
     }
 
     void ReadRequests() {
@@ -155,6 +168,7 @@ private:
     }
 
     void Flood(std::stop_token stop) {
+        const Bytes body(kPushBytes, 'p');
         while (!stop.stop_requested()) {
             Bytes frames;
             {
@@ -163,29 +177,22 @@ private:
                     frames += Frame(kBuyMoves, msgId, msgId);
                 }
             }
-            const int pushes = m_PushesSent - m_Taken < m_MostAhead ? kPushesAtOnce : 0;
-            for (int push = 1; push <= pushes; ++push) {
-                frames +=
-                    wire::Counted(wire::PackReply({.ActionId = kUnasked, .MsgId = -(m_PushesSent + push)}, m_Body));
+            for (int push = 1; push <= kPushesAtOnce; ++push) {
+                frames += wire::Counted(wire::PackReply({.ActionId = kUnasked, .MsgId = -(m_PushesSent + push)}, body));
             }
-            m_PushesSent += pushes;
             if (!Exchange(frames.data(), frames.size(), true)) {
                 break;
             }
-            if (pushes == 0) {
-                std::this_thread::yield();
-            }
+            m_PushesSent += kPushesAtOnce;
         }
         m_HasStopped = true;
     }
 
     const int m_Socket;
-    const std::atomic<int>& m_Taken;
-    const int m_MostAhead;
-    const Bytes m_Body = Bytes(kPushBytes, 'p');
     std::mutex m_Lock;
     std::vector<int> m_Asked;
     std::atomic<int> m_PushesSent = 0;
+    std::atomic<bool> m_IsHeldUp = false;
     std::atomic<bool> m_HasStopped = false;
     std::jthread m_Reader;
     std::jthread m_Writer;
@@ -444,21 +451,21 @@ TEST_F(SocketTest, APushFloodWaitsUnreadAndHoldsLittle) {
     EXPECT_EQ(HeardIn(3), "24044=0 24044=1 24044=2 ");
 }
 
-// Requests go out while pushes flood in, round after round, so that the connection writes and reads at once: each
-// request gets its reply, and every push comes, in order.
+// Requests go out while pushes flood in, round after round, so that the connection writes and reads at once. The main
+// thread takes pushes only while the peer is held up, which it is once the connection waits unread: so it waits and
+// goes on again and again. Each request gets its reply, and every push comes, in order.
 TEST_F(SocketTest, SendsDuringAPushFloodLoseNothing) {
     constexpr int kRounds = 20;
     constexpr int kRequestsPerRound = 16;
-    // Twice what the connection lets wait for the main thread.
-    constexpr int kMostPushesAhead = 2 * SocketConnect::kMostHeldPushBytes / FloodingPeer::kPushBytes;
-    constexpr int kPushesTakenPerFrame = 256;
+    constexpr int kPushesTakenPerFrame = 16;
     // Only for a connection that has stopped altogether.
     constexpr auto kLongestStandstill = 60s;
     const LoopbackPort port(1);
     SocketConnect connection(2, "127.0.0.1", port.port, std::make_shared<DefaultHeadFormater>());
     std::optional<FloodingPeer> peer;
     std::set<int> unanswered;
-    std::atomic<int> pushesTaken = 0;
+    bool isEnding = false;
+    int pushesTaken = 0;
     auto lastTaken = std::chrono::steady_clock::now();
     const auto takeAFrame = [&] {
         engine->Step();
@@ -467,7 +474,7 @@ TEST_F(SocketTest, SendsDuringAPushFloodLoseNothing) {
             EXPECT_EQ(unanswered.erase(reply->MsgId), 1u) << reply->MsgId;
             lastTaken = std::chrono::steady_clock::now();
         }
-        for (int push = 0; push < kPushesTakenPerFrame; ++push) {
+        for (int push = 0; push < kPushesTakenPerFrame && (isEnding || peer->IsHeldUp()); ++push) {
             const std::optional<SocketPackage> taken = connection.DequeuePush();
             if (!taken) {
                 break;
@@ -485,12 +492,13 @@ TEST_F(SocketTest, SendsDuringAPushFloodLoseNothing) {
             connection.Send(wire::Counted(std::to_string(msgId)), {{.ActionId = kBuyMoves}, msgId});
         }
         if (!peer) {
-            peer.emplace(port, pushesTaken, kMostPushesAhead);
+            peer.emplace(port);
         }
         while (!unanswered.empty() && !HasFatalFailure()) {
             takeAFrame();
         }
     }
+    isEnding = true;
     bool hasStopped = false;
     int pushesSent = peer->Stop(hasStopped);
     for (; (!hasStopped || pushesTaken < pushesSent) && !HasFatalFailure(); pushesSent = peer->Stop(hasStopped)) {

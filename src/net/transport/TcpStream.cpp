@@ -55,7 +55,8 @@ struct TcpStream::State {
         return !error;
     }
 
-    // Non-blocking from the start, so that reads with a deadline can poll.
+    // Non-blocking from the start, as the asynchronous writes make it, so that reads before the first write behave as
+    // after it.
     void Configure() {
         socket.set_option(tcp::no_delay(true));
         socket.native_non_blocking(true);

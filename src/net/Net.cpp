@@ -4,6 +4,7 @@
 
 #include "core/overlays/WaitingPanelManager.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "net/NetReader.h"
 #include "net/NetWriter.h"
@@ -130,7 +131,7 @@ void Net::SendBySocket(const std::shared_ptr<GameAction>& action, const ActionPa
     }
     NetWriter& writer = NetWriter::GetNetWriter(serverId);
     action->Head.MsgId = writer.MsgId() - 1;
-    const SocketPackage package{{action->ActionId(), action}, action->Head.MsgId, showLoading, LocalClock::Now()};
+    const SocketPackage package{{action->ActionId(), action}, action->Head.MsgId, showLoading, Time::RealTime()};
     const Bytes data = action->Send(serverId, actionParam);
     writer.resetData();
     if (showLoading) {
@@ -157,13 +158,13 @@ void Net::SendByHttp(const std::shared_ptr<GameAction>& action, const ActionPara
 }
 
 Routine Net::HttpGetRequest(std::shared_ptr<HttpPackage> package, bool showLoading) {
-    const DateTime start = LocalClock::Now();
+    const double start = Time::RealTime();
     if (RequestNotify && showLoading) {
         RequestNotify(Status::eStartRequest);
     }
     do {
         co_await NextFrame();
-        package->IsOverTime = LocalClock::Now() - start > OVER_TIME;
+        package->IsOverTime = Time::RealTime() - start > std::chrono::duration<double>(OVER_TIME).count();
     } while (!package->IsOverTime && !package->request->IsDone());
     if (RequestNotify && showLoading) {
         RequestNotify(Status::eEndRequest);

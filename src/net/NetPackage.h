@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/DateTime.h"
-
 namespace marlune {
 
 class GameAction;
@@ -29,7 +27,8 @@ struct SocketPackage : NetPackage {
     int MsgId = 0;
     // Whether the waiting panel was shown for the request.
     bool HasLoading = false;
-    DateTime SendTime{};
+    // Seconds of the engine's unscaled clock, which the device's clock does not move.
+    double SendTime = 0;
     // The frame of the last send before it arrived. It is not handled in that frame, so that how fast a server
     // answers never decides when.
     std::int64_t SendFrame = -1;

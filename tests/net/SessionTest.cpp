@@ -3,6 +3,7 @@
 
 #include "core/Messaging.h"
 #include "data/player/PlayerLookup.h"
+#include "engine/base/Time.h"
 #include "engine/scene/World.h"
 #include "net/Net.h"
 #include "playtest/Login.h"
@@ -12,6 +13,7 @@ namespace marlune {
 namespace {
 
 using Kind = server::Fault::Kind;
+using namespace std::chrono_literals;
 
 constexpr int kFindBranch = 17002;
 constexpr int kLogin = 21004;
@@ -35,19 +37,28 @@ protected:
         outcome.clear();
         const auto keep = [this](int, const ActionResult& reply) { outcome = reply.Get<std::string>("ServerIP"); };
         Net::Instance().Send(kFindBranch, keep, {{"Pid", "nobody"}}, 1, true);
-        // Straight on the engine, as the player would wait in real time for a reply that never comes.
-        if (isSilent) {
-            for (int frame = 0; frame < 31 * 60; ++frame) {
-                player.GetGame().GetEngine().Step();
-            }
+        // Straight on the engine, as the player would wait in real time for a reply that never comes, while the
+        // device's clock is set a day either way.
+        if (silentClockShift) {
+            StepSeconds(10);
+            LocalClock::Set(LocalClock::Now() + *silentClockShift);
+            StepSeconds(19);
+            EXPECT_EQ(outcome, "");
+            StepSeconds(2);
         }
         player.WaitFor([&] { return !outcome.empty(); }, "the master");
         EXPECT_FALSE(World::Find("WaitingPanel(Clone)"));
         return outcome;
     }
 
+    void StepSeconds(int seconds) {
+        for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) {
+            player.GetGame().GetEngine().Step();
+        }
+    }
+
     std::string outcome;
-    bool isSilent = false;
+    std::optional<std::chrono::hours> silentClockShift;
     Player player;
 };
 
@@ -61,9 +72,11 @@ TEST_F(SessionTest, HttpRepliesAndFailures) {
     }
     Inject({Kind::Drop});
     EXPECT_NE(AskMaster(), "NoRecord");
-    Inject({Kind::Ignore});
-    isSilent = true;
-    EXPECT_EQ(AskMaster(), "http request over time");
+    for (const auto shift : {-24h, 24h}) {
+        Inject({Kind::Ignore});
+        silentClockShift = shift;
+        EXPECT_EQ(AskMaster(), "http request over time");
+    }
 }
 
 // Moves are sold only while a level is being played.

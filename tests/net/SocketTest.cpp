@@ -1,16 +1,20 @@
 // The client's socket against a peer that the test plays by hand, over loopback.
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <asio/system_error.hpp>
 #include <atomic>
+#include <set>
+#include <thread>
 
 #include "core/GameConfig.h"
 #include "core/Messaging.h"
 #include "core/bus/Receiver.h"
 #include "engine/base/PendingWork.h"
+#include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/scene/World.h"
 #include "net/Net.h"
@@ -55,36 +59,143 @@ long PeakKilobytes() {
     return usage.ru_maxrss;
 }
 
+// A listening socket on a free loopback port, on a plain descriptor.
+class LoopbackPort {
+public:
+    explicit LoopbackPort(int backlog) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof(address);
+        if (::bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(socket, backlog) != 0 ||
+            ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("Cannot listen");
+        }
+        port = ntohs(address.sin_port);
+    }
+    ~LoopbackPort() { ::close(socket); }
+
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
+
 // A port whose queue of connections that wait to be accepted is full, so that a connect to it waits for an answer
 // that never comes, as one to an address that drops everything does.
 class FullPort {
 public:
     FullPort() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof(address);
-        if (::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(m_Socket, 0) != 0 ||
-            ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            throw std::runtime_error("Cannot listen");
-        }
-        port = ntohs(address.sin_port);
         try {
             while (m_Waiting.size() < kMostFillers) {
-                m_Waiting.push_back(std::make_unique<TcpStream>("127.0.0.1", port, 200ms));
+                m_Waiting.push_back(std::make_unique<TcpStream>("127.0.0.1", listening.port, 200ms));
             }
         } catch (const asio::system_error&) {
             return;
         }
         throw std::runtime_error("The port's queue does not fill");
     }
-    ~FullPort() { ::close(m_Socket); }
 
-    int port = 0;
+    const LoopbackPort listening{0};
 
 private:
     static constexpr std::size_t kMostFillers = 8;
 
-    int m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
     std::vector<std::unique_ptr<TcpStream>> m_Waiting;
+};
+
+// The server's end of one connection, on a plain descriptor that one thread reads while another writes: pushes
+// without end, their counters numbered down from -1, and between them the reply to each request that has come, whose
+// text is its counter.
+class FloodingPeer {
+public:
+    static constexpr int kPushesAtOnce = 64;
+    static constexpr int kPushBytes = 8192;
+
+    explicit FloodingPeer(const LoopbackPort& port) : m_Socket(::accept(port.socket, nullptr, nullptr)) {
+        m_Reader = std::jthread([this] { ReadRequests(); });
+        m_Writer = std::jthread([this](std::stop_token stop) { Flood(stop); });
+    }
+    ~FloodingPeer() {
+        m_Writer.request_stop();
+        ::shutdown(m_Socket, SHUT_RDWR);
+        m_Writer.join();
+        m_Reader.join();
+        ::close(m_Socket);
+    }
+
+    // Whether the connection has stopped reading, for now, and so holds up the pushes.
+    bool IsHeldUp() const { return m_IsHeldUp; }
+
+    // The pushes sent so far; final once it says it has stopped.
+    int Stop(bool& hasStopped) {
+        m_Writer.request_stop();
+        hasStopped = m_HasStopped;
+        return m_PushesSent;
+    }
+
+private:
+    bool Exchange(char* bytes, std::size_t size, bool isWrite) {
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t moved = isWrite ? ::send(m_Socket, bytes + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT)
+                                          : ::recv(m_Socket, bytes + done, size - done, 0);
+            if (isWrite && moved < 0 && errno == EAGAIN) {
+                AwaitRoom();
+            } else if (moved <= 0) {
+                return false;
+            } else {
+                done += moved;
+            }
+        }
+        return true;
+    }
+
+    void AwaitRoom() {
+        m_IsHeldUp = true;
+        pollfd writable{.fd = m_Socket, .events = POLLOUT};
+        ::poll(&writable, 1, -1);
+        m_IsHeldUp = false;
+    }
+
+    void ReadRequests() {
+        for (Bytes count(wire::kCountSize, '\0'), text; Exchange(count.data(), count.size(), false);) {
+            text.resize(wire::Peek<int>(count));
+            if (!Exchange(text.data(), text.size(), false)) {
+                return;
+            }
+            // The heartbeat is no number.
+            if (const std::optional<int> msgId = ParseInt(text)) {
+                const std::lock_guard guard(m_Lock);
+                m_Asked.push_back(*msgId);
+            }
+        }
+    }
+
+    void Flood(std::stop_token stop) {
+        const Bytes body(kPushBytes, 'p');
+        while (!stop.stop_requested()) {
+            Bytes frames;
+            {
+                const std::lock_guard guard(m_Lock);
+                for (const int msgId : std::exchange(m_Asked, {})) {
+                    frames += Frame(kBuyMoves, msgId, msgId);
+                }
+            }
+            for (int push = 1; push <= kPushesAtOnce; ++push) {
+                frames += wire::Counted(wire::PackReply({.ActionId = kUnasked, .MsgId = -(m_PushesSent + push)}, body));
+            }
+            if (!Exchange(frames.data(), frames.size(), true)) {
+                break;
+            }
+            m_PushesSent += kPushesAtOnce;
+        }
+        m_HasStopped = true;
+    }
+
+    const int m_Socket;
+    std::mutex m_Lock;
+    std::vector<int> m_Asked;
+    std::atomic<int> m_PushesSent = 0;
+    std::atomic<bool> m_IsHeldUp = false;
+    std::atomic<bool> m_HasStopped = false;
+    std::jthread m_Reader;
+    std::jthread m_Writer;
 };
 
 class SocketTest : public GameRootTest {
@@ -195,6 +306,22 @@ TEST_F(SocketTest, ATimeOutOnlyClosesThePanelAndOnlyALateSuccessIsPosted) {
     EXPECT_EQ(HeardIn(3), "24095=3 24091=2 ");
 }
 
+// The player may set the device's clock a day either way while a reply is lost, here with its connection; the wait
+// stays 30 s.
+TEST_F(SocketTest, ALostReplyTimesOutAfterThirtySecondsWhereverTheClockIsSet) {
+    for (const auto shift : {-24h, 24h}) {
+        SCOPED_TRACE(shift.count());
+        Send(kBuyMoves);
+        peer.reset();
+        RunSeconds(10);
+        LocalClock::Set(LocalClock::Now() + shift);
+        RunSeconds(19.9);
+        EXPECT_TRUE(IsWaiting());
+        EXPECT_EQ(HeardIn(12), "");
+        EXPECT_FALSE(IsWaiting());
+    }
+}
+
 TEST_F(SocketTest, GarbageIsLoggedAndTheConnectionGoesOn) {
     const Bytes bomb = wire::Gzip(Bytes(wire::kMaxMessageSize + 1, '\0'));
     const Bytes damaged = wire::Gzip(Packed(kUnasked, 0, 1)).substr(0, 15);
@@ -295,7 +422,7 @@ TEST_F(SocketTest, NoServerHoldsUpTheMainThread) {
     const struct {
         int port;
         Bytes request;
-    } cases[] = {{fullPort.port, "request"}, {listener.Port(), largeRequest}};
+    } cases[] = {{fullPort.listening.port, "request"}, {listener.Port(), largeRequest}};
     for (const auto& [port, request] : cases) {
         SCOPED_TRACE(port);
         const auto start = std::chrono::steady_clock::now();
@@ -322,6 +449,63 @@ TEST_F(SocketTest, APushFloodWaitsUnreadAndHoldsLittle) {
     constexpr long kMostGrowthInKilobytes = 64 * 1024;
     EXPECT_LT(PeakKilobytes() - before, kMostGrowthInKilobytes);
     EXPECT_EQ(HeardIn(3), "24044=0 24044=1 24044=2 ");
+}
+
+// Requests go out while pushes flood in, round after round, so that the connection writes and reads at once. The main
+// thread takes pushes only while the peer is held up, which it is once the connection waits unread: so it waits and
+// goes on again and again. Each request gets its reply, and every push comes, in order.
+TEST_F(SocketTest, SendsDuringAPushFloodLoseNothing) {
+    constexpr int kRounds = 20;
+    constexpr int kRequestsPerRound = 16;
+    constexpr int kPushesTakenPerFrame = 16;
+    // Only for a connection that has stopped altogether.
+    constexpr auto kLongestStandstill = 60s;
+    const LoopbackPort port(1);
+    SocketConnect connection(2, "127.0.0.1", port.port, std::make_shared<DefaultHeadFormater>());
+    std::optional<FloodingPeer> peer;
+    std::set<int> unanswered;
+    bool isEnding = false;
+    int pushesTaken = 0;
+    auto lastTaken = std::chrono::steady_clock::now();
+    const auto takeAFrame = [&] {
+        engine->Step();
+        while (const std::optional<SocketPackage> reply = connection.Dequeue()) {
+            EXPECT_EQ(reply->ErrorCode, 0);
+            EXPECT_EQ(unanswered.erase(reply->MsgId), 1u) << reply->MsgId;
+            lastTaken = std::chrono::steady_clock::now();
+        }
+        for (int push = 0; push < kPushesTakenPerFrame && (isEnding || peer->IsHeldUp()); ++push) {
+            const std::optional<SocketPackage> taken = connection.DequeuePush();
+            if (!taken) {
+                break;
+            }
+            ASSERT_EQ(taken->MsgId, -(pushesTaken + 1));
+            ++pushesTaken;
+            lastTaken = std::chrono::steady_clock::now();
+        }
+        ASSERT_LT(std::chrono::steady_clock::now() - lastTaken, kLongestStandstill);
+    };
+
+    for (int round = 0, msgId = 0; round < kRounds && !HasFatalFailure(); ++round) {
+        for (int request = 0; request < kRequestsPerRound; ++request) {
+            unanswered.insert(++msgId);
+            connection.Send(wire::Counted(std::to_string(msgId)), {{.ActionId = kBuyMoves}, msgId});
+        }
+        if (!peer) {
+            peer.emplace(port);
+        }
+        while (!unanswered.empty() && !HasFatalFailure()) {
+            takeAFrame();
+        }
+    }
+    isEnding = true;
+    bool hasStopped = false;
+    int pushesSent = peer->Stop(hasStopped);
+    for (; (!hasStopped || pushesTaken < pushesSent) && !HasFatalFailure(); pushesSent = peer->Stop(hasStopped)) {
+        takeAFrame();
+    }
+    EXPECT_EQ(pushesTaken, pushesSent);
+    EXPECT_GT(pushesSent, kRounds * FloodingPeer::kPushesAtOnce);
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <asio/connect.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/read.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
 #include <atomic>
-#include <condition_variable>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -12,100 +18,287 @@
 #include "net/NetReader.h"
 #include "net/NetWriter.h"
 #include "net/messages/Catalogue.h"
-#include "net/transport/TcpStream.h"
 
 namespace marlune {
 namespace {
+
+using asio::ip::tcp;
 
 constexpr std::chrono::seconds kConnectLimit{10};
 constexpr std::chrono::seconds kSendLimit{5};
 
 }  // namespace
 
-// Its own thread connects, and then writes what the main thread has queued and the heartbeat, so that neither a
-// connect nor a server that does not read can hold up a frame; a second thread reads.
+// Asio allows no two threads on one socket, so everything that touches it runs on the link's thread, as asynchronous
+// operations of the link's context: the connect, the writes, the heartbeat's timer and the reads. Other threads only
+// post to that context. So neither a connect nor a server that does not read holds up the main thread, and closing
+// gives up whatever is under way at once.
 struct SocketConnect::Link {
-    Link(SocketConnect& owner, std::string host, int port) : _owner(owner), _host(std::move(host)), _port(port) {}
-    ~Link() { Close(); }
-
-    // Safe on any thread, the link's own included: it only tells the threads to end, and the destructor waits for them.
-    void Close() {
-        {
-            const std::lock_guard guard(lock);
-            closed = true;
-            if (_socket) {
-                _socket->Shutdown();
-            }
-        }
-        changed.notify_all();
-        _owner._pushQueue.Wake();
-    }
-
     // A frame to write, and the request that it carries; none for the heartbeat.
     struct Outgoing {
         Bytes data;
         std::optional<SocketPackage> request;
     };
 
+    Link(SocketConnect& owner, std::string host, int port)
+        : _owner(owner), _host(std::move(host)), _port(port), m_KeepRunning(context.get_executor()) {}
+
+    ~Link() {
+        Close();
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+    }
+
+    void Start() {
+        asio::post(context, [this] { Connect(); });
+        _thread = std::thread(&Link::Run, this);
+    }
+
+    // Safe on any thread: the link ends on its own thread, and the destructor waits for that.
+    void Close() {
+        closed = true;
+        asio::post(context, [this] { End(); });
+    }
+
     // False once the link has closed.
     bool Post(Outgoing frame) {
-        {
-            const std::lock_guard guard(lock);
-            if (closed) {
-                return false;
-            }
-            _outgoing.push_back(std::move(frame));
+        if (closed) {
+            return false;
         }
-        changed.notify_all();
+        asio::post(context, [this, frame = std::move(frame)]() mutable { Enqueue(std::move(frame)); });
         return true;
     }
 
-    // What was posted, else the heartbeat once it is due, which comes every interval from the connect whatever else
-    // is sent; none when the link closes first.
-    std::optional<Outgoing> AwaitSending(std::chrono::milliseconds interval) {
-        std::unique_lock guard(lock);
-        const bool isReady = changed.wait_until(guard, _nextHeartbeat, [this] { return closed || !_outgoing.empty(); });
-        if (closed) {
-            return std::nullopt;
-        }
-        if (!isReady) {
-            _nextHeartbeat += interval;
-            return Outgoing{_hearbeatPackage, std::nullopt};
-        }
-        Outgoing frame = std::move(_outgoing.front());
-        _outgoing.pop_front();
-        return frame;
+    void SetHeartbeat(Bytes heartbeat) {
+        asio::post(context, [this, heartbeat = std::move(heartbeat)]() mutable { m_Heartbeat = std::move(heartbeat); });
     }
 
-    // Null when the link closed before it could connect.
-    TcpStream* Connect() {
-        try {
-            auto socket = std::make_unique<TcpStream>(_host, _port, kConnectLimit, &closed);
-            const std::lock_guard guard(lock);
-            if (!closed) {
-                _socket = std::move(socket);
+    // A handler that throws closes the link, whose other handlers still run to their end.
+    void Run() {
+        for (;;) {
+            try {
+                context.run();
+                return;
+            } catch (const std::exception& error) {
+                Console::Log(fmt::format("catch{}", error.what()));
+                Console::Log("SelectError Close Socket");
+                End();
             }
-        } catch (const std::exception& error) {
-            Console::Log(fmt::format("The connect to {}:{} failed: {}", _host, _port, error.what()));
         }
-        return _socket.get();
+    }
+
+    void Connect() {
+        if (m_HasEnded) {
+            return;
+        }
+        tcp::resolver::results_type addresses;
+        try {
+            addresses = tcp::resolver(context).resolve(tcp::v4(), _host, std::to_string(_port));
+        } catch (const std::exception& error) {
+            LogConnectFailure(error.what());
+            End();
+            return;
+        }
+        m_ConnectTimer.expires_after(kConnectLimit);
+        m_ConnectTimer.async_wait([this](asio::error_code error) {
+            m_HasConnectTimedOut = !error;
+            if (!error) {
+                socket.close(error);
+            }
+        });
+        socket.async_connect(*addresses.begin(), [this](asio::error_code error) { OnConnected(error); });
+    }
+
+    void OnConnected(asio::error_code error) {
+        m_ConnectTimer.cancel();
+        if (m_HasEnded) {
+            return;
+        }
+        if (!error) {
+            socket.set_option(tcp::no_delay(true), error);
+        }
+        if (error) {
+            LogConnectFailure(m_HasConnectTimedOut ? asio::error_code(asio::error::timed_out).message()
+                                                   : error.message());
+            End();
+            return;
+        }
+        m_IsConnected = true;
+        m_NextHeartbeat = std::chrono::steady_clock::now() + _owner.m_HeartbeatInterval;
+        AwaitHeartbeat();
+        ReadNext();
+        WriteNext();
+    }
+
+    void LogConnectFailure(const std::string& reason) const {
+        Console::Log(fmt::format("The connect to {}:{} failed: {}", _host, _port, reason));
+    }
+
+    // It comes every interval from the connect, whatever else is sent.
+    void AwaitHeartbeat() {
+        m_HeartbeatTimer.expires_at(m_NextHeartbeat);
+        m_HeartbeatTimer.async_wait([this](asio::error_code error) {
+            if (error || m_HasEnded) {
+                return;
+            }
+            m_NextHeartbeat += _owner.m_HeartbeatInterval;
+            AwaitHeartbeat();
+            if (!m_Heartbeat.empty()) {
+                Enqueue({m_Heartbeat, std::nullopt});
+            }
+        });
+    }
+
+    void Enqueue(Outgoing frame) {
+        if (!m_HasEnded) {
+            m_Outgoing.push_back(std::move(frame));
+            WriteNext();
+        }
+    }
+
+    // One frame at a time, each within the send limit.
+    void WriteNext() {
+        if (!m_IsConnected || m_HasEnded || m_IsWriting || m_Outgoing.empty()) {
+            return;
+        }
+        m_IsWriting = true;
+        const std::uint64_t write = ++m_Writes;
+        m_SendTimer.expires_after(kSendLimit);
+        m_SendTimer.async_wait([this, write](asio::error_code error) {
+            if (!error && m_IsWriting && write == m_Writes) {
+                OnSendTimedOut();
+            }
+        });
+        asio::async_write(socket, asio::buffer(m_Outgoing.front().data),
+                          [this](asio::error_code error, std::size_t) { OnWritten(error); });
+    }
+
+    // Not sent in time: what is pending stays so until it times out.
+    void OnSendTimedOut() {
+        Console::Log("asyncSend error close socket");
+        if (!m_Outgoing.front().request) {
+            Console::Log("send heartbeat paketage fail");
+        }
+        End();
+    }
+
+    void OnWritten(asio::error_code error) {
+        m_IsWriting = false;
+        m_SendTimer.cancel();
+        if (m_HasEnded) {
+            return;
+        }
+        if (error) {
+            OnSendError(m_Outgoing.front(), error.message());
+            End();
+            return;
+        }
+        m_Outgoing.pop_front();
+        WriteNext();
+    }
+
+    // A request comes back at once.
+    void OnSendError(const Outgoing& frame, const std::string& reason) {
+        if (const std::optional<SocketPackage>& request = frame.request) {
+            Console::Log(fmt::format("Socket send actionId: {} error{}", request->ActionId, reason));
+            const auto isThisOne = [&](const SocketPackage& pending) { return pending.MsgId == request->MsgId; };
+            _owner.Fail(_owner.TakePending(isThisOne), ErrorCode::ConnectError, reason);
+        } else {
+            Console::Write(LogType::Exception, fmt::format("{} (in the heartbeat)", reason));
+        }
+    }
+
+    // A server that pushes faster than the main thread takes them waits, its frames unread, until the main thread has
+    // made room.
+    void ReadNext() {
+        const auto resume = [this] { asio::post(context, [this] { ReadNext(); }); };
+        if (m_HasEnded || !_owner._pushQueue.HasRoomOrCall(kMostHeldPushBytes, resume)) {
+            return;
+        }
+        asio::async_read(socket, asio::buffer(m_Count), [this](asio::error_code error, std::size_t) {
+            if (!m_HasEnded && !IsReadFailure(error)) {
+                ReadFrame();
+            }
+        });
+    }
+
+    void ReadFrame() {
+        const int length = wire::Peek<int>(m_Count);
+        if (length < 0 || length > wire::kMaxMessageSize) {
+            throw std::length_error("A frame cannot be " + std::to_string(length) + " bytes long");
+        }
+        m_Frame.resize(length);
+        asio::async_read(socket, asio::buffer(m_Frame), [this](asio::error_code error, std::size_t) {
+            if (!m_HasEnded && !IsReadFailure(error)) {
+                _owner.Deliver(std::exchange(m_Frame, {}));
+                _owner.UpdateAwaited();
+                ReadNext();
+            }
+        });
+    }
+
+    // Ends the link for a read that failed or found the connection closed.
+    bool IsReadFailure(asio::error_code error) {
+        if (!error) {
+            return false;
+        }
+        if (error == asio::error::eof || error == asio::error::connection_reset) {
+            Console::Log("Close Socket");
+        } else {
+            Console::Log(fmt::format("catch{}", error.message()));
+            Console::Log("SelectError Close Socket");
+        }
+        End();
+        return true;
+    }
+
+    // Cancels whatever is under way, whose handlers then find the link ended. What a connected link leaves pending
+    // can only time out; what waited for a connect that never came comes back failed.
+    void End() {
+        if (std::exchange(m_HasEnded, true)) {
+            return;
+        }
+        closed = true;
+        m_ConnectTimer.cancel();
+        m_SendTimer.cancel();
+        m_HeartbeatTimer.cancel();
+        asio::error_code ignored;
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+        _owner._pushQueue.Forget();
+        m_KeepRunning.reset();
+        if (m_IsConnected) {
+            _owner.MarkPendingLost();
+        } else {
+            _owner.FailUnsent();
+        }
     }
 
     SocketConnect& _owner;
     std::string _host;
     int _port;
-    std::mutex lock;
-    std::condition_variable changed;
     std::atomic<bool> closed = false;
-    std::deque<Outgoing> _outgoing;
-    Bytes _hearbeatPackage;
-    // The sending thread's own.
-    std::chrono::steady_clock::time_point _nextHeartbeat;
-    // Set once, by the sending thread, before the reading thread starts.
-    std::unique_ptr<TcpStream> _socket;
-    std::jthread _thread;
-    // Last, so that it ends first: it is the one that starts the reading thread.
-    std::jthread _sendingThread;
+    asio::io_context context;
+    tcp::socket socket{context};
+
+    // The rest is the link's thread's own.
+    asio::executor_work_guard<asio::io_context::executor_type> m_KeepRunning;
+    asio::steady_timer m_ConnectTimer{context};
+    asio::steady_timer m_SendTimer{context};
+    asio::steady_timer m_HeartbeatTimer{context};
+    std::chrono::steady_clock::time_point m_NextHeartbeat;
+    bool m_HasConnectTimedOut = false;
+    bool m_IsConnected = false;
+    bool m_HasEnded = false;
+    bool m_IsWriting = false;
+    std::uint64_t m_Writes = 0;
+    std::deque<Outgoing> m_Outgoing;
+    Bytes m_Heartbeat;
+    Bytes m_Count = Bytes(wire::kCountSize, '\0');
+    Bytes m_Frame;
+    // Last, so that it has ended before the rest goes.
+    std::thread _thread;
 };
 
 std::size_t SocketConnect::Queue::Weight(const SocketPackage& package) {
@@ -121,27 +314,41 @@ void SocketConnect::Queue::Push(SocketPackage package) {
     m_Packages.push_back(std::move(package));
 }
 
-void SocketConnect::Queue::AwaitRoom(std::size_t mostHeld, const std::atomic<bool>& stop) {
-    std::unique_lock guard(m_Lock);
-    m_Taken.wait(guard, [&] { return m_Held <= mostHeld || stop; });
+bool SocketConnect::Queue::HasRoomOrCall(std::size_t mostHeld, std::function<void()> action) {
+    const std::lock_guard guard(m_Lock);
+    if (m_Held <= mostHeld) {
+        return true;
+    }
+    m_RoomAt = mostHeld;
+    m_OnRoom = std::move(action);
+    return false;
 }
 
-void SocketConnect::Queue::Wake() {
-    { const std::lock_guard guard(m_Lock); }
-    m_Taken.notify_all();
+void SocketConnect::Queue::Forget() {
+    const std::lock_guard guard(m_Lock);
+    m_OnRoom = nullptr;
 }
 
 std::optional<SocketPackage> SocketConnect::Queue::Pop(std::int64_t pushesHandled) {
-    const std::lock_guard guard(m_Lock);
-    if (m_Packages.empty() || m_Packages.front().SendFrame == Time::FrameCount() ||
-        m_Packages.front().PushesAhead > pushesHandled) {
-        return std::nullopt;
+    std::function<void()> onRoom;
+    std::optional<SocketPackage> package;
+    {
+        const std::lock_guard guard(m_Lock);
+        if (m_Packages.empty() || m_Packages.front().SendFrame == Time::FrameCount() ||
+            m_Packages.front().PushesAhead > pushesHandled) {
+            return std::nullopt;
+        }
+        package = std::move(m_Packages.front());
+        m_Packages.pop_front();
+        m_Held -= m_Weights.front();
+        m_Weights.pop_front();
+        if (m_OnRoom && m_Held <= m_RoomAt) {
+            onRoom = std::exchange(m_OnRoom, nullptr);
+        }
     }
-    SocketPackage package = std::move(m_Packages.front());
-    m_Packages.pop_front();
-    m_Held -= m_Weights.front();
-    m_Weights.pop_front();
-    m_Taken.notify_all();
+    if (onRoom) {
+        onRoom();
+    }
     return package;
 }
 
@@ -182,8 +389,10 @@ std::optional<SocketPackage> SocketConnect::DequeuePush() {
 }
 
 void SocketConnect::ProcessTimeOut() {
-    const DateTime now = LocalClock::Now();
-    const auto hasExpired = [now](const SocketPackage& pending) { return now - pending.SendTime > TimeOut; };
+    const double now = Time::RealTime();
+    const auto hasExpired = [now](const SocketPackage& pending) {
+        return now - pending.SendTime > std::chrono::duration<double>(TimeOut).count();
+    };
     Fail(TakePending(hasExpired), ErrorCode::TimeOutError, "TimeOut");
 }
 
@@ -193,7 +402,7 @@ void SocketConnect::Open() {
     }
     m_Link = std::make_unique<Link>(*this, _host, _port);
     ReBuildHearbeat();
-    m_Link->_sendingThread = std::jthread(&SocketConnect::SendLoop, this, std::ref(*m_Link));
+    m_Link->Start();
 }
 
 void SocketConnect::EnsureConnected() {
@@ -213,8 +422,7 @@ void SocketConnect::Close() {
 void SocketConnect::ReBuildHearbeat() {
     Bytes heartbeat = _formater->BuildHearbeatPackage(_serverID);
     if (m_Link) {
-        const std::lock_guard guard(m_Link->lock);
-        m_Link->_hearbeatPackage = std::move(heartbeat);
+        m_Link->SetHeartbeat(std::move(heartbeat));
     }
 }
 
@@ -227,59 +435,6 @@ void SocketConnect::FailUnsent() {
     const auto isUnsent = [](const SocketPackage& pending) { return !pending.IsLost; };
     while (std::optional<SocketPackage> package = TakePending(isUnsent)) {
         Fail(std::move(package), ErrorCode::ConnectError, "The connect failed");
-    }
-}
-
-void SocketConnect::ReceiveLoop(Link& link) {
-    try {
-        // A server that pushes faster than the main thread takes them waits, its frames unread.
-        for (;;) {
-            _pushQueue.AwaitRoom(kMostHeldPushBytes, link.closed);
-            std::optional<Bytes> frame = link._socket->ReadFrame(wire::kMaxMessageSize);
-            if (!frame || link.closed) {
-                break;
-            }
-            Deliver(std::move(*frame));
-            UpdateAwaited();
-        }
-        Console::Log("Close Socket");
-    } catch (const std::exception& error) {
-        Console::Log(fmt::format("catch{}", error.what()));
-        Console::Log("SelectError Close Socket");
-    }
-    link.Close();
-    MarkPendingLost();
-}
-
-void SocketConnect::SendLoop(Link& link) {
-    TcpStream* socket = link.Connect();
-    if (socket == nullptr) {
-        link.Close();
-        FailUnsent();
-        return;
-    }
-    link._nextHeartbeat = std::chrono::steady_clock::now() + m_HeartbeatInterval;
-    link._thread = std::jthread(&SocketConnect::ReceiveLoop, this, std::ref(link));
-    while (std::optional<Link::Outgoing> frame = link.AwaitSending(m_HeartbeatInterval)) {
-        try {
-            if (socket->Write(frame->data, kSendLimit)) {
-                continue;
-            }
-            // Not sent in time: what is pending stays so until it times out.
-            Console::Log("asyncSend error close socket");
-            if (!frame->request) {
-                Console::Log("send heartbeat paketage fail");
-            }
-        } catch (const std::exception& error) {
-            if (const std::optional<SocketPackage>& request = frame->request) {
-                Console::Log(fmt::format("Socket send actionId: {} error{}", request->ActionId, error.what()));
-                const auto isThisOne = [&](const SocketPackage& pending) { return pending.MsgId == request->MsgId; };
-                Fail(TakePending(isThisOne), ErrorCode::ConnectError, error.what());
-            } else {
-                LogCurrentException("the heartbeat");
-            }
-        }
-        link.Close();
     }
 }
 

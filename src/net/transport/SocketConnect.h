@@ -1,10 +1,11 @@
-// The persistent connection to one server. It opens on the first send, connects and writes on a thread of its own,
-// matches replies to requests on another, and hands them and the server's pushes to the main thread through two queues,
-// so that the main thread never waits for the network. No lock is held inside another.
+// The persistent connection to one server. It opens on the first send, and its own thread connects, writes, keeps the
+// heartbeat and reads, all as asynchronous operations of one context, so that only that thread touches the socket.
+// Replies are matched to requests there and handed, with the server's pushes, to the main thread through two queues,
+// so that the main thread never waits for the network: it only hands over what to send. No lock is held inside
+// another.
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -47,31 +48,32 @@ public:
     void Dispose() { _isDisposed = true; }
 
 private:
-    // One opened socket with its two threads.
+    // One opened socket with its thread.
     struct Link;
 
     class Queue {
     public:
         void Push(SocketPackage package);
+        // Main thread only, and so is the end of a link that waits for room.
         std::optional<SocketPackage> Pop(std::int64_t pushesHandled);
-        // Returns once what waits holds at most that many bytes, or the flag is raised and Wake called.
-        void AwaitRoom(std::size_t mostHeld, const std::atomic<bool>& stop);
-        void Wake();
+        // True when what waits holds at most that many bytes. Otherwise false, and once a Pop has brought it down to
+        // that, it calls the action, unless Forget came first.
+        bool HasRoomOrCall(std::size_t mostHeld, std::function<void()> action);
+        void Forget();
 
     private:
         static std::size_t Weight(const SocketPackage& package);
 
         std::mutex m_Lock;
-        std::condition_variable m_Taken;
         std::deque<SocketPackage> m_Packages;
         // Each package's weight as it came, whatever its reader holds later.
         std::deque<std::size_t> m_Weights;
         std::size_t m_Held = 0;
+        std::size_t m_RoomAt = 0;
+        std::function<void()> m_OnRoom;
     };
 
     bool PostSend(const Bytes& data, const SocketPackage& package);
-    void ReceiveLoop(Link& link);
-    void SendLoop(Link& link);
     // Gives back as failed the requests that the link that could not connect was to carry.
     void FailUnsent();
     void Deliver(Bytes frame);
@@ -96,7 +98,7 @@ private:
     std::optional<PendingWork> m_Awaited;
     Queue _receiveQueue;
     Queue _pushQueue;
-    // Last, because its threads use all of the above.
+    // Last, because its thread uses all of the above.
     std::unique_ptr<Link> m_Link;
 };
 

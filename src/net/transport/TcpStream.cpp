@@ -6,7 +6,6 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 namespace marlune {
@@ -16,7 +15,6 @@ using asio::ip::tcp;
 struct TcpStream::State {
     asio::io_context context;
     tcp::socket socket{context};
-    std::mutex writeLock;
     // The result of the connect or the write that is under way.
     asio::error_code outcome;
 
@@ -24,16 +22,10 @@ struct TcpStream::State {
         return [this](asio::error_code error, const auto&) { outcome = error; };
     }
 
-    // Runs the operation that was just started. False when it had to be cancelled, at the limit or when another
-    // thread raised the flag, which is looked at every slice.
-    bool Finish(std::chrono::milliseconds limit, const std::atomic<bool>* giveUp = nullptr) {
-        constexpr std::chrono::milliseconds kSlice{50};
-        const auto end = std::chrono::steady_clock::now() + limit;
+    // Runs the operation that was just started. False when it had to be cancelled at the limit.
+    bool Finish(std::chrono::milliseconds limit) {
         context.restart();
-        for (auto left = limit; !context.stopped() && left > left.zero() && !(giveUp && *giveUp);
-             left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())) {
-            context.run_for(std::min(left, kSlice));
-        }
+        context.run_for(limit);
         if (!context.stopped()) {
             socket.cancel();
             context.run();
@@ -63,7 +55,8 @@ struct TcpStream::State {
         return !error;
     }
 
-    // Non-blocking from the start, so that the first write changes nothing that the reading thread looks at.
+    // Non-blocking from the start, as the asynchronous writes make it, so that reads before the first write behave as
+    // after it.
     void Configure() {
         socket.set_option(tcp::no_delay(true));
         socket.native_non_blocking(true);
@@ -83,12 +76,11 @@ bool AwaitSocket(int socket, short events, TcpStream::Deadline deadline) {
 
 TcpStream::TcpStream(std::unique_ptr<State> state) : m_State(std::move(state)) {}
 
-TcpStream::TcpStream(const std::string& host, int port, std::chrono::milliseconds limit,
-                     const std::atomic<bool>* giveUp)
+TcpStream::TcpStream(const std::string& host, int port, std::chrono::milliseconds limit)
     : m_State(std::make_unique<State>()) {
     const auto addresses = tcp::resolver(m_State->context).resolve(tcp::v4(), host, std::to_string(port));
     m_State->socket.async_connect(*addresses.begin(), [this](asio::error_code error) { m_State->outcome = error; });
-    if (!m_State->Finish(limit, giveUp)) {
+    if (!m_State->Finish(limit)) {
         throw asio::system_error(asio::error::timed_out);
     }
     m_State->Configure();
@@ -97,7 +89,6 @@ TcpStream::TcpStream(const std::string& host, int port, std::chrono::millisecond
 TcpStream::~TcpStream() = default;
 
 bool TcpStream::Write(std::string_view bytes, std::chrono::milliseconds limit) {
-    const std::lock_guard guard(m_State->writeLock);
     // All at once where the socket has room, so that frames which were written together also arrive together.
     const auto untilDone = [&](asio::error_code error, std::size_t written) {
         return error ? 0 : bytes.size() - written;

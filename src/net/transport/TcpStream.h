@@ -1,7 +1,7 @@
-// Blocking IPv4 TCP that carries frames: a little-endian count, then that many bytes.
+// Blocking IPv4 TCP that carries frames: a little-endian count, then that many bytes. The tools' and tests' end of a
+// connection; the game's own is SocketConnect.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -12,14 +12,13 @@
 
 namespace marlune {
 
-// One thread may read while others write or shut it down.
+// One thread at a time, since Asio allows no two on one socket.
 class TcpStream {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
 
-    // Throws when it cannot connect within the limit, or gives up sooner once another thread raises the flag.
-    TcpStream(const std::string& host, int port, std::chrono::milliseconds limit,
-              const std::atomic<bool>* giveUp = nullptr);
+    // Throws when it cannot connect within the limit.
+    TcpStream(const std::string& host, int port, std::chrono::milliseconds limit);
     ~TcpStream();
 
     // Writes go out whole, one at a time. False when the limit ran out first; throws for a socket error.
@@ -31,7 +30,7 @@ public:
     std::string PeerAddress() const;
     // Ends both directions, and with them any read that is waiting.
     void Shutdown();
-    // Also lets the socket go. No other thread may be using the stream, or come to it later.
+    // Also lets the socket go.
     void Close();
 
 private:

@@ -117,6 +117,11 @@ TEST_F(LayoutTest, AnUnsoundRecordBuildsNothing) {
     }
     EXPECT_TRUE(gm->board.All().empty());
     EXPECT_TRUE(gm->OnInit(0, std::make_shared<LevelLayoutInfo>()));
+
+    Create(R"("boardType": 2)");
+    EXPECT_FALSE(gm->OnInit(0, std::make_shared<LevelLayoutInfo>()));
+    EXPECT_EQ(errors.Take("the board is of no known type"), 1);
+    EXPECT_TRUE(gm->board.All().empty());
 }
 
 TEST_F(LayoutTest, NeighboursShareTheirEdgeAndLieOneStepApart) {

@@ -27,7 +27,10 @@ int main(int argc, char** argv) {
         game.GetEngine().Run();
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "Marlune cannot start: " << error.what() << '\n';
+        // Started from a desktop menu, the player has no terminal to read.
+        const std::string message = std::string("Marlune cannot start: ") + error.what();
+        std::cerr << message << '\n';
+        Device::ShowAlert(options.engine.title, message);
         return 1;
     }
 }

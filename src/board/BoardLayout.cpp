@@ -38,6 +38,9 @@ std::optional<std::string> BoardLayout::FindFault(const LevelLayoutInfo& layout)
     if (std::optional<std::string> fault = layout.FindFault()) {
         return fault;
     }
+    if (gm.boardType != BoardType::Square && !gm.IsHexagon()) {
+        return "the board is of no known type";
+    }
     const std::size_t cells = static_cast<std::size_t>(layout.BoardWidth) * layout.BoardHeight;
     for (std::size_t cell = 0; cell < cells; ++cell) {
         if (!HasKnownPanels(layout, cell, panelScripts.size())) {

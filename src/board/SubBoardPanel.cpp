@@ -63,24 +63,26 @@ void SubBoardPanel::destroyPanels() {
 }
 
 void SubBoardPanel::createSubPanel() {
-    const Board* anchor = masters[0] != nullptr ? masters[0] : masters[1];
-    if (spnd() == nullptr || spnd()->hasNoSkin || anchor == nullptr) {
+    if (spnd() == nullptr || spnd()->hasNoSkin) {
         return;
     }
     const Ref<SceneObject> skinTemplate = QuorlUtils::SkinForDurability(spnd()->skin, durability);
     if (!skinTemplate) {
         return;
     }
-    const BrizzGameManager& manager = anchor->gm;
+    const BrizzGameManager& manager = *QuorlUtils::cgm;
     subPanel = QuorlUtils::TakeSkin(*skinTemplate);
     QuorlUtils::autoScaleRatio(*subPanel, manager.IsHexagon() ? kHexagonSideRatio : 1);
 
     // A hexagon's top and bottom count as Horizontal, but lie between its cells as a square's do.
     const bool isHexagonLid = manager.IsHexagon() && spt == SubPanelType::Horizontal;
     const Placement& placement = kPlacements.at(static_cast<std::size_t>(isHexagonLid ? SubPanelType::Vertical : spt));
-    const Vec2 offset = placement.offset * (anchor == masters[0] ? manager.size : -manager.size);
-    const float depth = manager.size + kEdgeGap + skinTemplate->LocalPosition().z;
-    subPanel->SetPosition(anchor->position + Vec3(offset, depth));
+    // An edge that no cell owns has nothing to stand beside, and stays where its template puts it.
+    if (const Board* anchor = masters[0] != nullptr ? masters[0] : masters[1]) {
+        const Vec2 offset = placement.offset * (anchor == masters[0] ? manager.size : -manager.size);
+        const float depth = manager.size + kEdgeGap + skinTemplate->LocalPosition().z;
+        subPanel->SetPosition(anchor->position + Vec3(offset, depth));
+    }
     subPanel->SetLocalEulerAngles({0, 0, placement.degrees});
 }
 

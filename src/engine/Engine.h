@@ -31,6 +31,9 @@ public:
 
     // Steps and draws in real time until the window is closed, a signal arrives or RequestQuit is called.
     void Run();
+    // One turn of Run: the window's events, the logic steps that are due, a frame unless nobody can see the window,
+    // and the wait until the next step.
+    void RunTurn();
     // One frame of logic, with no drawing.
     void Step();
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -14,6 +15,13 @@ namespace {
 
 int stepsPerDraw = 1;
 
+struct Loop {
+    StepPacer pacer{StepPacer::Clock::now()};
+    StepPacer::Clock::time_point lastDraw = StepPacer::Clock::now() - StepPacer::kStep;
+};
+
+std::optional<Loop> loop;
+
 }  // namespace
 
 void Engine::QuitOnSignals() {
@@ -24,19 +32,32 @@ void Engine::QuitOnSignals() {
 
 void Engine::Run() {
     QuitOnSignals();
-    Desktop& desktop = Desktop::Get();
-    StepPacer pacer(StepPacer::Clock::now());
-    StepPacer::Clock::time_point lastDraw = StepPacer::Clock::now() - StepPacer::kStep;
     while (!IsQuitRequested()) {
-        desktop.PumpEvents();
-        const StepPacer::Clock::time_point now = StepPacer::Clock::now();
-        FramePace::secondsPerDraw = std::chrono::duration<float>(now - std::exchange(lastDraw, now)).count();
-        for (int steps = pacer.StepsDue(now); steps > 0; --steps) {
-            Step();
-        }
-        Guarded("drawing", [&] { desktop.DrawFrame(); });
-        std::this_thread::sleep_until(pacer.WakeTime(stepsPerDraw));
+        RunTurn();
     }
+}
+
+void Engine::RunTurn() {
+    if (!loop) {
+        loop.emplace();
+        AtShutdown([] { loop.reset(); });
+    }
+    Desktop& desktop = Desktop::Get();
+    desktop.PumpEvents();
+    const StepPacer::Clock::time_point now = StepPacer::Clock::now();
+    for (int steps = loop->pacer.StepsDue(now); steps > 0; --steps) {
+        Step();
+    }
+    if (!desktop.IsShown()) {
+        // The game's timers, its servers and the network go on, but a frame that nobody sees is not drawn. Any event,
+        // such as the window showing again, ends the wait at once, and that turn draws.
+        loop->lastDraw = now;
+        desktop.WaitForEvents(loop->pacer.WakeTime(1));
+        return;
+    }
+    FramePace::secondsPerDraw = std::chrono::duration<float>(now - std::exchange(loop->lastDraw, now)).count();
+    Guarded("drawing", [&] { desktop.DrawFrame(); });
+    std::this_thread::sleep_until(loop->pacer.WakeTime(stepsPerDraw));
 }
 
 void Engine::SetTargetFrameRate(int framesPerSecond) {

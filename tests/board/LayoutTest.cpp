@@ -4,6 +4,7 @@
 #include "board/BorderManager.h"
 #include "board/types/PanelTypes.h"
 #include "board/types/SubPanelDefinition.h"
+#include "board/types/SubPanelTypes.h"
 #include "engine/base/TypeName.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resource/Resources.h"
@@ -117,6 +118,26 @@ TEST_F(LayoutTest, AnUnsoundRecordBuildsNothing) {
     }
     EXPECT_TRUE(gm->board.All().empty());
     EXPECT_TRUE(gm->OnInit(0, std::make_shared<LevelLayoutInfo>()));
+
+    Create(R"("boardType": 2)");
+    EXPECT_FALSE(gm->OnInit(0, std::make_shared<LevelLayoutInfo>()));
+    EXPECT_EQ(errors.Take("the board is of no known type"), 1);
+    EXPECT_TRUE(gm->board.All().empty());
+}
+
+// The edges on the grid line beyond the last column belong to no cell. A type with a skin still shows one there, which
+// a horizontal edge only turns, having no cell to be placed beside.
+TEST_F(LayoutTest, AnEdgeThatNoCellOwnsStillGetsItsSkin) {
+    Load("board\n" + Rows(3));
+    const Ref<WallSubPanel> wall = gm->subPanelManager->GetComponent<WallSubPanel>();
+    SubBoardPanel& edge = gm->subPanelV(gm->boardWidth, 0);
+    ASSERT_EQ(edge.masters, (std::array<Board*, 2>{}));
+    edge.spt = SubPanelType::Horizontal;
+    edge.setType(wall.Get(), 1);
+    ASSERT_TRUE(edge.subPanel);
+    EXPECT_EQ(edge.subPanel->Parent(), &gm->Object());
+    EXPECT_EQ(edge.subPanel->LocalPosition(), wall->skin.at(0)->LocalPosition());
+    EXPECT_NEAR(edge.subPanel->LocalEulerAngles().z, 90, 0.01);
 }
 
 TEST_F(LayoutTest, NeighboursShareTheirEdgeAndLieOneStepApart) {

@@ -5,6 +5,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/ValueViewItem.h"
 #include "core/ui/ViewBase.h"
+#include "engine/base/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "support/GameRootTest.h"
@@ -244,6 +245,26 @@ TEST_F(ScreenTest, ANumberCountsInStepsAndEndsOnItsTarget) {
     number.SetValue(1000);
     number.SetValue(0);
     EXPECT_EQ(text.GetText(), "23");
+}
+
+// Each tick is due 1/59.9 s after the last one was due, so on the 60 Hz clock the 59 waits of a count of 6000 in steps
+// of 101 take 59/59.9 s, to the next frame.
+TEST_F(ScreenTest, ANumberTicksFiftyNinePointNineTimesASecond) {
+    SceneObject& widget = Build(R"({"children": [{"name": "Num", "Text": {}}]})");
+    ValueViewItem& number = widget.AddComponent<ValueViewItem>();
+    number.SetValue(6000);
+    const double start = Time::Now();
+    int ticks = 0;
+    std::string shown = widget.Require<Text>("Num").GetText();
+    RunUntil([&] {
+        const std::string now = widget.Require<Text>("Num").GetText();
+        ticks += now != shown;
+        shown = now;
+        return number.RunningRoutineNames().empty();
+    });
+    EXPECT_EQ(ticks, 59);
+    EXPECT_GE(Time::Now() - start, 59 / 59.9);
+    EXPECT_LT(Time::Now() - start, 59 / 59.9 + Time::kFrameSeconds);
 }
 
 }  // namespace

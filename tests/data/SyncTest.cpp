@@ -448,6 +448,35 @@ TEST_F(Synced, RemovedOffersStayAwayAfterARestart) {
     EXPECT_TRUE(shop->UserShopPackageInfoList.empty());
 }
 
+// A removal takes the first record with each id that it names, and a second copy only when the id is named twice.
+TEST_F(Synced, ARemovalTakesTheFirstCopyOfARecordForEachTimeItIsNamed) {
+    SharedList<UserShopItemInfo>& items =
+        Root().GetUserAllShopItemData().GetUserAllShopItemInfo()->UserShopItemInfoList;
+    ASSERT_EQ(items.size(), 1u);
+    const std::shared_ptr<UserShopItemInfo> item = items[0];
+    items.push_back(std::make_shared<UserShopItemInfo>(*item));
+    const std::shared_ptr<UserShopItemInfo> copy = items[1];
+    Push(24097, {GoodsKey(5, 21)});
+    EXPECT_EQ(items, SharedList<UserShopItemInfo>{copy});
+
+    SharedList<UserFishInfo>& fish = TankOf(1)->UserFishInfoList;
+    fish.insert(fish.begin() + 1, std::make_shared<UserFishInfo>(*fish[0]));
+    fish.push_back(std::make_shared<UserFishInfo>(*fish[0]));
+    const SharedList<UserFishInfo> left{fish[2], fish[3]};
+    const RecordList twice{{{"JsonSwapId", 11}}, {{"JsonSwapId", 11}}};
+    Push(24052, {Tank("3000", {{"Children_1", twice}})});
+    EXPECT_EQ(bus->LastIds(), (Ids{11, 11}));
+    EXPECT_EQ(fish, left);
+
+    Push(24068, {{{"MailId", 3}}});
+    SharedList<UserMailInfo>& mails = Root().GetUserAllMailData().GetUserAllMailInfo()->UserMailInfoList;
+    mails.push_back(std::make_shared<UserMailInfo>(*mails.at(0)));
+    const std::shared_ptr<UserMailInfo> secondMail = mails[1];
+    EXPECT_EQ(Push(24078, {{{"MailId", 3}}}), Events{-3026});
+    EXPECT_EQ(bus->LastIds(), Ids{3});
+    EXPECT_EQ(mails, SharedList<UserMailInfo>{secondMail});
+}
+
 TEST_F(Sync, AnApplicantBecomesAFriendInTheSameEntry) {
     EXPECT_EQ(Push(24061, {{{"UserApplied", 5}, {"FriendEnumType", 1}, {"FriendAppliedMillisecond", "1000"}}}),
               Events{-3020});

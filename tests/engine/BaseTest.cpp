@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <sys/stat.h>
 #include <atomic>
 #include <csignal>
@@ -8,6 +9,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Saturating.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
+#include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
 #include "engine/resource/Files.h"
 #include "engine/resource/Resources.h"
@@ -48,6 +51,40 @@ TEST_F(BaseTest, LogicStepsAtSixtyHertzWhateverTheDrawingDoesAndCatchesUpOnlyALi
     EXPECT_GT(pacer.WakeTime(1), start) << "nothing is due, so the loop sleeps";
     EXPECT_EQ(pacer.StepsDue(start + std::chrono::seconds(5)), StepPacer::kMostStepsPerDraw);
     EXPECT_EQ(pacer.StepsDue(start + std::chrono::seconds(5) + StepPacer::kStep), 1) << "the stall is not made up";
+}
+
+// Nobody sees a hidden or minimised window, or a game in the background, so no frame is drawn for it while the game
+// goes on; the first frame is drawn in the turn that finds it shown again.
+TEST_F(BaseTest, AHiddenWindowIsNotDrawnAndIsDrawnAgainAtOnceWhenItShows) {
+    Desktop& desktop = Desktop::Get();
+    const auto post = [](Uint32 type, Uint8 windowChange) {
+        SDL_Event event{};
+        event.type = type;
+        event.window.event = windowChange;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    };
+    constexpr int kHiddenTurns = 10;
+    const std::pair<Uint32, Uint8> hideAndShow[][2] = {
+        {{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED}, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED}},
+        {{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN}},
+        {{SDL_APP_WILLENTERBACKGROUND, 0}, {SDL_APP_DIDENTERFOREGROUND, 0}},
+    };
+    for (const auto& [hide, show] : hideAndShow) {
+        SCOPED_TRACE(hide.first == SDL_WINDOWEVENT ? hide.second : hide.first);
+        engine->RunTurn();
+        const std::int64_t drawn = desktop.FramesDrawn();
+        const std::int64_t steps = Time::FrameCount();
+        post(hide.first, hide.second);
+        for (int turn = 0; turn < kHiddenTurns; ++turn) {
+            engine->RunTurn();
+        }
+        EXPECT_EQ(desktop.FramesDrawn(), drawn);
+        EXPECT_GT(Time::FrameCount(), steps) << "the game goes on";
+
+        post(show.first, show.second);
+        engine->RunTurn();
+        EXPECT_EQ(desktop.FramesDrawn(), drawn + 1);
+    }
 }
 
 TEST_F(BaseTest, ASeedReplaysChanceAndASignalAsksToQuit) {

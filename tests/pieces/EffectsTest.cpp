@@ -49,6 +49,26 @@ TEST_F(EffectsTest, EachEffectReportsItsEndOnceAndIsReused) {
     }
 }
 
+// A flight keeps its end action after arrival, until its next play; a timed effect lets go of it once it has run.
+TEST_F(EffectsTest, AFlightKeepsItsEndActionAndATimedEffectLetsItGo) {
+    const auto heldAfterTheEnd = [this](float seconds, void (*play)(AnimControl::Action onEnd)) {
+        auto token = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = token;
+        play([token] { ++*token; });
+        token.reset();
+        RunSeconds(seconds + 0.2);
+        const std::shared_ptr<int> kept = watch.lock();
+        EXPECT_TRUE(!kept || *kept == 1);
+        return kept != nullptr;
+    };
+    EXPECT_TRUE(heldAfterTheEnd(0.6f, [](AnimControl::Action end) {
+        EffectPlayManager::Instance().DoGWPropFlyAnim(kFrom, kTo, std::move(end), 0.6f);
+    }));
+    EXPECT_FALSE(heldAfterTheEnd(0.5f, [](AnimControl::Action end) {
+        EffectPlayManager::Instance().DoGWPropBlastAnim(kTo, 0.5f, std::move(end));
+    }));
+}
+
 TEST_F(EffectsTest, AMissingEffectStillCallsBackAfterItsTime) {
     int ends = 0;
     PooledEffect effect(EffectPlayManager::Instance(), "Prefabs/Effect", "Nothing");

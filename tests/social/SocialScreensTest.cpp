@@ -321,6 +321,21 @@ TEST_F(SocialScreens, ANewAccessoryComesFirstKeepsItsHighlightAndOpensAMilestone
     EXPECT_FALSE(Account().ornaments.back().isNew);
 }
 
+TEST_F(SocialScreens, TheAccessoriesAreRebuiltOnceForEachTimeAChangeListsTheirTank) {
+    EnterTank();
+    Play("tap Func/Accessory\nuntil Grid/0");
+    const auto countRebuilds = [this] {
+        player.Wait(0.2);
+        const auto received = player.GetGame().Servers().Received();
+        return std::ranges::count_if(received, [](const server::ReceivedRequest& request) {
+            return request.values["EventId"].ToString() == "Decoration_Choose";
+        });
+    };
+    const auto before = countRebuilds();
+    PostToClient(GameMessageDefine::Update_User_Fish_Tank_Info_Over_Msg, 0, Payload(std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(countRebuilds() - before, 2);
+}
+
 // Each place of the grid takes the smallest of those after it, which moves ties about as a stable sort would not.
 TEST_F(SocialScreens, TheAccessoryGridOrdersNewOnesFirstAndThenByKindByExchange) {
     EnterTank();

@@ -5,8 +5,10 @@
 #include "data/player/PlayerLookup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/PlayedGameTest.h"
 #include "tankscreens/book/SkillTexts.h"
@@ -15,6 +17,8 @@
 
 namespace marlune {
 namespace {
+
+constexpr int kDraggedCopyLayer = 200;
 
 class TankScreensTest : public PlayedGameTest {
 protected:
@@ -212,6 +216,17 @@ TEST_F(TankScreensTest, ADragSwapsTwoFishOfTheLineUp) {
     Play("account midgame\ninclude parts/login.inc\ntap Top/Menu/Grid/Scale\nwait 1.5");
     std::vector<int> expected = Account().lineUp;
     std::swap(expected[0], expected[1]);
+    // While it is dragged, the copy is drawn on a layer of its own, above every screen.
+    const Vec2 from = player.ReachablePoint("Grid/0/Fish");
+    InputFeed::PressPointer(from);
+    player.RunFrames();
+    InputFeed::MovePointer(from + Vec2(40, 0));
+    player.RunFrames();
+    const Ref<SceneObject> copy = player.Until("Grid/0/Fish/Icon(Clone)");
+    EXPECT_EQ(copy->Require<Canvas>().sortingOrder, kDraggedCopyLayer);
+    InputFeed::ReleasePointer(from);
+    player.Wait(1);
+
     Play("drag Grid/0/Fish Grid/1/Fish\nwait 1");
     EXPECT_EQ(Account().lineUp, expected);
     const int kind = lookup::LineUp()->BattleFishInfoList.at(0)->FishID;

@@ -1,5 +1,6 @@
 #include "core/ui/ValueViewItem.h"
 
+#include "engine/base/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
@@ -24,10 +25,11 @@ void ValueViewItem::OnCreated() {
 }
 
 Routine ValueViewItem::Count(int step) {
-    while (std::abs(static_cast<std::int64_t>(num) - value) > std::abs(step)) {
+    for (double due = Time::Now(); std::abs(static_cast<std::int64_t>(num) - value) > std::abs(step);) {
         value += step;
         m_Text->SetNumber(value);
-        co_await WaitSeconds(1 / fre);
+        due += 1 / fre;
+        co_await WaitUntilTime(due);
     }
     value = num;
     m_Text->SetNumber(value);

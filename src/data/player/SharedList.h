@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <type_traits>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace marlune {
@@ -34,24 +34,40 @@ bool RemoveRecord(SharedList<Record>& list, Key Owner::*field, std::type_identit
     return true;
 }
 
-// Removes the records of those keys in one pass, and answers with the keys that had one, once each, in the order asked.
+// Removes, for each key in turn, the first record still held with it, so that a key named twice takes two copies.
+// Answers with the keys that took one, in the order asked. It is one pass over the list, however many keys there are.
 template <class Record, class Owner, class Key>
 std::vector<Key> RemoveRecords(SharedList<Record>& list, Key Owner::*field, const std::vector<Key>& keys) {
-    std::unordered_set<Key> held;
+    std::unordered_map<Key, std::size_t> held;
     for (const std::shared_ptr<Record>& record : list) {
-        held.insert((*record).*field);
+        ++held[(*record).*field];
     }
-    std::unordered_set<Key> removed;
-    std::vector<Key> inOrder;
+    std::unordered_map<Key, std::size_t> toRemove;
+    std::vector<Key> removed;
     for (const Key& key : keys) {
-        if (held.contains(key) && removed.insert(key).second) {
-            inOrder.push_back(key);
+        const auto copies = held.find(key);
+        if (copies != held.end() && copies->second > 0) {
+            --copies->second;
+            ++toRemove[key];
+            removed.push_back(key);
         }
     }
-    if (!removed.empty()) {
-        std::erase_if(list, [&](const std::shared_ptr<Record>& record) { return removed.contains((*record).*field); });
+    const auto takesOne = [&toRemove](const Key& key) {
+        const auto left = toRemove.find(key);
+        if (left == toRemove.end() || left->second == 0) {
+            return false;
+        }
+        --left->second;
+        return true;
+    };
+    auto kept = list.begin();
+    for (auto record = list.begin(); record != list.end(); ++record) {
+        if (!takesOne((**record).*field)) {
+            std::swap(*kept++, *record);
+        }
     }
-    return inOrder;
+    list.erase(kept, list.end());
+    return removed;
 }
 
 }  // namespace marlune

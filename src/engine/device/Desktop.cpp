@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/device/Display.h"
@@ -47,8 +49,33 @@ void FeedKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+// Whether the window can be seen after the event, or nullopt when the event does not say.
+std::optional<bool> VisibilityAfter(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            return false;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            return true;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    return false;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    return true;
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
 // SDL reports touches as mouse events too, so one path serves both.
-void Feed(const SDL_Event& event, const Window& window) {
+void FeedInput(const SDL_Event& event, const Window& window) {
     switch (event.type) {
         case SDL_QUIT:
             Engine::RequestQuit();
@@ -100,8 +127,20 @@ Desktop::Desktop(const WindowOptions& options) : m_Window(options), m_Renderer(m
 void Desktop::PumpEvents() {
     UpdateTextEntry();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-        Feed(event, m_Window);
+        Feed(event);
     }
+}
+
+void Desktop::WaitForEvents(std::chrono::steady_clock::time_point until) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (SDL_Event event; left.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 1) {
+        Feed(event);
+    }
+}
+
+void Desktop::Feed(const SDL_Event& event) {
+    m_IsShown = VisibilityAfter(event).value_or(m_IsShown);
+    FeedInput(event, m_Window);
 }
 
 void Desktop::UpdateTextEntry() {

@@ -168,6 +168,14 @@ void Device::SetClipboard(const std::string& text) {
     }
 }
 
+bool Device::ShowAlert(const std::string& title, const std::string& text) {
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        return false;
+    }
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 void Device::Reset(const fs::path& persistentFolder) {
     fs::create_directories(persistentFolder);
     persistent = fs::absolute(persistentFolder);

@@ -27,6 +27,9 @@ public:
 
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
+    // Tells the player in a box on the desktop, and answers whether it could. With an invisible video driver it shows
+    // nothing: a box that nobody can see would wait for ever for its button.
+    static bool ShowAlert(const std::string& title, const std::string& text);
     // A desktop has nothing to shake.
     static void Vibrate() {}
 

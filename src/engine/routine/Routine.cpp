@@ -59,6 +59,10 @@ void WaitSeconds::await_suspend(Routine::Handle waiter) const {
     BeginWait(waiter, RoutineTask::Wait::Time).dueTime += m_Seconds > 0 ? m_Seconds : 0;
 }
 
+void WaitUntilTime::await_suspend(Routine::Handle waiter) const {
+    BeginWait(waiter, RoutineTask::Wait::Time).dueTime = m_Time;
+}
+
 void EndOfFrame::await_suspend(Routine::Handle waiter) const {
     BeginWait(waiter, RoutineTask::Wait::EndOfFrame);
 }

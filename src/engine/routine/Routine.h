@@ -87,6 +87,17 @@ private:
     double m_Seconds;
 };
 
+// Ends in the first frame at which the clock has reached that time, and never in this one. Something that ticks at a
+// rate of its own waits for each tick from when the last one was due, so that rounding to frames does not add up.
+class WaitUntilTime : public std::suspend_always {
+public:
+    explicit WaitUntilTime(double time) : m_Time(time) {}
+    void await_suspend(Routine::Handle waiter) const;
+
+private:
+    double m_Time;
+};
+
 class NextFrame : public WaitSeconds {
 public:
     NextFrame() : WaitSeconds(0) {}

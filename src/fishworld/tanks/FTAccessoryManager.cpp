@@ -49,9 +49,7 @@ struct FTAccessoryManager::BindProcesser : Receiver<FTAccessoryManager> {
         owner->MoveAccessory(msg.arg1);
     }
     void ReceiveTanksChanged(const Message& msg) {
-        if (IsTankListed(msg, owner->m_CurFishTankID)) {
-            owner->UpdateUserFishTank();
-        }
+        RefreshPerListing(msg, owner->m_CurFishTankID, [this] { owner->UpdateUserFishTank(); });
     }
     void ReceiveAccessoriesChanged(const Message& msg) {
         owner->UpdateUserAccInfo(SoleIdsInTank(msg, owner->m_CurFishTankID));

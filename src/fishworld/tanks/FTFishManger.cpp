@@ -21,9 +21,7 @@ struct FTFishManger::BindProcesser : Receiver<FTFishManger> {
     }
 
     void ReceiveTanksChanged(const Message& msg) {
-        if (IsTankListed(msg, owner->m_CurFishTankID)) {
-            owner->UpdateUserFishTank();
-        }
+        RefreshPerListing(msg, owner->m_CurFishTankID, [this] { owner->UpdateUserFishTank(); });
     }
     void ReceiveFishChanged(const Message& msg) {
         owner->UpdateUserFishInfo(SoleIdsInTank(msg, owner->m_CurFishTankID));

@@ -19,6 +19,12 @@ bool IsTankListed(const Message& msg, int fishTankId) {
     return std::ranges::count(ListedIds(msg), fishTankId) > 0;
 }
 
+void RefreshPerListing(const Message& msg, int fishTankId, const std::function<void()>& refresh) {
+    for (auto times = std::ranges::count(ListedIds(msg), fishTankId); times > 0; --times) {
+        refresh();
+    }
+}
+
 std::vector<int> SoleIdsInTank(const Message& msg, int fishTankId) {
     const std::vector<int> ids = ListedIds(msg);
     return msg.arg1 != 0 && msg.arg1 == fishTankId ? ids : std::vector<int>();

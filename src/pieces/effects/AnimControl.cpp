@@ -22,6 +22,12 @@ void AnimControl::ReportEnd() {
     }
 }
 
+void AnimControl::RunEnd() const {
+    if (m_PlayOverCallBack) {
+        m_PlayOverCallBack();
+    }
+}
+
 void AnimControl::PlaceAt(Vec3 position, Vec3 scale) const {
     Object().SetPosition(position);
     Object().SetRotation(kNoRotation);

@@ -42,6 +42,8 @@ public:
 protected:
     // Runs the end action, once at most for each Init.
     void ReportEnd();
+    // Runs the end action and keeps it until the next Init, as a flight does on arrival.
+    void RunEnd() const;
     // Upright, and at the given scale.
     void PlaceAt(Vec3 position, Vec3 scale = Vec3(1)) const;
 

@@ -34,7 +34,7 @@ void FlyingEffControl::Init(const EffectParms& parms, Action palyOverAction) {
 }
 
 void FlyingEffControl::Play(float time) {
-    Tween::Move(Object(), m_TargetPos, time).SetEase(m_Flight.ease).OnComplete(this, [this] { ReportEnd(); });
+    Tween::Move(Object(), m_TargetPos, time).SetEase(m_Flight.ease).OnComplete(this, [this] { RunEnd(); });
 }
 
 void StarFlyToTargetEffControl::Play(float time) {

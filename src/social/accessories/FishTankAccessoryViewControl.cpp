@@ -55,9 +55,7 @@ struct FishTankAccessoryViewControl::BindProcesser : Receiver<FishTankAccessoryV
 
     void ReceiveUpdateUserFishTankInfoOverMsg(const Message& msg) {
         LogMessageReceived(msg);
-        if (IsTankListed(msg, GetFishTankId())) {
-            owner->UpdatePanel();
-        }
+        RefreshPerListing(msg, GetFishTankId(), [this] { owner->UpdatePanel(); });
     }
 
     void ReceiveMessageUpdateUserOneAccessoryInfoOverMsg(const Message& msg) {

@@ -6,7 +6,8 @@
 namespace marlune {
 namespace {
 
-constexpr int kAboveTheScreen = 200;
+// Above the highest of the screens' layers, whichever screen the drag is on.
+constexpr int kAboveEveryScreen = 200;
 
 }  // namespace
 
@@ -53,9 +54,8 @@ void BattleSlotDrag::Begin(const SceneObject& icon, SceneObject& copyParent, Vec
     m_Copy->SetParent(copyParent, KeepPose::World);
     m_Offset = m_Copy->AnchoredPosition() - pointer;
 
-    const Ref<Canvas> screen = copyParent.GetComponentInParents<Canvas>();
     Canvas& layer = m_Copy->AddComponent<Canvas>();
-    layer.sortingOrder = screen->sortingOrder + kAboveTheScreen;
+    layer.sortingOrder = kAboveEveryScreen;
     layer.takesTouches = false;
 }
 

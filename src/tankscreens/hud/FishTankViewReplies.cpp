@@ -55,9 +55,7 @@ struct FishTankViewControl::BindProcesser : Receiver<FishTankViewControl> {
     void ReceiveMessageUpdateUserPropInfoOverMsg(const Message&) { owner->SetFodderNum(); }
 
     void ReceiveMessageUpdateUserFishTankInfoOverMsg(const Message& msg) {
-        if (IsTankListed(msg, owner->fishTankId)) {
-            owner->SetFishTankInfo();
-        }
+        RefreshPerListing(msg, owner->fishTankId, [this] { owner->SetFishTankInfo(); });
     }
     void ReceiveMessageUpdateUserOneFishInfoOverMsg(const Message& msg) { RefreshIfThisTank(msg); }
     void ReceiveMessageUpdateUserOneAccessoryInfoOverMsg(const Message& msg) { RefreshIfThisTank(msg); }

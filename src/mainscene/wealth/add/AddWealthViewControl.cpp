@@ -80,10 +80,9 @@ void AddWealthViewControl::GetClick() {
     if (IsClosing() || !ads.isReadyAd(AdPlayType::Reward)) {
         return;
     }
-    ads.showAd(AdPlayType::Reward, [kind = m_Kind](AdResultType result) {
-        if (result == AdResultType::reward) {
-            SendLoggedRequest(BS_WatchWealthAd, {{"AdType", kind}});
-        }
+    // Every ending of the ad asks for the currency, a skipped or failed one too.
+    ads.showAd(AdPlayType::Reward, [kind = m_Kind](AdResultType) {
+        SendLoggedRequest(BS_WatchWealthAd, {{"AdType", kind}});
     });
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "server/transport/CountedAddress.h"
 
 namespace marlune::server {
 namespace {
@@ -27,6 +28,12 @@ std::size_t LimitSystemBuffer(tcp::socket& socket, std::size_t unread) {
     return unread > system ? unread - system : 0;
 }
 
+std::string PeerOf(const tcp::socket& socket) {
+    asio::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    return error ? std::string() : CountedAddress(peer.address());
+}
+
 bool IsQuietEnd(const asio::error_code& error) {
     return error == asio::error::eof || error == asio::error::connection_reset;
 }
@@ -37,6 +44,8 @@ BranchConnection::BranchConnection(BranchContext& context, tcp::socket socket, s
     : m_Context(context),
       m_Socket(std::move(socket)),
       m_QueueLimit(LimitSystemBuffer(m_Socket, context.limits.unreadBytes)),
+      m_Address(PeerOf(m_Socket)),
+      m_AddressPace(context.workers.Paces().Join(m_Address)),
       m_Place(std::move(place)),
       m_ReadTimer(m_Socket.get_executor()),
       m_WriteTimer(m_Socket.get_executor()),
@@ -138,7 +147,7 @@ void BranchConnection::ReadNext() {
         }
         m_HasWaitedForDisk = false;
     }
-    if (const std::optional<Clock::time_point> turn = m_Pace.Take(Clock::now())) {
+    if (const std::optional<Clock::time_point> turn = NextTurn()) {
         m_PaceTimer.expires_at(*turn);
         m_PaceTimer.async_wait([self = shared_from_this()](const asio::error_code& error) {
             if (!error) {
@@ -151,6 +160,18 @@ void BranchConnection::ReadNext() {
     // say something, if only a heartbeat, within each silence.
     AwaitFrame(m_WasLoggedIn ? Clock::now() + m_Context.limits.silence : m_LoginDue);
     ReadCount();
+}
+
+// Its own turn and its address's. One that waits for its own takes none of its address's meanwhile.
+std::optional<BranchConnection::Clock::time_point> BranchConnection::NextTurn() {
+    const Clock::time_point now = Clock::now();
+    if (const std::optional<Clock::time_point> own = m_Pace.Wait(now)) {
+        return own;
+    }
+    if (const std::optional<Clock::time_point> address = m_AddressPace.Take(now)) {
+        return address;
+    }
+    return m_Pace.Take(now);
 }
 
 // The whole frame must come by then.
@@ -239,7 +260,7 @@ void BranchConnection::Submit(Bytes payload) {
     }
     m_HasAsked = true;
     m_Place->Keep();
-    m_Context.workers.Submit(m_Pace.Standing(),
+    m_Context.workers.Submit({m_Address, m_Account},
                              [self = shared_from_this(), payload = std::move(payload)] { self->Answer(payload); });
 }
 
@@ -252,7 +273,7 @@ void BranchConnection::Answer(const Bytes& payload) {
             Carry(admission);
         }
     });
-    const bool isLoggedIn = m_Context.realm.IsLoggedIn(*this);
+    const int account = m_Context.realm.AccountOf(*this);
     bool ends = false;
     bool waitsForDisk = false;
     {
@@ -264,9 +285,9 @@ void BranchConnection::Answer(const Bytes& payload) {
     if (ends) {
         End();
     } else {
-        asio::post(m_Socket.get_executor(), [self = shared_from_this(), drops, isLoggedIn, waitsForDisk] {
+        asio::post(m_Socket.get_executor(), [self = shared_from_this(), drops, account, waitsForDisk] {
             self->m_HasWaitedForDisk = self->m_HasWaitedForDisk || waitsForDisk;
-            drops ? self->Finish() : self->Answered(isLoggedIn);
+            drops ? self->Finish() : self->Answered(account);
         });
     }
 }
@@ -287,7 +308,8 @@ void BranchConnection::Carry(const Admission& admission) {
 }
 
 // One that has logged in keeps its place for as long as it stays.
-void BranchConnection::Answered(bool isLoggedIn) {
+void BranchConnection::Answered(int account) {
+    const bool isLoggedIn = account != 0;
     ReleaseFrame();
     if (m_WasLoggedIn && !isLoggedIn) {
         m_LoginDue = Clock::now() + m_Context.limits.loginTime;
@@ -296,6 +318,7 @@ void BranchConnection::Answered(bool isLoggedIn) {
         m_Place->Yield(m_WasLoggedIn);
     }
     m_WasLoggedIn = isLoggedIn;
+    m_Account = account;
     ReadNext();
 }
 
@@ -407,8 +430,7 @@ void BranchConnection::Close(const std::string& reason) {
         // The realm has never seen it, so one that is closed before it says anything costs no one the realm's time.
         m_Context.ended(*this);
     } else if (ends) {
-        m_Context.workers.Submit(-std::numeric_limits<double>::infinity(),
-                                 [self = shared_from_this()] { self->End(); });
+        m_Context.workers.SubmitFirst([self = shared_from_this()] { self->End(); });
     }
 }
 

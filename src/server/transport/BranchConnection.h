@@ -65,9 +65,10 @@ private:
     void ReadPayload(int length);
     bool HoldFrame(std::size_t length);
     void ReleaseFrame();
+    std::optional<Clock::time_point> NextTurn();
     void AwaitFrame(Clock::time_point deadline);
     void Submit(Bytes payload);
-    void Answered(bool isLoggedIn);
+    void Answered(int account);
     void StartWriting();
     void WriteQueued();
     void Written(std::size_t count);
@@ -83,6 +84,9 @@ private:
     asio::ip::tcp::socket m_Socket;
     // What may wait in the queue, once the system has taken its part of the connection's limit.
     const std::size_t m_QueueLimit;
+    // As `CountedAddress` gives it.
+    const std::string m_Address;
+    AddressPaces::Held m_AddressPace;
     std::atomic<bool> m_Compresses = false;
 
     // Only the strand uses these.
@@ -97,6 +101,8 @@ private:
     // other connections' too.
     std::optional<ByteBudget::Holding> m_Holding;
     Clock::time_point m_LoginDue;
+    // 0 until it has logged in.
+    std::uint64_t m_Account = 0;
     bool m_WasLoggedIn = false;
     // Once a request of it has gone to the realm.
     bool m_HasAsked = false;

@@ -288,5 +288,45 @@ INSTANTIATE_TEST_SUITE_P(Crowds, CrowdShareTest,
                                          CrowdCase{"the longest syncs", 256, true}),
                          [](const auto& info) { return std::to_string(info.param.accounts); });
 
+using AddressPaceTest = ServerFixture;
+
+// Two connections of one address together are held to the address's pace, however each keeps within its own, while
+// another address is answered meanwhile. How long the address waits is bounded below by the pace, whatever the speed.
+TEST_F(AddressPaceTest, TheConnectionsOfAnAddressKeepItsPaceTogether) {
+    constexpr int kEach = 8;
+    limits.addressRequestBurst = kEach;
+    limits.addressRequestsPerSecond = 4;
+    Play("new");
+    TestClient second(servers->Url(), "second");
+    second.LogIn();
+    TestClient other(servers->Url(), "other");
+    const Clock::time_point start = Clock::now();
+    for (TestClient* connection : {&*client, &second}) {
+        Bytes syncs;
+        for (int sync = 0; sync < kEach; ++sync) {
+            syncs += connection->Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
+        }
+        connection->Write(syncs);
+    }
+    Stranger elsewhere("127.0.0.2", BranchPort());
+    elsewhere.Send(other.Frame(BS_Login, {{"Pid", other.passport}, {"Pwd", other.password}}));
+    EXPECT_TRUE(elsewhere.IsAnsweredWithin(10s));
+    const Clock::duration otherAnswered = Clock::now() - start;
+    for (TestClient* connection : {&*client, &second}) {
+        for (int answered = 0; answered < kEach;) {
+            answered += connection->Read(10s).value().msgId != 0 ? 1 : 0;
+        }
+    }
+    const Clock::duration paced = Clock::now() - start;
+    fmt::print("{} syncs on two connections of one address, {} at once and {} a second: the last after {:.3f} s, "
+               "another address's login after {:.3f} s\n",
+               2 * kEach, limits.addressRequestBurst, limits.addressRequestsPerSecond, Seconds(paced).count(),
+               Seconds(otherAnswered).count());
+    // The logins and the first sync took turns of the burst too.
+    const int beyondBurst = 2 * kEach - limits.addressRequestBurst;
+    EXPECT_GT(paced, std::chrono::milliseconds(1000 * beyondBurst / limits.addressRequestsPerSecond));
+    EXPECT_LT(otherAnswered, paced) << "another address keeps its own pace";
+}
+
 }  // namespace
 }  // namespace marlune::server

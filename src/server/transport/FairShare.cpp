@@ -41,6 +41,7 @@ void ShareLevel<Key>::Charge(const Key& key, double cost) {
     }
     party.served += cost;
     List(key, party);
+    Forget();
 }
 
 template <typename Key>
@@ -63,7 +64,7 @@ void ShareLevel<Key>::List(const Key& key, const Party& party) {
 
 template <typename Key>
 void ShareLevel<Key>::Forget() {
-    while (!m_Ahead.empty() && m_Ahead.begin()->first <= m_Standing) {
+    while (!m_Ahead.empty() && (m_Ahead.begin()->first <= m_Standing || m_Ahead.size() > m_MostAhead)) {
         m_Parties.erase(m_Ahead.begin()->second);
         m_Ahead.erase(m_Ahead.begin());
     }

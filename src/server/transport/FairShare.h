@@ -6,8 +6,10 @@
 // only the addresses, and a player who asks now and then is answered ahead of any crowd.
 //
 // What a request cost is known once it has been served, and is counted then. Each step costs a few steps in ordered
-// sets, which grow with the parties that wait, and a party that is neither waiting nor ahead of the others is
-// forgotten. Used under its owner's lock.
+// sets, which grow with the parties that wait. A party that waits for nothing is forgotten once it is no further ahead
+// than the least served of the others, or, beyond a bound, when it is the least ahead of those remembered: so one who
+// comes back from ever new addresses costs a bounded memory, and gains at most the little that the one forgotten was
+// ahead by. Used under its owner's lock.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,8 @@ namespace marlune::server {
 template <typename Key>
 class ShareLevel {
 public:
+    explicit ShareLevel(std::size_t mostAhead) : m_MostAhead(mostAhead) {}
+
     bool HasWaiting() const { return !m_Ready.empty(); }
     // The one that goes next; there must be one waiting.
     const Key& Next() const { return std::get<2>(*m_Ready.begin()); }
@@ -49,9 +53,11 @@ private:
 
     void Unlist(const Key& key, const Party& party);
     void List(const Key& key, const Party& party);
-    // Those that wait for nothing and are no further ahead than the level: they count as no more served than it.
+    // Those that wait for nothing and are no further ahead than the level, who count as no more served than it, and
+    // those least ahead beyond the bound.
     void Forget();
 
+    const std::size_t m_MostAhead;
     std::map<Key, Party> m_Parties;
     Ready m_Ready;
     // The parties that wait for nothing but have been served more than the level stands at.
@@ -63,6 +69,8 @@ private:
 class FairShare {
 public:
     using Job = std::function<void()>;
+    // Of the addresses that wait for nothing, as many as the branch has connections by default.
+    static constexpr int kMostRemembered = 4096;
     // An account of 0 has not logged in: such a connection counts as an account of its own.
     struct Party {
         std::string address;
@@ -84,11 +92,11 @@ public:
 
 private:
     struct FromAddress {
-        ShareLevel<std::uint64_t> accounts;
+        ShareLevel<std::uint64_t> accounts{kMostRemembered};
         std::map<std::uint64_t, std::deque<Job>> jobs;
     };
 
-    ShareLevel<std::string> m_Addresses;
+    ShareLevel<std::string> m_Addresses{kMostRemembered};
     // Only while an address has jobs waiting: once it has none, its accounts start level again.
     std::map<std::string, FromAddress> m_Waiting;
 };

@@ -318,10 +318,11 @@ TEST_F(AddressPaceTest, TheConnectionsOfAnAddressKeepItsPaceTogether) {
         }
     }
     const Clock::duration paced = Clock::now() - start;
-    fmt::print("{} syncs on two connections of one address, {} at once and {} a second: the last after {:.3f} s, "
-               "another address's login after {:.3f} s\n",
-               2 * kEach, limits.addressRequestBurst, limits.addressRequestsPerSecond, Seconds(paced).count(),
-               Seconds(otherAnswered).count());
+    fmt::print(
+        "{} syncs on two connections of one address, {} at once and {} a second: the last after {:.3f} s, "
+        "another address's login after {:.3f} s\n",
+        2 * kEach, limits.addressRequestBurst, limits.addressRequestsPerSecond, Seconds(paced).count(),
+        Seconds(otherAnswered).count());
     // The logins and the first sync took turns of the burst too.
     const int beyondBurst = 2 * kEach - limits.addressRequestBurst;
     EXPECT_GT(paced, std::chrono::milliseconds(1000 * beyondBurst / limits.addressRequestsPerSecond));

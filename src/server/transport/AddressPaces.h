@@ -33,12 +33,11 @@ public:
     std::size_t Known();
 
 private:
-    void Forget(const std::string& address);
-
+    // Kept by every pace too, as a connection may let go of its pace after the server has let go of the rest.
+    struct Table;
     const int m_Burst;
     const int m_PerSecond;
-    std::mutex m_Lock;
-    std::map<std::string, std::weak_ptr<Held::Shared>> m_Paces;
+    std::shared_ptr<Table> m_Table;
 };
 
 }  // namespace marlune::server

@@ -84,17 +84,18 @@ void BranchConnection::Send(const Pushes& pushes, const std::optional<Reply>& re
     }
     bool overflows = false;
     bool startsWriting = false;
+    bool readsNext = false;
     // Let go of once the lock is.
     std::shared_ptr<BranchConnection> kept;
     {
         const std::lock_guard guard(m_Lock);
         if (reply) {
-            m_OwesReply = false;
             kept = std::move(m_KeptForReply);
         }
-        if (m_IsClosed) {
+        if (m_Life.Is(Stage::Closed)) {
             return;
         }
+        readsNext = reply && ReplyCame();
         overflows = m_Queued + frames.size() > m_QueueLimit;
         if (!overflows) {
             m_Queued += frames.size();
@@ -109,6 +110,28 @@ void BranchConnection::Send(const Pushes& pushes, const std::optional<Reply>& re
     } else if (startsWriting) {
         asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->StartWriting(); });
     }
+    if (readsNext) {
+        asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->ReadNext(); });
+    }
+}
+
+// A move that the table does not have is logged there; the connection, in no stage that it knows, is closed.
+bool BranchConnection::MoveTo(Stage next) {
+    if (m_Life.MoveTo(next)) {
+        return true;
+    }
+    asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->Close({}); });
+    return false;
+}
+
+// Before its worker is done, or after, once its change is stored: then it is the reply that lets it read again.
+bool BranchConnection::ReplyCame() {
+    if (m_Life.Is(Stage::Owing)) {
+        MoveTo(Stage::Pacing);
+        return true;
+    }
+    MoveTo(Stage::Replied);
+    return false;
 }
 
 Bytes BranchConnection::Frame(const Reply& reply) const {
@@ -116,9 +139,9 @@ Bytes BranchConnection::Frame(const Reply& reply) const {
     return wire::Counted(m_Compresses ? wire::Gzip(packed) : packed);
 }
 
-bool BranchConnection::IsClosed() {
+bool BranchConnection::IsAt(Stage stage) {
     const std::lock_guard guard(m_Lock);
-    return m_IsClosed;
+    return m_Life.Is(stage);
 }
 
 // Not while something waits to be sent, so that one who does not read is not answered again, nor while the last
@@ -126,15 +149,11 @@ bool BranchConnection::IsClosed() {
 // disk are over their limit; and not before the request's turn, which leaves what comes meanwhile in the system's
 // buffers, and then with the sender.
 void BranchConnection::ReadNext() {
-    if (IsClosed()) {
-        return;
-    }
     {
         const std::lock_guard guard(m_Lock);
-        m_AwaitsQueue = m_IsWriting || m_OwesReply;
-    }
-    if (m_AwaitsQueue) {
-        return;
+        if (m_Life.Is(Stage::Closed) || (m_IsWriting && MoveTo(Stage::Sending))) {
+            return;
+        }
     }
     if (m_HasWaitedForDisk) {
         const bool hasRoom = m_Context.realm.HasRoomToWrite([weak = weak_from_this()] {
@@ -158,6 +177,12 @@ void BranchConnection::ReadNext() {
     }
     // One that has not logged in has a little while from its start, or from a login that failed; one that has must
     // say something, if only a heartbeat, within each silence.
+    {
+        const std::lock_guard guard(m_Lock);
+        if (!MoveTo(Stage::Reading)) {
+            return;
+        }
+    }
     AwaitFrame(m_WasLoggedIn ? Clock::now() + m_Context.limits.silence : m_LoginDue);
     ReadCount();
 }
@@ -176,10 +201,9 @@ std::optional<BranchConnection::Clock::time_point> BranchConnection::NextTurn() 
 
 // The whole frame must come by then.
 void BranchConnection::AwaitFrame(Clock::time_point deadline) {
-    m_IsReading = true;
     m_ReadTimer.expires_at(deadline);
     m_ReadTimer.async_wait([self = shared_from_this()](const asio::error_code& error) {
-        if (!error && self->m_IsReading && self->m_ReadTimer.expiry() <= Clock::now()) {
+        if (!error && self->IsAt(Stage::Reading) && self->m_ReadTimer.expiry() <= Clock::now()) {
             self->Close("The server closes a connection that sent nothing in time");
         }
     });
@@ -223,7 +247,6 @@ void BranchConnection::ReadPayload(int length) {
                                              : "The server closes a connection: " + error.message());
                              return;
                          }
-                         self->m_IsReading = false;
                          self->m_ReadTimer.cancel();
                          self->Submit(std::move(self->m_Payload));
                      });
@@ -253,10 +276,9 @@ void BranchConnection::ReleaseFrame() {
 void BranchConnection::Submit(Bytes payload) {
     {
         const std::lock_guard guard(m_Lock);
-        if (m_IsClosed) {
+        if (m_Life.Is(Stage::Closed) || !MoveTo(Stage::Served)) {
             return;
         }
-        m_IsBusy = true;
     }
     m_HasAsked = true;
     m_Place->Keep();
@@ -274,22 +296,35 @@ void BranchConnection::Answer(const Bytes& payload) {
         }
     });
     const int account = m_Context.realm.AccountOf(*this);
-    bool ends = false;
-    bool waitsForDisk = false;
+    Stage after = Stage::Closed;
     {
+        // What goes on is posted under the lock, so that a reply that comes meanwhile posts its read after it.
         const std::lock_guard guard(m_Lock);
-        m_IsBusy = false;
-        ends = m_IsClosed;
-        waitsForDisk = m_OwesReply;
+        after = Done(drops);
+        if (after != Stage::Closed) {
+            GoOn(after, account);
+        }
     }
-    if (ends) {
+    if (after == Stage::Closed) {
         End();
-    } else {
-        asio::post(m_Socket.get_executor(), [self = shared_from_this(), drops, account, waitsForDisk] {
-            self->m_HasWaitedForDisk = self->m_HasWaitedForDisk || waitsForDisk;
-            drops ? self->Finish() : self->Answered(account);
-        });
     }
+}
+
+Stage BranchConnection::Done(bool drops) {
+    if (m_Life.Is(Stage::Closed)) {
+        return Stage::Closed;
+    }
+    const Stage after = drops ? Stage::Finishing : m_Life.Is(Stage::Served) ? Stage::Owing : Stage::Pacing;
+    MoveTo(after);
+    return m_Life.Now();
+}
+
+// On the strand. One whose reply waits for the disk reads again once the reply has come.
+void BranchConnection::GoOn(Stage after, int account) {
+    asio::post(m_Socket.get_executor(), [self = shared_from_this(), after, account] {
+        self->m_HasWaitedForDisk = self->m_HasWaitedForDisk || after == Stage::Owing;
+        after == Stage::Finishing ? self->Finish() : self->Answered(account, after == Stage::Pacing);
+    });
 }
 
 // A heartbeat gets no reply, which would reach the client at a moment that no seed decides.
@@ -300,15 +335,17 @@ void BranchConnection::Carry(const Admission& admission) {
     } else if (admission.fault != Fault::Kind::Ignore && admission.request.actionId != wire::kHeartbeatId) {
         {
             const std::lock_guard guard(m_Lock);
-            m_OwesReply = true;
             m_KeptForReply = shared_from_this();
         }
         m_Context.realm.AnswerOnBranch(admission.request, *this);
+    } else {
+        const std::lock_guard guard(m_Lock);
+        MoveTo(Stage::Replied);
     }
 }
 
 // One that has logged in keeps its place for as long as it stays.
-void BranchConnection::Answered(int account) {
+void BranchConnection::Answered(int account, bool readsNext) {
     const bool isLoggedIn = account != 0;
     ReleaseFrame();
     if (m_WasLoggedIn && !isLoggedIn) {
@@ -319,7 +356,9 @@ void BranchConnection::Answered(int account) {
     }
     m_WasLoggedIn = isLoggedIn;
     m_Account = account;
-    ReadNext();
+    if (readsNext) {
+        ReadNext();
+    }
 }
 
 // All that waits must have gone to the system within the send time.
@@ -340,7 +379,7 @@ void BranchConnection::WriteQueued() {
     asio::const_buffer unsent;
     {
         const std::lock_guard guard(m_Lock);
-        if (m_IsClosed) {
+        if (m_Life.Is(Stage::Closed)) {
             return;
         }
         // Other threads only add to the back, which leaves the front where it is.
@@ -359,9 +398,10 @@ void BranchConnection::WriteQueued() {
 
 void BranchConnection::Written(std::size_t count) {
     bool isEmpty = false;
+    Stage stage = Stage::Closed;
     {
         const std::lock_guard guard(m_Lock);
-        if (m_IsClosed) {
+        if (m_Life.Is(Stage::Closed)) {
             return;
         }
         m_Queued -= count;
@@ -372,25 +412,33 @@ void BranchConnection::Written(std::size_t count) {
         }
         isEmpty = m_Queue.empty();
         m_IsWriting = !isEmpty;
+        if (isEmpty && m_Life.Is(Stage::Sending)) {
+            MoveTo(Stage::Pacing);
+            stage = Stage::Sending;
+        } else {
+            stage = m_Life.Now();
+        }
     }
     if (!isEmpty) {
         WriteQueued();
         return;
     }
     m_WriteTimer.cancel();
-    if (m_IsFinishing) {
+    if (stage == Stage::Finishing) {
         Close({});
-    } else if (std::exchange(m_AwaitsQueue, false)) {
+    } else if (stage == Stage::Sending) {
         ReadNext();
     }
 }
 
 // The peer will send no more, but what it was answered still goes out.
 void BranchConnection::Finish() {
-    m_IsFinishing = true;
     bool isWriting = false;
     {
         const std::lock_guard guard(m_Lock);
+        if (m_Life.Is(Stage::Closed) || (!m_Life.Is(Stage::Finishing) && !MoveTo(Stage::Finishing))) {
+            return;
+        }
         isWriting = m_IsWriting;
     }
     if (!isWriting) {
@@ -404,10 +452,12 @@ void BranchConnection::Close(const std::string& reason) {
     bool ends = false;
     {
         const std::lock_guard guard(m_Lock);
-        if (std::exchange(m_IsClosed, true)) {
+        if (m_Life.Is(Stage::Closed)) {
             return;
         }
-        ends = !m_IsBusy;
+        // A worker that has its request ends it once it is done.
+        ends = !m_Life.Is(Stage::Served) && !m_Life.Is(Stage::Replied);
+        MoveTo(Stage::Closed);
     }
     if (!reason.empty()) {
         Console::Log(reason);

@@ -14,6 +14,7 @@
 
 #include "server/transport/Admittance.h"
 #include "server/transport/ByteBudget.h"
+#include "server/transport/ConnectionLife.h"
 #include "server/transport/Gate.h"
 #include "server/transport/RequestPace.h"
 #include "server/transport/RequestWorkers.h"
@@ -57,7 +58,14 @@ public:
 
 private:
     Bytes Frame(const Reply& reply) const;
-    bool IsClosed();
+    bool IsAt(Stage stage);
+    // Under the lock.
+    bool MoveTo(Stage next);
+    bool IsClosed() { return IsAt(Stage::Closed); }
+    // Under the lock: where a reply moves it, and whether it then reads the next frame.
+    bool ReplyCame();
+    // Under the lock: where it goes once its worker is done.
+    Stage Done(bool drops);
 
     // On the strand.
     void ReadNext();
@@ -68,7 +76,7 @@ private:
     std::optional<Clock::time_point> NextTurn();
     void AwaitFrame(Clock::time_point deadline);
     void Submit(Bytes payload);
-    void Answered(int account);
+    void Answered(int account, bool readsNext);
     void StartWriting();
     void WriteQueued();
     void Written(std::size_t count);
@@ -78,6 +86,7 @@ private:
     // On a worker.
     void Answer(const Bytes& payload);
     void Carry(const Admission& admission);
+    void GoOn(Stage after, int account);
     void End();
 
     BranchContext& m_Context;
@@ -106,24 +115,19 @@ private:
     bool m_WasLoggedIn = false;
     // Once a request of it has gone to the realm.
     bool m_HasAsked = false;
-    bool m_IsReading = false;
-    bool m_AwaitsQueue = false;
     // Whether the last request's reply waited for the disk.
     bool m_HasWaitedForDisk = false;
-    bool m_IsFinishing = false;
 
     std::mutex m_Lock;
     // Sent only by the strand, from the front, and dropped only once the socket is closed.
     std::deque<Bytes> m_Queue;
     std::size_t m_Queued = 0;
     std::size_t m_FrontSent = 0;
+    // While the strand sends what waits, whatever the stage.
     bool m_IsWriting = false;
-    bool m_IsClosed = false;
-    // While a worker has its request.
-    bool m_IsBusy = false;
+    ConnectionLife m_Life;
     // From when the realm has a request until it has sent the reply, which may wait for the disk. Meanwhile the
     // connection may have nothing under way on its strand, and so keeps itself.
-    bool m_OwesReply = false;
     std::shared_ptr<BranchConnection> m_KeptForReply;
 };
 

@@ -78,21 +78,6 @@ struct Member {
     Bytes sync;
 };
 
-// A registration over HTTP from that address, as a stranger would send it.
-Answer RegisterFrom(const std::string& from, int masterPort, const Bytes& body) {
-    Stranger stranger(from, masterPort);
-    stranger.Send(fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n"
-                              "Connection: close\r\n\r\n",
-                              masterPort, body.size()) +
-                  body);
-    const std::string reply = stranger.Receive(10s);
-    const std::size_t end = reply.find("\r\n\r\n");
-    if (end == std::string::npos) {
-        throw std::runtime_error("A registration from " + from + " was not answered");
-    }
-    return Decode(reply.substr(end + 4));
-}
-
 // Accounts of their own, sixteen registered from each address, with the frames that each sends. The writer only
 // writes the frames.
 std::vector<Member> Register(TestClient& writer, int masterPort, int addresses, const std::string& stamps) {
@@ -110,10 +95,13 @@ std::vector<Member> Register(TestClient& writer, int masterPort, int addresses, 
                 std::unique_lock guard(writing);
                 const Bytes body = writer.MasterBody(MS_Regist, {{"DeviceID", fmt::format("crowd-{}", index)}});
                 guard.unlock();
-                const Answer account = RegisterFrom(member.from, masterPort, body);
+                const std::optional<Answer> account = PostFrom(member.from, masterPort, body);
+                if (!account) {
+                    throw std::runtime_error("A registration from " + member.from + " was not answered");
+                }
                 guard.lock();
-                member.login =
-                    writer.Frame(BS_Login, {{"Pid", account.Text("_passportId")}, {"Pwd", account.Text("_password")}});
+                member.login = writer.Frame(
+                    BS_Login, {{"Pid", account->Text("_passportId")}, {"Pwd", account->Text("_password")}});
                 member.sync = writer.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", stamps}});
             }
         });

@@ -339,8 +339,11 @@ void BranchConnection::Carry(const Admission& admission) {
         }
         m_Context.realm.AnswerOnBranch(admission.request, *this);
     } else {
+        // Its connection may have been closed meanwhile, by a login of its account elsewhere.
         const std::lock_guard guard(m_Lock);
-        MoveTo(Stage::Replied);
+        if (!m_Life.Is(Stage::Closed)) {
+            MoveTo(Stage::Replied);
+        }
     }
 }
 

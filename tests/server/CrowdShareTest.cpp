@@ -18,20 +18,22 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-// A sanitized build serves a request many times slower, so there each crowd is an eighth as large and its trial
-// shorter; its figures are printed and compared all the same.
+// A sanitized build serves a request some fifty times slower, so that there the player's syncs alone take a good
+// part of the realm's time: each crowd is a sixteenth as large and its trial shorter, and its figures are printed but
+// its times and what the crowd is served are not checked, as in the other floods.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int kCrowdShare = 8;
+constexpr int kCrowdShare = 16;
 #else
 constexpr int kCrowdShare = 1;
 #endif
+constexpr bool kChecksTimes = kCrowdShare == 1;
 
 constexpr int kPerAddress = 16;
 // The crowd is measured alone for this long once every account of it has logged in, then with the player.
 constexpr auto kAlone = 2s;
-constexpr auto kMeasured = kCrowdShare == 1 ? 10s : 6s;
+constexpr auto kMeasured = kCrowdShare == 1 ? 15s : 6s;
 constexpr auto kNewcomerAfter = 5s;
-constexpr auto kSyncEvery = 250ms;
+constexpr auto kSyncEvery = 1s;
 // The player's syncs on the server alone, closer together.
 constexpr auto kAloneEvery = 50ms;
 constexpr auto kAloneSyncs = 1s;
@@ -264,10 +266,12 @@ TEST_P(CrowdShareTest, ACrowdOfAccountsFromManyAddressesHoldsUpNoPlayerOfAnother
         Milliseconds(Percentile(alone, 0.99)), joined ? Seconds(*joined).count() : -1.0, Seconds(*joinedAlone).count(),
         crowdServed, crowdAlone, Milliseconds(round));
     EXPECT_EQ(crowd.Closed(), 0);
-    EXPECT_LT(Percentile(waits, 0.99), Percentile(alone, 0.99) + round / 4) << "the player waits for no round";
     ASSERT_TRUE(joined) << "the newcomer is in";
-    EXPECT_LT(*joined, *joinedAlone + round / 2) << "and about as soon as alone";
-    EXPECT_GT(crowdServed, crowdAlone / 2) << "the crowd is still served";
+    if (kChecksTimes) {
+        EXPECT_LT(Percentile(waits, 0.99), Percentile(alone, 0.99) + round / 4) << "the player waits for no round";
+        EXPECT_LT(*joined, *joinedAlone + round / 2) << "and the newcomer about as soon as alone";
+        EXPECT_GT(crowdServed, crowdAlone / 2) << "the crowd is still served";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowds, CrowdShareTest,

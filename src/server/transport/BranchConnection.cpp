@@ -175,14 +175,14 @@ void BranchConnection::ReadNext() {
         });
         return;
     }
-    // One that has not logged in has a little while from its start, or from a login that failed; one that has must
-    // say something, if only a heartbeat, within each silence.
     {
         const std::lock_guard guard(m_Lock);
         if (!MoveTo(Stage::Reading)) {
             return;
         }
     }
+    // One that has not logged in has a little while from its start, or from a login that failed; one that has must
+    // say something, if only a heartbeat, within each silence.
     AwaitFrame(m_WasLoggedIn ? Clock::now() + m_Context.limits.silence : m_LoginDue);
     ReadCount();
 }
@@ -401,7 +401,8 @@ void BranchConnection::WriteQueued() {
 
 void BranchConnection::Written(std::size_t count) {
     bool isEmpty = false;
-    Stage stage = Stage::Closed;
+    bool closes = false;
+    bool readsNext = false;
     {
         const std::lock_guard guard(m_Lock);
         if (m_Life.Is(Stage::Closed)) {
@@ -415,21 +416,17 @@ void BranchConnection::Written(std::size_t count) {
         }
         isEmpty = m_Queue.empty();
         m_IsWriting = !isEmpty;
-        if (isEmpty && m_Life.Is(Stage::Sending)) {
-            MoveTo(Stage::Pacing);
-            stage = Stage::Sending;
-        } else {
-            stage = m_Life.Now();
-        }
+        closes = isEmpty && m_Life.Is(Stage::Finishing);
+        readsNext = isEmpty && m_Life.Is(Stage::Sending) && MoveTo(Stage::Pacing);
     }
     if (!isEmpty) {
         WriteQueued();
         return;
     }
     m_WriteTimer.cancel();
-    if (stage == Stage::Finishing) {
+    if (closes) {
         Close({});
-    } else if (stage == Stage::Sending) {
+    } else if (readsNext) {
         ReadNext();
     }
 }

@@ -229,6 +229,9 @@ TEST_P(CrowdShareTest, ACrowdOfAccountsFromManyAddressesHoldsUpNoPlayerOfAnother
     const int port = BranchPort();
     const std::vector<Member> members = Register(*client, MasterPort(), crowdCase.accounts / kCrowdShare / kPerAddress,
                                                  crowdCase.isLongest ? LongestStamps(*client) : "[]");
+    // In a sanitized build that may take longer than a player may be silent.
+    client.emplace(servers->Url(), kDevice);
+    client->LogIn();
     const std::vector<Clock::duration> alone = SyncFor(*client, kAloneSyncs, kAloneEvery);
     const std::optional<Clock::duration> joinedAlone = TimeToJoin(servers->Url(), "newcomer-alone");
     ASSERT_TRUE(joinedAlone);

@@ -53,6 +53,10 @@ void AddLimitOptions(CLI::App& commandLine, server::ConnectionLimits& limits) {
                    "The requests that one branch client may send at once");
     AddCountOption(commandLine, "--requests-per-second", limits.requestsPerSecond,
                    "The requests that it may send each second after those; more wait for their turn");
+    AddCountOption(commandLine, "--address-request-burst", limits.addressRequestBurst,
+                   "The requests that the branch clients of one address may send at once, together");
+    AddCountOption(commandLine, "--address-requests-per-second", limits.addressRequestsPerSecond,
+                   "The requests that they may send each second after those; more wait for their turn");
     AddCountOption(commandLine, "--unstored-bytes", limits.unstoredBytes,
                    "The bytes that the changes on their way to the disk may hold before writers wait");
     AddCountOption(commandLine, "--registrations", limits.registrationBurst,

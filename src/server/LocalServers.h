@@ -62,6 +62,10 @@ struct ConnectionLimits {
     // which these leave as fast as it is.
     int requestBurst = 256;
     int requestsPerSecond = 128;
+    // What all the branch connections of one address may send together, beside each one's own pace: as much as sixteen
+    // players behind one router each asking some fifty times as often as a game does.
+    int addressRequestBurst = 2048;
+    int addressRequestsPerSecond = 1024;
     // What the changes that are on their way to the disk may hold, as it stores them. A connection's reply that says
     // a change was made waits until its change is stored, and so does its next request; beyond this, a connection
     // whose last request waited for the disk sends no more until the changes hold less.

@@ -132,9 +132,9 @@ void Realm::AnswerOnBranch(const wire::Request& request, Session& session) {
                   std::move(reply));
 }
 
-bool Realm::IsLoggedIn(Session& session) {
+int Realm::AccountOf(Session& session) {
     const std::lock_guard guard(m_Lock);
-    return m_Logins.AccountOf(session) != 0;
+    return m_Logins.AccountOf(session);
 }
 
 bool Realm::HasRoomToWrite(std::function<void()> then) {

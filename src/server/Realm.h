@@ -28,7 +28,8 @@ public:
                          const std::string& peerAddress);
     // Sends the reply through the session. A login ends the session that the account had, if any.
     void AnswerOnBranch(const wire::Request& request, Session& session);
-    bool IsLoggedIn(Session& session);
+    // 0 when the session has not logged in.
+    int AccountOf(Session& session);
     // Whether the changes on their way to the disk are within their limit; `then` is called, on another thread, once
     // they are again. It does not wait for the realm's lock.
     bool HasRoomToWrite(std::function<void()> then);

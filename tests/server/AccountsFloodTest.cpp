@@ -27,15 +27,7 @@ double Seconds(Clock::duration time) {
 // A registration over HTTP from that address; none when the connection closed without an answer.
 std::optional<Answer> RegisterFrom(const std::string& address, int masterPort, TestClient& writer,
                                    const std::string& device) {
-    const Bytes body = writer.MasterBody(MS_Regist, {{"DeviceID", device}});
-    Stranger stranger(address, masterPort);
-    stranger.Send(fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n"
-                              "Connection: close\r\n\r\n",
-                              masterPort, body.size()) +
-                  body);
-    const std::string reply = stranger.Receive(5s);
-    const std::size_t end = reply.find("\r\n\r\n");
-    return end == std::string::npos ? std::nullopt : std::optional(Decode(reply.substr(end + 4)));
+    return PostFrom(address, masterPort, writer.MasterBody(MS_Regist, {{"DeviceID", device}}));
 }
 
 bool IsRegistered(const std::optional<Answer>& answer) {

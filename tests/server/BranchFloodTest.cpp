@@ -388,12 +388,14 @@ TEST_F(BranchFloodTest, PlayersWhoDoNotReadHoldLittleAndGiveItAllBackAtOnce) {
     }
 }
 
-// Strangers who have logged in and then send syncs as fast as their sockets take them, reading what comes or not.
+// Strangers who have logged in and then send syncs as fast as their sockets take them, reading what comes or not,
+// sixteen to an address: the realm's time is shared between addresses, so that a flood from as many addresses as it
+// has connections would rightly slow players who share one address, as these do.
 class Flood {
 public:
     Flood(const std::vector<AccountFrames>& frames, int port, bool reads) : m_Reads(reads) {
         for (std::size_t flooder = 0; flooder < frames.size(); ++flooder) {
-            m_Strangers.push_back(std::make_unique<Stranger>(Address(4, static_cast<int>(flooder)), port));
+            m_Strangers.push_back(std::make_unique<Stranger>(Address(4, static_cast<int>(flooder) / 16), port));
             m_Strangers.back()->Send(frames[flooder].login);
             m_Syncs.push_back(Joined(frames[flooder].syncs));
             m_Sent.push_back(0);

@@ -60,6 +60,8 @@ ServerFixture::ServerFixture() {
     // A test asks far faster than a player would; those of the pace set it back.
     limits.requestBurst = kTestPace;
     limits.requestsPerSecond = kTestPace;
+    limits.addressRequestBurst = kTestPace;
+    limits.addressRequestsPerSecond = kTestPace;
 }
 
 void ServerFixture::StartServers() {

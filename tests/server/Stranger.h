@@ -4,10 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "server/TestClient.h"
 
 namespace marlune::server {
 
@@ -39,6 +42,10 @@ private:
 
     int m_Socket;
 };
+
+// The answer to a request to the master, its body posted over HTTP from that address as a stranger would; none when the
+// connection closed without one.
+std::optional<Answer> PostFrom(const std::string& from, int masterPort, const Bytes& body);
 
 // The index-th address of a group of them, 127.group.x.y; the servers' own players come from 127.0.0.1.
 std::string AddressOf(int group, int index);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "server/transport/CountedAddress.h"
 
 namespace marlune::server {
 namespace {
@@ -27,6 +28,12 @@ std::size_t LimitSystemBuffer(tcp::socket& socket, std::size_t unread) {
     return unread > system ? unread - system : 0;
 }
 
+std::string PeerOf(const tcp::socket& socket) {
+    asio::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    return error ? std::string() : CountedAddress(peer.address());
+}
+
 bool IsQuietEnd(const asio::error_code& error) {
     return error == asio::error::eof || error == asio::error::connection_reset;
 }
@@ -37,6 +44,8 @@ BranchConnection::BranchConnection(BranchContext& context, tcp::socket socket, s
     : m_Context(context),
       m_Socket(std::move(socket)),
       m_QueueLimit(LimitSystemBuffer(m_Socket, context.limits.unreadBytes)),
+      m_Address(PeerOf(m_Socket)),
+      m_AddressPace(context.workers.Paces().Join(m_Address)),
       m_Place(std::move(place)),
       m_ReadTimer(m_Socket.get_executor()),
       m_WriteTimer(m_Socket.get_executor()),
@@ -75,17 +84,18 @@ void BranchConnection::Send(const Pushes& pushes, const std::optional<Reply>& re
     }
     bool overflows = false;
     bool startsWriting = false;
+    bool readsNext = false;
     // Let go of once the lock is.
     std::shared_ptr<BranchConnection> kept;
     {
         const std::lock_guard guard(m_Lock);
         if (reply) {
-            m_OwesReply = false;
             kept = std::move(m_KeptForReply);
         }
-        if (m_IsClosed) {
+        if (m_Life.Is(Stage::Closed)) {
             return;
         }
+        readsNext = reply && ReplyCame();
         overflows = m_Queued + frames.size() > m_QueueLimit;
         if (!overflows) {
             m_Queued += frames.size();
@@ -100,6 +110,28 @@ void BranchConnection::Send(const Pushes& pushes, const std::optional<Reply>& re
     } else if (startsWriting) {
         asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->StartWriting(); });
     }
+    if (readsNext) {
+        asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->ReadNext(); });
+    }
+}
+
+// A move that the table does not have is logged there; the connection, in no stage that it knows, is closed.
+bool BranchConnection::MoveTo(Stage next) {
+    if (m_Life.MoveTo(next)) {
+        return true;
+    }
+    asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->Close({}); });
+    return false;
+}
+
+// Before its worker is done, or after, once its change is stored: then it is the reply that lets it read again.
+bool BranchConnection::ReplyCame() {
+    if (m_Life.Is(Stage::Owing)) {
+        MoveTo(Stage::Pacing);
+        return true;
+    }
+    MoveTo(Stage::Replied);
+    return false;
 }
 
 Bytes BranchConnection::Frame(const Reply& reply) const {
@@ -107,9 +139,9 @@ Bytes BranchConnection::Frame(const Reply& reply) const {
     return wire::Counted(m_Compresses ? wire::Gzip(packed) : packed);
 }
 
-bool BranchConnection::IsClosed() {
+bool BranchConnection::IsAt(Stage stage) {
     const std::lock_guard guard(m_Lock);
-    return m_IsClosed;
+    return m_Life.Is(stage);
 }
 
 // Not while something waits to be sent, so that one who does not read is not answered again, nor while the last
@@ -117,15 +149,11 @@ bool BranchConnection::IsClosed() {
 // disk are over their limit; and not before the request's turn, which leaves what comes meanwhile in the system's
 // buffers, and then with the sender.
 void BranchConnection::ReadNext() {
-    if (IsClosed()) {
-        return;
-    }
     {
         const std::lock_guard guard(m_Lock);
-        m_AwaitsQueue = m_IsWriting || m_OwesReply;
-    }
-    if (m_AwaitsQueue) {
-        return;
+        if (m_Life.Is(Stage::Closed) || (m_IsWriting && MoveTo(Stage::Sending))) {
+            return;
+        }
     }
     if (m_HasWaitedForDisk) {
         const bool hasRoom = m_Context.realm.HasRoomToWrite([weak = weak_from_this()] {
@@ -138,7 +166,7 @@ void BranchConnection::ReadNext() {
         }
         m_HasWaitedForDisk = false;
     }
-    if (const std::optional<Clock::time_point> turn = m_Pace.Take(Clock::now())) {
+    if (const std::optional<Clock::time_point> turn = NextTurn()) {
         m_PaceTimer.expires_at(*turn);
         m_PaceTimer.async_wait([self = shared_from_this()](const asio::error_code& error) {
             if (!error) {
@@ -147,18 +175,35 @@ void BranchConnection::ReadNext() {
         });
         return;
     }
+    {
+        const std::lock_guard guard(m_Lock);
+        if (!MoveTo(Stage::Reading)) {
+            return;
+        }
+    }
     // One that has not logged in has a little while from its start, or from a login that failed; one that has must
     // say something, if only a heartbeat, within each silence.
     AwaitFrame(m_WasLoggedIn ? Clock::now() + m_Context.limits.silence : m_LoginDue);
     ReadCount();
 }
 
+// Its own turn and its address's. One that waits for its own takes none of its address's meanwhile.
+std::optional<BranchConnection::Clock::time_point> BranchConnection::NextTurn() {
+    const Clock::time_point now = Clock::now();
+    if (const std::optional<Clock::time_point> own = m_Pace.Wait(now)) {
+        return own;
+    }
+    if (const std::optional<Clock::time_point> address = m_AddressPace.Take(now)) {
+        return address;
+    }
+    return m_Pace.Take(now);
+}
+
 // The whole frame must come by then.
 void BranchConnection::AwaitFrame(Clock::time_point deadline) {
-    m_IsReading = true;
     m_ReadTimer.expires_at(deadline);
     m_ReadTimer.async_wait([self = shared_from_this()](const asio::error_code& error) {
-        if (!error && self->m_IsReading && self->m_ReadTimer.expiry() <= Clock::now()) {
+        if (!error && self->IsAt(Stage::Reading) && self->m_ReadTimer.expiry() <= Clock::now()) {
             self->Close("The server closes a connection that sent nothing in time");
         }
     });
@@ -202,7 +247,6 @@ void BranchConnection::ReadPayload(int length) {
                                              : "The server closes a connection: " + error.message());
                              return;
                          }
-                         self->m_IsReading = false;
                          self->m_ReadTimer.cancel();
                          self->Submit(std::move(self->m_Payload));
                      });
@@ -232,14 +276,13 @@ void BranchConnection::ReleaseFrame() {
 void BranchConnection::Submit(Bytes payload) {
     {
         const std::lock_guard guard(m_Lock);
-        if (m_IsClosed) {
+        if (m_Life.Is(Stage::Closed) || !MoveTo(Stage::Served)) {
             return;
         }
-        m_IsBusy = true;
     }
     m_HasAsked = true;
     m_Place->Keep();
-    m_Context.workers.Submit(m_Pace.Standing(),
+    m_Context.workers.Submit({m_Address, m_Account},
                              [self = shared_from_this(), payload = std::move(payload)] { self->Answer(payload); });
 }
 
@@ -252,23 +295,36 @@ void BranchConnection::Answer(const Bytes& payload) {
             Carry(admission);
         }
     });
-    const bool isLoggedIn = m_Context.realm.IsLoggedIn(*this);
-    bool ends = false;
-    bool waitsForDisk = false;
+    const int account = m_Context.realm.AccountOf(*this);
+    Stage after = Stage::Closed;
     {
+        // What goes on is posted under the lock, so that a reply that comes meanwhile posts its read after it.
         const std::lock_guard guard(m_Lock);
-        m_IsBusy = false;
-        ends = m_IsClosed;
-        waitsForDisk = m_OwesReply;
+        after = Done(drops);
+        if (after != Stage::Closed) {
+            GoOn(after, account);
+        }
     }
-    if (ends) {
+    if (after == Stage::Closed) {
         End();
-    } else {
-        asio::post(m_Socket.get_executor(), [self = shared_from_this(), drops, isLoggedIn, waitsForDisk] {
-            self->m_HasWaitedForDisk = self->m_HasWaitedForDisk || waitsForDisk;
-            drops ? self->Finish() : self->Answered(isLoggedIn);
-        });
     }
+}
+
+Stage BranchConnection::Done(bool drops) {
+    if (m_Life.Is(Stage::Closed)) {
+        return Stage::Closed;
+    }
+    const Stage after = drops ? Stage::Finishing : m_Life.Is(Stage::Served) ? Stage::Owing : Stage::Pacing;
+    MoveTo(after);
+    return m_Life.Now();
+}
+
+// On the strand. One whose reply waits for the disk reads again once the reply has come.
+void BranchConnection::GoOn(Stage after, int account) {
+    asio::post(m_Socket.get_executor(), [self = shared_from_this(), after, account] {
+        self->m_HasWaitedForDisk = self->m_HasWaitedForDisk || after == Stage::Owing;
+        after == Stage::Finishing ? self->Finish() : self->Answered(account, after == Stage::Pacing);
+    });
 }
 
 // A heartbeat gets no reply, which would reach the client at a moment that no seed decides.
@@ -279,15 +335,21 @@ void BranchConnection::Carry(const Admission& admission) {
     } else if (admission.fault != Fault::Kind::Ignore && admission.request.actionId != wire::kHeartbeatId) {
         {
             const std::lock_guard guard(m_Lock);
-            m_OwesReply = true;
             m_KeptForReply = shared_from_this();
         }
         m_Context.realm.AnswerOnBranch(admission.request, *this);
+    } else {
+        // Its connection may have been closed meanwhile, by a login of its account elsewhere.
+        const std::lock_guard guard(m_Lock);
+        if (!m_Life.Is(Stage::Closed)) {
+            MoveTo(Stage::Replied);
+        }
     }
 }
 
 // One that has logged in keeps its place for as long as it stays.
-void BranchConnection::Answered(bool isLoggedIn) {
+void BranchConnection::Answered(int account, bool readsNext) {
+    const bool isLoggedIn = account != 0;
     ReleaseFrame();
     if (m_WasLoggedIn && !isLoggedIn) {
         m_LoginDue = Clock::now() + m_Context.limits.loginTime;
@@ -296,7 +358,10 @@ void BranchConnection::Answered(bool isLoggedIn) {
         m_Place->Yield(m_WasLoggedIn);
     }
     m_WasLoggedIn = isLoggedIn;
-    ReadNext();
+    m_Account = account;
+    if (readsNext) {
+        ReadNext();
+    }
 }
 
 // All that waits must have gone to the system within the send time.
@@ -317,7 +382,7 @@ void BranchConnection::WriteQueued() {
     asio::const_buffer unsent;
     {
         const std::lock_guard guard(m_Lock);
-        if (m_IsClosed) {
+        if (m_Life.Is(Stage::Closed)) {
             return;
         }
         // Other threads only add to the back, which leaves the front where it is.
@@ -336,9 +401,11 @@ void BranchConnection::WriteQueued() {
 
 void BranchConnection::Written(std::size_t count) {
     bool isEmpty = false;
+    bool closes = false;
+    bool readsNext = false;
     {
         const std::lock_guard guard(m_Lock);
-        if (m_IsClosed) {
+        if (m_Life.Is(Stage::Closed)) {
             return;
         }
         m_Queued -= count;
@@ -349,25 +416,29 @@ void BranchConnection::Written(std::size_t count) {
         }
         isEmpty = m_Queue.empty();
         m_IsWriting = !isEmpty;
+        closes = isEmpty && m_Life.Is(Stage::Finishing);
+        readsNext = isEmpty && m_Life.Is(Stage::Sending) && MoveTo(Stage::Pacing);
     }
     if (!isEmpty) {
         WriteQueued();
         return;
     }
     m_WriteTimer.cancel();
-    if (m_IsFinishing) {
+    if (closes) {
         Close({});
-    } else if (std::exchange(m_AwaitsQueue, false)) {
+    } else if (readsNext) {
         ReadNext();
     }
 }
 
 // The peer will send no more, but what it was answered still goes out.
 void BranchConnection::Finish() {
-    m_IsFinishing = true;
     bool isWriting = false;
     {
         const std::lock_guard guard(m_Lock);
+        if (m_Life.Is(Stage::Closed) || (!m_Life.Is(Stage::Finishing) && !MoveTo(Stage::Finishing))) {
+            return;
+        }
         isWriting = m_IsWriting;
     }
     if (!isWriting) {
@@ -381,10 +452,12 @@ void BranchConnection::Close(const std::string& reason) {
     bool ends = false;
     {
         const std::lock_guard guard(m_Lock);
-        if (std::exchange(m_IsClosed, true)) {
+        if (m_Life.Is(Stage::Closed)) {
             return;
         }
-        ends = !m_IsBusy;
+        // A worker that has its request ends it once it is done.
+        ends = !m_Life.Is(Stage::Served) && !m_Life.Is(Stage::Replied);
+        MoveTo(Stage::Closed);
     }
     if (!reason.empty()) {
         Console::Log(reason);
@@ -407,8 +480,7 @@ void BranchConnection::Close(const std::string& reason) {
         // The realm has never seen it, so one that is closed before it says anything costs no one the realm's time.
         m_Context.ended(*this);
     } else if (ends) {
-        m_Context.workers.Submit(-std::numeric_limits<double>::infinity(),
-                                 [self = shared_from_this()] { self->End(); });
+        m_Context.workers.SubmitFirst([self = shared_from_this()] { self->End(); });
     }
 }
 

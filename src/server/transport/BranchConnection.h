@@ -14,6 +14,7 @@
 
 #include "server/transport/Admittance.h"
 #include "server/transport/ByteBudget.h"
+#include "server/transport/ConnectionLife.h"
 #include "server/transport/Gate.h"
 #include "server/transport/RequestPace.h"
 #include "server/transport/RequestWorkers.h"
@@ -57,7 +58,14 @@ public:
 
 private:
     Bytes Frame(const Reply& reply) const;
-    bool IsClosed();
+    bool IsAt(Stage stage);
+    // Under the lock.
+    bool MoveTo(Stage next);
+    bool IsClosed() { return IsAt(Stage::Closed); }
+    // Under the lock: where a reply moves it, and whether it then reads the next frame.
+    bool ReplyCame();
+    // Under the lock: where it goes once its worker is done.
+    Stage Done(bool drops);
 
     // On the strand.
     void ReadNext();
@@ -65,9 +73,10 @@ private:
     void ReadPayload(int length);
     bool HoldFrame(std::size_t length);
     void ReleaseFrame();
+    std::optional<Clock::time_point> NextTurn();
     void AwaitFrame(Clock::time_point deadline);
     void Submit(Bytes payload);
-    void Answered(bool isLoggedIn);
+    void Answered(int account, bool readsNext);
     void StartWriting();
     void WriteQueued();
     void Written(std::size_t count);
@@ -77,12 +86,16 @@ private:
     // On a worker.
     void Answer(const Bytes& payload);
     void Carry(const Admission& admission);
+    void GoOn(Stage after, int account);
     void End();
 
     BranchContext& m_Context;
     asio::ip::tcp::socket m_Socket;
     // What may wait in the queue, once the system has taken its part of the connection's limit.
     const std::size_t m_QueueLimit;
+    // As `CountedAddress` gives it.
+    const std::string m_Address;
+    AddressPaces::Held m_AddressPace;
     std::atomic<bool> m_Compresses = false;
 
     // Only the strand uses these.
@@ -97,27 +110,24 @@ private:
     // other connections' too.
     std::optional<ByteBudget::Holding> m_Holding;
     Clock::time_point m_LoginDue;
+    // 0 until it has logged in.
+    std::uint64_t m_Account = 0;
     bool m_WasLoggedIn = false;
     // Once a request of it has gone to the realm.
     bool m_HasAsked = false;
-    bool m_IsReading = false;
-    bool m_AwaitsQueue = false;
     // Whether the last request's reply waited for the disk.
     bool m_HasWaitedForDisk = false;
-    bool m_IsFinishing = false;
 
     std::mutex m_Lock;
     // Sent only by the strand, from the front, and dropped only once the socket is closed.
     std::deque<Bytes> m_Queue;
     std::size_t m_Queued = 0;
     std::size_t m_FrontSent = 0;
+    // While the strand sends what waits, whatever the stage.
     bool m_IsWriting = false;
-    bool m_IsClosed = false;
-    // While a worker has its request.
-    bool m_IsBusy = false;
+    ConnectionLife m_Life;
     // From when the realm has a request until it has sent the reply, which may wait for the disk. Meanwhile the
     // connection may have nothing under way on its strand, and so keeps itself.
-    bool m_OwesReply = false;
     std::shared_ptr<BranchConnection> m_KeptForReply;
 };
 

@@ -124,7 +124,7 @@ struct BranchServer::Service {
     asio::steady_timer acceptPause{acceptor.get_executor()};
     // Before the context, whose connections submit to them, and after the sockets' context, so that a connection that
     // a worker lets go last still finds it.
-    RequestWorkers workers{kWorkers};
+    RequestWorkers workers{kWorkers, limits.addressRequestBurst, limits.addressRequestsPerSecond};
     BranchContext context;
 
     std::mutex lock;

@@ -1,6 +1,5 @@
-// How fast one connection may send requests, and how much it has asked of late. A burst comes at once, and then so
-// many a second; one beyond that waits for its turn. What it has asked counts less the longer ago it was, and orders
-// the requests that wait for the realm, so that a player who asks little goes ahead of a flood. Used on one thread.
+// How fast a connection, or an address as a whole, may send requests. A burst comes at once, and then so many a
+// second; one beyond that waits for its turn. Used on one thread, or under its owner's lock.
 #pragma once
 
 #include <chrono>
@@ -12,13 +11,12 @@ class RequestPace {
 public:
     using Clock = std::chrono::steady_clock;
 
-    RequestPace(int burst, int perSecond, Clock::time_point now);
+    RequestPace(int burst, double perSecond, Clock::time_point now);
 
     // Takes a request's turn, or says when the next turn comes.
     std::optional<Clock::time_point> Take(Clock::time_point now);
-    // Of the request whose turn was taken last: lower for a connection that has asked less of late, and comparable
-    // with any other connection's whenever they were taken.
-    double Standing() const { return m_Standing; }
+    // When the next turn comes, if it has not come yet; takes nothing.
+    std::optional<Clock::time_point> Wait(Clock::time_point now);
 
 private:
     void Refill(Clock::time_point now);
@@ -27,10 +25,6 @@ private:
     const double m_PerSecond;
     double m_Turns;
     Clock::time_point m_FilledAt;
-    // What has been asked, as of m_AskedAt, each request counting half as much with each half-life.
-    double m_Asked = 0;
-    Clock::time_point m_AskedAt;
-    double m_Standing = 0;
 };
 
 }  // namespace marlune::server

@@ -1,46 +1,47 @@
 // A few threads that carry the branch's requests to the realm, away from the threads that serve the sockets, so that a
-// slow request holds up no socket. The realm serves one request at a time anyway; what matters is which goes next.
-// Each connection has at most one job waiting, and the one that has asked least of late goes first: a player who asks
-// now and then is answered ahead of a flood, and among flooders each gets its share. Safe on any thread.
+// slow request holds up no socket. The realm serves one request at a time anyway; what matters is which goes next,
+// which `FairShare` decides from the time that each request took on its worker's thread. Beside that, it keeps each
+// address's pace. Safe on any thread.
 #pragma once
 
 #include <condition_variable>
-#include <functional>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "server/transport/AddressPaces.h"
+#include "server/transport/FairShare.h"
 
 namespace marlune::server {
 
 class RequestWorkers {
 public:
-    using Job = std::function<void()>;
+    using Job = FairShare::Job;
 
-    explicit RequestWorkers(int threads);
+    // With the pace of each address.
+    RequestWorkers(int threads, int addressBurst, int addressPerSecond);
     // Runs what has been submitted, then ends the threads.
     ~RequestWorkers();
     RequestWorkers(const RequestWorkers&) = delete;
     RequestWorkers& operator=(const RequestWorkers&) = delete;
 
-    // The lowest standing goes first, and of equal ones the earliest.
-    void Submit(double standing, Job job);
+    void Submit(const FairShare::Party& party, Job job);
+    // Ahead of every share: for what lets go of what a connection held.
+    void SubmitFirst(Job job);
+
+    AddressPaces& Paces() { return m_Paces; }
 
 private:
-    struct Waiting {
-        double standing;
-        std::uint64_t order;
-        Job job;
-
-        bool operator<(const Waiting& other) const;
-    };
-
     void Work();
+    // Under the lock; there must be a job.
+    std::pair<std::optional<FairShare::Party>, Job> Next();
 
+    AddressPaces m_Paces;
     std::mutex m_Lock;
     std::condition_variable m_Changed;
-    // A heap.
-    std::vector<Waiting> m_Jobs;
-    std::uint64_t m_Submitted = 0;
+    std::deque<Job> m_First;
+    FairShare m_Share;
     bool m_IsEnding = false;
     // Last, because they use all of the above.
     std::vector<std::jthread> m_Threads;

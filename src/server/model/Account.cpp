@@ -158,6 +158,7 @@ void Account::ListFields(FieldList& fields) {
     fields.Add("medalsClaimed", medalsClaimed);
     fields.Add("mail", mail);
     fields.Add("friends", friends);
+    fields.Add("everFriends", everFriends);
     fields.Add("applicants", applicants);
     fields.Add("applied", applied);
     fields.Add("today", today);

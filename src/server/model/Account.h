@@ -240,6 +240,8 @@ struct Account {
 
     std::vector<Mail> mail;
     std::vector<Friendship> friends;
+    // Everyone who has been a friend, once each.
+    std::vector<int> everFriends;
     std::vector<Application> applicants;
     std::vector<Application> applied;
     Daily today;

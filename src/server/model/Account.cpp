@@ -164,6 +164,7 @@ void Account::ListFields(FieldList& fields) {
     fields.Add("today", today);
     fields.Add("checkInDays", checkInDays);
     fields.Add("month", month);
+    fields.Add("lastMonth", lastMonth);
 }
 
 int StarsOf(const Account& account) {

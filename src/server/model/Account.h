@@ -247,6 +247,8 @@ struct Account {
     Daily today;
     int checkInDays = 0;
     MonthCheckIn month;
+    // The month before, for a clock that ran ahead into another month and came back.
+    MonthCheckIn lastMonth;
 
     void ListFields(FieldList& fields);
     bool operator==(const Account&) const = default;

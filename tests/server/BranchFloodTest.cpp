@@ -724,64 +724,103 @@ std::vector<std::string> StampsOf(const Answer& sync, int firstId) {
     return stamps;
 }
 
+// How long a stranger's frames were answered in, sent one after another, and how long another player's requests took
+// meanwhile, within his pace.
+struct Flooding {
+    std::vector<Clock::duration> answers;
+    std::vector<Clock::duration> waits;
+
+    // Typical times, so that a moment when the machine is busy with something else does not decide.
+    Clock::duration Answer() const { return Percentile(answers, 0.5); }
+    Clock::duration Wait() const { return Percentile(waits, 0.5); }
+};
+
+// Until both have made a number of requests, whatever the machine's speed.
+Flooding Flood(TestClient& stranger, TestClient& player, const Bytes& frame) {
+    constexpr std::size_t kRounds = 20;
+    constexpr std::size_t kPlayerRequests = 8;
+    Flooding flooding;
+    std::atomic<bool> isDone = false;
+    std::atomic<std::size_t> asked = 0;
+    std::thread playing([&] {
+        while (!isDone) {
+            const Clock::time_point start = Clock::now();
+            player.Ask(BS_NormalGameRecord, {{"EventId", "x"}});
+            flooding.waits.push_back(Clock::now() - start);
+            ++asked;
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+    while (flooding.answers.size() < kRounds || asked < kPlayerRequests) {
+        const Clock::time_point start = Clock::now();
+        stranger.Write(frame);
+        while (stranger.Read(5s).value().msgId == 0) {
+        }
+        flooding.answers.push_back(Clock::now() - start);
+    }
+    isDone = true;
+    playing.join();
+    return flooding;
+}
+
+// A list of JSON records no longer than its bound, in a frame as long as another: spaces between its records, which
+// the parser passes over, make up the rest.
+Bytes PaddedFrame(TestClient& sender, int id, const char* key, std::string records, std::size_t size) {
+    const std::size_t unpadded = sender.Frame(id, {{key, records}}).size();
+    const std::size_t perSpace = sender.Frame(id, {{key, records.insert(1, " ")}}).size() - unpadded;
+    records.insert(1, (size - unpadded) / perSpace - 1, ' ');
+    return sender.Frame(id, {{key, records}});
+}
+
 // A stranger's lists of JSON records, as long as a frame lets them be, each answered under the realm's lock, while a
-// player asks within its pace: neither the stranger's request nor the player's waits long.
+// player asks within his pace. The stranger's request takes little longer than the longest list that the game sends,
+// in a frame as long: it is read no further than its bound, before the realm is held, and matched with the account
+// through hash tables. Nor does the other player wait as long as that. Read on beyond its bound, or matched by a scan,
+// the stranger's list would take many times as long, and with the realm held, the other player would wait for it.
 TEST_F(BranchFloodTest, TheLongestListsOfRecordsHoldTheRealmBriefly) {
-    constexpr int kRounds = 20;
+    constexpr int kLonger = 4;
     Play("midgame");
     TestClient stranger(servers->Url(), "stranger");
     stranger.LogIn();
+    const Content content;
+    const std::size_t knownEntries = content.social.maxFriends + 2 * content.social.mostApplications;
     struct Case {
         const char* name;
         int id;
         const char* key;
         std::function<std::string(int)> record;
+        std::size_t most;
     };
     const Case cases[] = {
         {"friends", BS_UserFriendInfo, "JsonFriendInfoChange",
-         [](int index) { return fmt::format(R"({{"UserId":{}}})", index + 1); }},
+         [](int index) { return fmt::format(R"({{"UserId":{}}})", index + 1); }, knownEntries},
         {"applicants", BS_Update_Apply_Friend_Info, "JsonFriendAppliedChange",
-         [](int index) { return fmt::format(R"({{"UserIdApplied":{}}})", index + 1); }},
+         [](int index) { return fmt::format(R"({{"UserIdApplied":{}}})", index + 1); }, knownEntries},
         {"sync stamps", BS_GameUserAllDataUpdate_Message, "JsonChangeInfo",
          [](int index) {
              return fmt::format(R"({{"JsonType":2,"JsonTypeId":{},"JsonMillisecond":"1"}})", index + 1000);
-         }},
+         },
+         kMostStamps},
         {"mail stamps", BS_UpdateUserAllMail, "JsonMailChange",
-         [](int index) { return fmt::format(R"({{"MailId":{},"MailMillisecond":"1"}})", index + 1000); }},
+         [](int index) { return fmt::format(R"({{"MailId":{},"MailMillisecond":"1"}})", index + 1000); }, kMostStamps},
     };
+    const auto millis = [](Clock::duration time) { return Seconds(time).count() * 1000; };
     for (const Case& each : cases) {
-        const Bytes frame =
+        const Bytes longest =
             stranger.Frame(each.id, {{each.key, RecordsUpTo(stranger, each.id, each.key, each.record)}});
-        std::atomic<bool> isDone = false;
-        std::vector<Clock::duration> waits;
-        std::thread player([&] {
-            while (!isDone) {
-                const Clock::time_point start = Clock::now();
-                client->Ask(BS_NormalGameRecord, {{"EventId", "x"}});
-                waits.push_back(Clock::now() - start);
-                std::this_thread::sleep_for(10ms);
-            }
-        });
-        Clock::duration slowest{};
-        for (int round = 0; round < kRounds; ++round) {
-            const Clock::time_point start = Clock::now();
-            stranger.Write(frame);
-            while (stranger.Read(5s).value().msgId == 0) {
-            }
-            slowest = std::max(slowest, Clock::now() - start);
-        }
-        std::this_thread::sleep_for(20ms);
-        isDone = true;
-        player.join();
+        const Bytes honest =
+            PaddedFrame(stranger, each.id, each.key, RecordsUpTo(stranger, each.id, each.key, each.record, each.most),
+                        longest.size());
+        const Flooding bounded = Flood(stranger, *client, honest);
+        const Flooding flooded = Flood(stranger, *client, longest);
         fmt::print(
-            "A stranger's {} in a frame of {} KiB: answered within {:.1f} ms; the other player's {} requests "
-            "meanwhile took {:.1f} ms at worst\n",
-            each.name, frame.size() / 1024, Seconds(slowest).count() * 1000, waits.size(),
-            Seconds(*std::ranges::max_element(waits)).count() * 1000);
-        if (!kIsSanitized) {
-            EXPECT_LT(slowest, 20ms) << each.name;
-            EXPECT_LT(*std::ranges::max_element(waits), 20ms) << each.name;
-        }
+            "A stranger's {}: in a frame of {} KiB answered in {:.1f} ms, the longest that the game sends in {:.1f} "
+            "ms; "
+            "the other player's requests meanwhile took {:.1f} and {:.1f} ms\n",
+            each.name, longest.size() / 1024, millis(flooded.Answer()), millis(bounded.Answer()),
+            millis(flooded.Wait()), millis(bounded.Wait()));
+        EXPECT_LT(flooded.Answer(), kLonger * bounded.Answer()) << each.name;
+        EXPECT_LT(flooded.Wait(), kLonger * bounded.Answer()) << each.name;
     }
 }
 

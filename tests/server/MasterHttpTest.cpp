@@ -217,15 +217,14 @@ TEST_F(MasterHttpTest, WhatMayWaitForAWorkerIsBoundedAndOneMoreIsBusyAtOnce) {
     TestClient working(servers->Url(), "working");
     TestClient waiting(servers->Url(), "waiting");
     const auto ask = [](TestClient& player) { return player.AskMaster(MS_GetDivideServerIP, {{"Pid", "nobody"}}); };
-    servers->Inject({.kind = Fault::Kind::Delay, .value = 1000});
+    servers->Inject({.kind = Fault::Kind::Delay, .value = 2000});
     std::future<Answer> worked = std::async(std::launch::async, ask, std::ref(working));
     std::this_thread::sleep_for(200ms);
     std::future<Answer> waited = std::async(std::launch::async, ask, std::ref(waiting));
     std::this_thread::sleep_for(200ms);
 
-    const Clock::time_point start = Clock::now();
     EXPECT_EQ(StatusOf(PostAnything()), 503);
-    EXPECT_LT(Clock::now() - start, 300ms);
+    EXPECT_EQ(worked.wait_for(0s), std::future_status::timeout) << "the refusal waited for a worker";
     EXPECT_EQ(worked.get().Text("ServerIP"), "NoRecord");
     EXPECT_EQ(waited.get().Text("ServerIP"), "NoRecord");
 }
@@ -251,10 +250,15 @@ TEST(HttpHeadTest, AHeadSentAByteAtATimeCostsInProportionToItsLength) {
     const std::string head = "POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 3\r\n\r\nabc";
     EXPECT_EQ(DribbleHead(head, took), head.size() - 3);
     EXPECT_EQ(DribbleHead("GET / HTTP/1.1\r\n\r\r\n\r\n", took), 21U);
+    EXPECT_EQ(DribbleHead("GET / HTTP/1.1\nHost: a\n\r\n", took), 25U);
 
     // The least of a few tries, so that a busy machine does not decide it.
-    const auto fastest = [](char filler) {
-        const std::string filled(kLargestHttpHead - 1, filler);
+    const auto fastest = [](std::string_view pattern, std::size_t length) {
+        std::string filled;
+        while (filled.size() < length) {
+            filled += pattern;
+        }
+        filled.resize(length);
         Clock::duration least = Clock::duration::max();
         for (int tries = 0; tries < 5; ++tries) {
             Clock::duration took{};
@@ -263,12 +267,21 @@ TEST(HttpHeadTest, AHeadSentAByteAtATimeCostsInProportionToItsLength) {
         }
         return least;
     };
-    const Clock::duration letters = fastest('A');
-    const Clock::duration returns = fastest('\r');
+    // Eight times as long costs eight times as much where it is looked through once, and sixty-four times where it is
+    // looked through again after each byte.
+    constexpr int kLonger = 8;
+    constexpr int kSlack = 3;
+    const std::size_t longest = kLargestHttpHead - 1;
     const auto micros = [](Clock::duration time) { return std::chrono::duration<double, std::micro>(time).count(); };
-    fmt::print("A head of {} bytes, a byte at a time: {:.0f} us of letters, {:.0f} us of carriage returns\n",
-               kLargestHttpHead - 1, micros(letters), micros(returns));
-    EXPECT_LT(returns, 10 * letters + 1ms);
+    const std::pair<const char*, std::string_view> fillers[] = {
+        {"letters", "A"}, {"carriage returns", "\r"}, {"short lines", "a\r\n"}, {"short bare lines", "a\n"}};
+    for (const auto& [name, pattern] : fillers) {
+        const Clock::duration whole = fastest(pattern, longest);
+        const Clock::duration part = fastest(pattern, longest / kLonger);
+        fmt::print("A head of {} bytes of {}, a byte at a time: {:.0f} us, and of an eighth as many {:.0f} us\n",
+                   longest, name, micros(whole), micros(part));
+        EXPECT_LT(whole, kSlack * kLonger * part) << name;
+    }
 }
 
 }  // namespace

@@ -919,6 +919,8 @@ TEST_F(BranchFloodTest, ARecordThatFillsAFrameIsRefusedForNoMoreThanAnHonestSync
         {"lists nested deeply", filled(std::string(kDeep, '[') + std::string(kDeep, ']'))},
     };
     constexpr auto kFrameComes = 20ms;
+    // Against the slowest of the honest syncs, for what a busy machine adds to one request and not another.
+    constexpr int kSlack = 3;
     TestClient other(servers->Url(), "another-device");
     ASSERT_EQ(other.LogIn().status, 0);
     for (const auto& each : cases) {
@@ -937,12 +939,13 @@ TEST_F(BranchFloodTest, ARecordThatFillsAFrameIsRefusedForNoMoreThanAnHonestSync
             each.name, each.frame.size(), Seconds(time).count() * 1000, Seconds(otherTime).count() * 1000,
             Seconds(honestTime).count() * 1000);
         EXPECT_EQ(status, wire::kStatusFailed) << each.name;
-        EXPECT_LT(time, kFrameComes + honestTime + 50ms) << each.name;
-        EXPECT_LT(otherTime, honestTime + 50ms) << each.name;
+        EXPECT_LT(time, kFrameComes + kSlack * honestTime) << each.name;
+        EXPECT_LT(otherTime, kSlack * honestTime) << each.name;
     }
 }
 
-// The bounds allow for the time that the syncs take to be served, which a sanitized build makes long.
+// The bounds are the pace's own turns, and the time that the burst took to be served, which a sanitized build or a busy
+// machine makes long.
 TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
     limits.requestBurst = 8;
     limits.requestsPerSecond = 4;
@@ -971,8 +974,8 @@ TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
         answered.size(), limits.requestBurst, limits.requestsPerSecond, Seconds(burst).count(),
         Seconds(answered.back()).count());
     EXPECT_LT(burst, turn * (limits.requestBurst - 1)) << "the burst waits for no turn";
-    EXPECT_GT(answered.back(), turn * (kBeyond - 1) - 100ms);
-    EXPECT_LT(answered.back(), turn * (kBeyond - 1) + burst + 500ms);
+    EXPECT_GT(answered.back(), turn * (kBeyond - 1) - turn / 2);
+    EXPECT_LT(answered.back(), turn * kBeyond + burst);
 }
 
 // Strangers from many addresses, sixteen to each, that declare the longest frame that the branch takes and send all

@@ -105,7 +105,8 @@ TEST_F(RewardsTest, TheMonthCountsDaysSignedAndMadeUp) {
 }
 
 // A clock that runs a year ahead and comes back: what was stored by the clock ahead waits no longer than its own
-// length from the clock's return, the real day's check-in is not given twice, and the next real day is a new one.
+// length from the clock's return, the real day's check-in is not given twice, and the next real day is a new one, in
+// the month as it was.
 TEST_F(RewardsTest, AClockThatRanAYearAheadAndCameBackKeepsNobodyWaitingForIt) {
     constexpr auto kYear = 365 * 24h;
     const ActionParam freeDraw{{"DrawType", 2}, {"DrawWay", 1}};
@@ -117,8 +118,8 @@ TEST_F(RewardsTest, AClockThatRanAYearAheadAndCameBackKeepsNobodyWaitingForIt) {
     const ActionParam call{{"CallType", 1}, {"FishId", State().fish.front().id}, {"ReproductionId", 1}};
     ASSERT_EQ(ResultOf(BS_FishCallMatchType, call), 1);
     ASSERT_NE(ResultOf(BS_FishCryStalCall, freeDraw), 0);
-    ASSERT_EQ(ResultOf(BS_MonthCheckIn), 1);
 
+    // The real day was signed, though the day ahead was not.
     Pass(-kYear);
     EXPECT_EQ(ResultOf(BS_MonthCheckIn), 2);
     EXPECT_EQ(std::pair(State().month.id, State().month.days), std::pair(202703, 9));

@@ -162,6 +162,7 @@ void Account::ListFields(FieldList& fields) {
     fields.Add("applicants", applicants);
     fields.Add("applied", applied);
     fields.Add("today", today);
+    fields.Add("lastDay", lastDay);
     fields.Add("checkInDays", checkInDays);
     fields.Add("month", month);
     fields.Add("lastMonth", lastMonth);

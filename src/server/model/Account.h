@@ -245,6 +245,8 @@ struct Account {
     std::vector<Application> applicants;
     std::vector<Application> applied;
     Daily today;
+    // The day before, for a clock that ran ahead and came back.
+    Daily lastDay;
     int checkInDays = 0;
     MonthCheckIn month;
     // The month before, for a clock that ran ahead into another month and came back.

@@ -36,6 +36,24 @@ int SeaAreaOfGoods(const Content& content, Asset type, int id) {
     return 1;
 }
 
+// All that was done on either day, as if on one.
+Daily Joined(Daily day, const Daily& other) {
+    day.wasCheckInShown |= other.wasCheckInShown;
+    day.hasCheckedIn |= other.hasCheckedIn;
+    day.hasCheckedInForMonth |= other.hasCheckedInForMonth;
+    day.hasMadeUp |= other.hasMadeUp;
+    day.applications += other.applications;
+    day.ads.insert(day.ads.end(), other.ads.begin(), other.ads.end());
+    for (auto ids : {&Daily::gaveEnergyTo, &Daily::tookEnergyFrom, &Daily::fedFishOf, &Daily::cleanedTankOf}) {
+        for (const int id : other.*ids) {
+            if (!Contains(day.*ids, id)) {
+                (day.*ids).push_back(id);
+            }
+        }
+    }
+    return day;
+}
+
 // As a month's check-in is numbered.
 int MonthOf(const DateParts& date) {
     constexpr int kMonths = 100;
@@ -185,7 +203,7 @@ bool Editor::CatchUp() {
         ComeBackToToday();
         return false;
     }
-    account.today = {.day = DayOf(now)};
+    account.lastDay = std::exchange(account.today, {.day = DayOf(now)});
     const DateParts date = SplitDate(now);
     if (const int month = MonthOf(date); month != account.month.id) {
         account.lastMonth = std::exchange(account.month, {.id = month});
@@ -221,7 +239,9 @@ void Editor::BoundWaits() {
     const auto bound = [this](DateTime& due, seconds wait) { due = std::min(due, now + wait); };
     bound(account.call.finish, seconds(content.fish.callSeconds));
     for (const SummonPool& pool : content.summons.pools) {
-        bound(account.freeDraws.at(pool.id - 1), seconds(pool.freeSeconds));
+        if (pool.id >= 1 && pool.id <= std::ssize(account.freeDraws)) {
+            bound(account.freeDraws[pool.id - 1], seconds(pool.freeSeconds));
+        }
     }
     for (Ornament& ornament : account.ornaments) {
         bound(ornament.coinsDue, seconds(content.economy.ornamentCoinSeconds));
@@ -232,6 +252,9 @@ void Editor::BoundWaits() {
 }
 
 void Editor::ComeBackToToday() {
+    if (account.today.day > DayOf(now) && account.lastDay.day == DayOf(now)) {
+        account.today = Joined(account.today, account.lastDay);
+    }
     account.today.day = DayOf(now);
     const int month = MonthOf(SplitDate(now));
     if (account.month.id > month) {

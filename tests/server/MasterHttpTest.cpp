@@ -164,6 +164,8 @@ TEST_F(MasterHttpTest, RequestsOfEveryShapeThatTheRulesAllowAreServed) {
         EXPECT_TRUE(exchanged.reply.ends_with(fmt::format("http://{}:{}/service", host, MasterPort()))) << what;
         EXPECT_TRUE(exchanged.isClosedByServer) << what;
     }
+    EXPECT_TRUE(Exchange(MasterPort(), "GET /service HTTP/1.0\r\nHost: a\r\n\r\n").starts_with("HTTP/1.0 405"))
+        << "a refusal too is in the client's version";
 }
 
 // The bytes of a body that is refused for its length are still on their way when the refusal is sent. Were the socket

@@ -187,6 +187,7 @@ private:
             return false;
         }
         const HttpHead head = ParseHead(std::string_view(m_Received).substr(0, end));
+        m_IsOld = head.isOld;
         m_Route = FindRoute(head);
         if (!m_Route) {
             return false;
@@ -194,7 +195,6 @@ private:
         m_HeadLength = end;
         m_BodyLength = head.contentLength.value_or(0);
         m_Host = head.host;
-        m_IsOld = head.isOld;
         HoldWhole();
         if (head.expectsContinue && m_Received.size() - m_HeadLength < m_BodyLength) {
             AskForBody();

@@ -892,13 +892,16 @@ TEST_F(BranchFloodTest, ARecordThatFillsAFrameIsRefusedForNoMoreThanAnHonestSync
         client->Write(frame);
         return answered(start);
     };
-    Clock::duration honestTime{};
-    for (int round = 0; round < 3; ++round) {
+    // Typical times of a few tries each, so that a moment when the machine is busy with something else does not decide.
+    constexpr int kTries = 5;
+    std::vector<Clock::duration> honestTimes;
+    for (int round = 0; round < kTries; ++round) {
         const auto [status, time] =
             timed(client->Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", honest}}));
         EXPECT_EQ(status, 0);
-        honestTime = std::max(honestTime, time);
+        honestTimes.push_back(time);
     }
+    const Clock::duration honestTime = Percentile(honestTimes, 0.5);
     const auto filled = [](const std::string& element) {
         constexpr std::size_t kRestOfFrame = 200;
         std::string stamps = R"([{"JsonType":[)" + element;
@@ -919,27 +922,35 @@ TEST_F(BranchFloodTest, ARecordThatFillsAFrameIsRefusedForNoMoreThanAnHonestSync
         {"lists nested deeply", filled(std::string(kDeep, '[') + std::string(kDeep, ']'))},
     };
     constexpr auto kFrameComes = 20ms;
-    // Against the slowest of the honest syncs, for what a busy machine adds to one request and not another.
+    // Against the honest sync, for what a busy machine adds to one request and not another.
     constexpr int kSlack = 3;
     TestClient other(servers->Url(), "another-device");
     ASSERT_EQ(other.LogIn().status, 0);
     for (const auto& each : cases) {
         ASSERT_LE(each.frame.size(), kLargestRequest) << each.name;
-        const Clock::time_point start = Clock::now();
-        client->Write(each.frame);
-        // By then the frame has come, and the realm is reading it.
-        std::this_thread::sleep_for(kFrameComes);
-        const Clock::time_point otherStart = Clock::now();
-        EXPECT_EQ(other.Sync().status, 0);
-        const Clock::duration otherTime = Clock::now() - otherStart;
-        const auto [status, time] = answered(start);
+        std::vector<Clock::duration> times;
+        std::vector<Clock::duration> otherTimes;
+        for (int round = 0; round < kTries; ++round) {
+            const Clock::time_point start = Clock::now();
+            client->Write(each.frame);
+            // By then the frame has come, and the realm is reading it.
+            std::this_thread::sleep_for(kFrameComes);
+            const Clock::time_point otherStart = Clock::now();
+            EXPECT_EQ(other.Sync().status, 0);
+            otherTimes.push_back(Clock::now() - otherStart);
+            const auto [status, time] = answered(start);
+            EXPECT_EQ(status, wire::kStatusFailed) << each.name;
+            // What the frame took beyond the time that it was given to come and the other player's sync.
+            times.push_back(time - kFrameComes - otherTimes.back());
+        }
+        const Clock::duration time = Percentile(times, 0.5);
+        const Clock::duration otherTime = Percentile(otherTimes, 0.5);
         fmt::print(
-            "A record holding a frame of {} ({} bytes) was answered in {:.1f} ms, and another player's sync "
-            "meanwhile in {:.1f} ms; an honest full sync takes {:.1f} ms\n",
+            "A record holding a frame of {} ({} bytes) was answered {:.1f} ms after another player's sync, which took "
+            "{:.1f} ms; an honest full sync takes {:.1f} ms\n",
             each.name, each.frame.size(), Seconds(time).count() * 1000, Seconds(otherTime).count() * 1000,
             Seconds(honestTime).count() * 1000);
-        EXPECT_EQ(status, wire::kStatusFailed) << each.name;
-        EXPECT_LT(time, kFrameComes + kSlack * honestTime) << each.name;
+        EXPECT_LT(time, kSlack * honestTime) << each.name;
         EXPECT_LT(otherTime, kSlack * honestTime) << each.name;
     }
 }

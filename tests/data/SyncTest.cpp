@@ -681,12 +681,22 @@ TEST_F(Flooded, EveryListKeepsWhatTheGameCanHaveAndMergesAFloodInAFewFrames) {
 
 // A removal of many ids, most of which the list never held, costs one pass over it and names only those it held.
 TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
+    // The least of a few tries of each, since both take only a few milliseconds, which a moment when the machine is
+    // busy with something else would decide.
+    constexpr int kTries = 3;
+    const auto fastest = [](const std::function<Spent()>& receive) {
+        Spent least{Spent{}.reading.max(), Spent{}.merging.max()};
+        for (int tries = 0; tries < kTries; ++tries) {
+            const Spent spent = receive();
+            least = {std::min(least.reading, spent.reading), std::min(least.merging, spent.merging)};
+        }
+        return least;
+    };
     const Flood mail{"mail", 24068,
                      [](int id) {
                          return ActionResult{{"MailId", id}, {"MailMillisecond", "1"}};
                      },
                      MailKept, UserAllMailInfo::kMostMails};
-    TimeReceive(24068, Reply(mail, Entries(mail, 1, kFloodSize)));
     const auto idsUnder = [](const char* key) {
         RecordList ids;
         for (int id = kFloodSize; id > 0; --id) {
@@ -694,8 +704,10 @@ TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
         }
         return ids;
     };
-    EXPECT_TRUE(
-        TimeReceive(24078, {{"_result", 1}, {"Children_1", idsUnder("MailId")}}).IsMergedInLessThanItsReading());
+    EXPECT_TRUE(fastest([&] {
+                    TimeReceive(24068, Reply(mail, Entries(mail, 1, kFloodSize)));
+                    return TimeReceive(24078, {{"_result", 1}, {"Children_1", idsUnder("MailId")}});
+                }).IsMergedInLessThanItsReading());
     EXPECT_EQ(MailKept(), 0u);
     ASSERT_EQ(bus->LastIds().size(), UserAllMailInfo::kMostMails);
     EXPECT_EQ(bus->LastIds().front(), static_cast<int>(UserAllMailInfo::kMostMails)) << "in the order of the push";
@@ -705,9 +717,10 @@ TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
                             return ActionResult{{"UserId", id}, {"FriendMillisecond", "1"}};
                         },
                         FriendsKept, UserAllFriendInfo::kMostEntries};
-    TimeReceive(24059, Reply(friends, Entries(friends, 1, 3)));
-    EXPECT_TRUE(
-        TimeReceive(24075, {{"_result", 1}, {"Children_2", idsUnder("UserId")}}).IsMergedInLessThanItsReading());
+    EXPECT_TRUE(fastest([&] {
+                    TimeReceive(24059, Reply(friends, Entries(friends, 1, 3)));
+                    return TimeReceive(24075, {{"_result", 1}, {"Children_2", idsUnder("UserId")}});
+                }).IsMergedInLessThanItsReading());
     EXPECT_EQ(bus->LastIds(), (Ids{3, 2, 1}));
 }
 

@@ -737,7 +737,8 @@ struct Flooding {
 
 // Until both have made a number of requests, whatever the machine's speed.
 Flooding Flood(TestClient& stranger, TestClient& player, const Bytes& frame) {
-    constexpr std::size_t kRounds = 20;
+    // Fewer in a sanitized build, where each takes a good part of a second.
+    constexpr std::size_t kRounds = kIsSanitized ? 8 : 20;
     constexpr std::size_t kPlayerRequests = 8;
     Flooding flooding;
     std::atomic<bool> isDone = false;

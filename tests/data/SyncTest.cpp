@@ -565,27 +565,36 @@ protected:
     };
 
     static constexpr int kPropPush = 24055;
-    // A flood is merged in a few milliseconds, where a scan of the list took seconds, so the bound leaves room for a
-    // machine busy with other tests. A sanitized build runs some ten to fifty times slower, and builds the replies
-    // slower still: there the flood is smaller, to stay within its time, and its time is checked against a larger
-    // figure.
+    // A flood is merged in less time than its reply takes to read, which is work in proportion to its entries that no
+    // merge can do without, where a scan of the list took a hundred times as long: so the one is measured against the
+    // other, on whatever machine and however busy it is. A sanitized build is slower, and there the flood is smaller,
+    // to stay within its time.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     static constexpr int kFloodSize = 10'000;
-    static constexpr std::chrono::milliseconds kMostFrameTime{1000};
 #else
     static constexpr int kFloodSize = 50'000;
-    static constexpr std::chrono::milliseconds kMostFrameTime{100};
 #endif
 
-    // How long the game's own thread spent on the message: it is decoded before, as the socket's thread does.
-    std::chrono::nanoseconds TimeReceive(int what, const ActionResult& values) {
+    struct Spent {
+        // On the socket's thread, which decodes the message.
+        std::chrono::nanoseconds reading{};
+        // On the game's own thread.
+        std::chrono::nanoseconds merging{};
+
+        bool IsMergedInLessThanItsReading() const { return merging < reading; }
+    };
+
+    Spent TimeReceive(int what, const ActionResult& values) {
+        using Clock = std::chrono::steady_clock;
         const wire::Fields& fields = wire::FindLayout(what)->reply;
         NetReader reader(nullptr);
         reader.SetBuffer(wire::WriteReply(fields, values));
+        Spent spent;
+        const Clock::time_point read = Clock::now();
         Payload payload(wire::ReadReply(fields, reader));
-        const auto start = std::chrono::steady_clock::now();
+        const Clock::time_point merge = Clock::now();
         PostToClient(what, std::move(payload));
-        const auto spent = std::chrono::steady_clock::now() - start;
+        spent = {merge - read, Clock::now() - merge};
         bus->Take();
         return spent;
     }
@@ -685,27 +694,38 @@ TEST_F(Flooded, EveryListKeepsWhatTheGameCanHaveAndMergesAFloodInAFewFrames) {
         EXPECT_EQ(honest, 2u) << "an honest push is kept whole";
 
         const LogWatch log;
-        const auto spent = TimeReceive(flood.message, Reply(flood, Entries(flood, 1, kFloodSize)));
-        fmt::print("{}: {} entries merged in {:.1f} ms, {} kept\n", flood.what, kFloodSize, spent.count() / 1e6,
-                   flood.kept());
-        EXPECT_LT(spent, kMostFrameTime);
+        const Spent spent = TimeReceive(flood.message, Reply(flood, Entries(flood, 1, kFloodSize)));
+        fmt::print("{}: {} entries read in {:.1f} ms and merged in {:.1f} ms, {} kept\n", flood.what, kFloodSize,
+                   spent.reading.count() / 1e6, spent.merging.count() / 1e6, flood.kept());
+        EXPECT_TRUE(spent.IsMergedInLessThanItsReading());
         EXPECT_EQ(flood.kept(), flood.most);
         EXPECT_EQ(log.Count("were dropped"), 1) << "one line, not one for each";
 
-        const auto again = TimeReceive(flood.message, Reply(flood, Entries(flood, kFloodSize, kFloodSize)));
-        EXPECT_LT(again, kMostFrameTime) << "a second flood onto a full list";
+        EXPECT_TRUE(TimeReceive(flood.message, Reply(flood, Entries(flood, kFloodSize, kFloodSize)))
+                        .IsMergedInLessThanItsReading())
+            << "a second flood onto a full list";
         EXPECT_EQ(flood.kept(), flood.most);
     }
 }
 
 // A removal of many ids, most of which the list never held, costs one pass over it and names only those it held.
 TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
+    // The least of a few tries of each, since both take only a few milliseconds, which a moment when the machine is
+    // busy with something else would decide.
+    constexpr int kTries = 3;
+    const auto fastest = [](const std::function<Spent()>& receive) {
+        Spent least{Spent{}.reading.max(), Spent{}.merging.max()};
+        for (int tries = 0; tries < kTries; ++tries) {
+            const Spent spent = receive();
+            least = {std::min(least.reading, spent.reading), std::min(least.merging, spent.merging)};
+        }
+        return least;
+    };
     const Flood mail{"mail", 24068,
                      [](int id) {
                          return ActionResult{{"MailId", id}, {"MailMillisecond", "1"}};
                      },
                      MailKept, UserAllMailInfo::kMostMails};
-    TimeReceive(24068, Reply(mail, Entries(mail, 1, kFloodSize)));
     const auto idsUnder = [](const char* key) {
         RecordList ids;
         for (int id = kFloodSize; id > 0; --id) {
@@ -713,7 +733,10 @@ TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
         }
         return ids;
     };
-    EXPECT_LT(TimeReceive(24078, {{"_result", 1}, {"Children_1", idsUnder("MailId")}}), kMostFrameTime);
+    EXPECT_TRUE(fastest([&] {
+                    TimeReceive(24068, Reply(mail, Entries(mail, 1, kFloodSize)));
+                    return TimeReceive(24078, {{"_result", 1}, {"Children_1", idsUnder("MailId")}});
+                }).IsMergedInLessThanItsReading());
     EXPECT_EQ(MailKept(), 0u);
     ASSERT_EQ(bus->LastIds().size(), UserAllMailInfo::kMostMails);
     EXPECT_EQ(bus->LastIds().front(), static_cast<int>(UserAllMailInfo::kMostMails)) << "in the order of the push";
@@ -723,8 +746,10 @@ TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
                             return ActionResult{{"UserId", id}, {"FriendMillisecond", "1"}};
                         },
                         FriendsKept, UserAllFriendInfo::kMostEntries};
-    TimeReceive(24059, Reply(friends, Entries(friends, 1, 3)));
-    EXPECT_LT(TimeReceive(24075, {{"_result", 1}, {"Children_2", idsUnder("UserId")}}), kMostFrameTime);
+    EXPECT_TRUE(fastest([&] {
+                    TimeReceive(24059, Reply(friends, Entries(friends, 1, 3)));
+                    return TimeReceive(24075, {{"_result", 1}, {"Children_2", idsUnder("UserId")}});
+                }).IsMergedInLessThanItsReading());
     EXPECT_EQ(bus->LastIds(), (Ids{3, 2, 1}));
 }
 

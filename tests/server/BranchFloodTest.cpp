@@ -726,64 +726,104 @@ std::vector<std::string> StampsOf(const Answer& sync, int firstId) {
     return stamps;
 }
 
+// How long a stranger's frames were answered in, sent one after another, and how long another player's requests took
+// meanwhile, within his pace.
+struct Flooding {
+    std::vector<Clock::duration> answers;
+    std::vector<Clock::duration> waits;
+
+    // Typical times, so that a moment when the machine is busy with something else does not decide.
+    Clock::duration Answer() const { return Percentile(answers, 0.5); }
+    Clock::duration Wait() const { return Percentile(waits, 0.5); }
+};
+
+// Until both have made a number of requests, whatever the machine's speed.
+Flooding Flood(TestClient& stranger, TestClient& player, const Bytes& frame) {
+    // Fewer in a sanitized build, where each takes a good part of a second.
+    constexpr std::size_t kRounds = kIsSanitized ? 8 : 20;
+    constexpr std::size_t kPlayerRequests = 8;
+    Flooding flooding;
+    std::atomic<bool> isDone = false;
+    std::atomic<std::size_t> asked = 0;
+    std::thread playing([&] {
+        while (!isDone) {
+            const Clock::time_point start = Clock::now();
+            player.Ask(BS_NormalGameRecord, {{"EventId", "x"}});
+            flooding.waits.push_back(Clock::now() - start);
+            ++asked;
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+    while (flooding.answers.size() < kRounds || asked < kPlayerRequests) {
+        const Clock::time_point start = Clock::now();
+        stranger.Write(frame);
+        while (stranger.Read(5s).value().msgId == 0) {
+        }
+        flooding.answers.push_back(Clock::now() - start);
+    }
+    isDone = true;
+    playing.join();
+    return flooding;
+}
+
+// A list of JSON records no longer than its bound, in a frame as long as another: spaces between its records, which
+// the parser passes over, make up the rest.
+Bytes PaddedFrame(TestClient& sender, int id, const char* key, std::string records, std::size_t size) {
+    const std::size_t unpadded = sender.Frame(id, {{key, records}}).size();
+    const std::size_t perSpace = sender.Frame(id, {{key, records.insert(1, " ")}}).size() - unpadded;
+    records.insert(1, (size - unpadded) / perSpace - 1, ' ');
+    return sender.Frame(id, {{key, records}});
+}
+
 // A stranger's lists of JSON records, as long as a frame lets them be, each answered under the realm's lock, while a
-// player asks within its pace: neither the stranger's request nor the player's waits long.
+// player asks within his pace. The stranger's request takes little longer than the longest list that the game sends,
+// in a frame as long: it is read no further than its bound, before the realm is held, and matched with the account
+// through hash tables. Nor does the other player wait as long as that. Read on beyond its bound, or matched by a scan,
+// the stranger's list would take many times as long, and with the realm held, the other player would wait for it.
 TEST_F(BranchFloodTest, TheLongestListsOfRecordsHoldTheRealmBriefly) {
-    constexpr int kRounds = 20;
+    constexpr int kLonger = 4;
     Play("midgame");
     TestClient stranger(servers->Url(), "stranger");
     stranger.LogIn();
+    const Content content;
+    const std::size_t knownEntries = content.social.maxFriends + 2 * content.social.mostApplications;
     struct Case {
         const char* name;
         int id;
         const char* key;
         std::function<std::string(int)> record;
+        std::size_t most;
     };
     const Case cases[] = {
         {"friends", BS_UserFriendInfo, "JsonFriendInfoChange",
-         [](int index) { return fmt::format(R"({{"UserId":{}}})", index + 1); }},
+         [](int index) { return fmt::format(R"({{"UserId":{}}})", index + 1); }, knownEntries},
         {"applicants", BS_Update_Apply_Friend_Info, "JsonFriendAppliedChange",
-         [](int index) { return fmt::format(R"({{"UserIdApplied":{}}})", index + 1); }},
+         [](int index) { return fmt::format(R"({{"UserIdApplied":{}}})", index + 1); }, knownEntries},
         {"sync stamps", BS_GameUserAllDataUpdate_Message, "JsonChangeInfo",
          [](int index) {
              return fmt::format(R"({{"JsonType":2,"JsonTypeId":{},"JsonMillisecond":"1"}})", index + 1000);
-         }},
+         },
+         kMostStamps},
         {"mail stamps", BS_UpdateUserAllMail, "JsonMailChange",
-         [](int index) { return fmt::format(R"({{"MailId":{},"MailMillisecond":"1"}})", index + 1000); }},
+         [](int index) { return fmt::format(R"({{"MailId":{},"MailMillisecond":"1"}})", index + 1000); }, kMostStamps},
     };
+    const auto millis = [](Clock::duration time) { return Seconds(time).count() * 1000; };
     for (const Case& each : cases) {
-        const Bytes frame =
+        const Bytes longest =
             stranger.Frame(each.id, {{each.key, RecordsUpTo(stranger, each.id, each.key, each.record)}});
-        std::atomic<bool> isDone = false;
-        std::vector<Clock::duration> waits;
-        std::thread player([&] {
-            while (!isDone) {
-                const Clock::time_point start = Clock::now();
-                client->Ask(BS_NormalGameRecord, {{"EventId", "x"}});
-                waits.push_back(Clock::now() - start);
-                std::this_thread::sleep_for(10ms);
-            }
-        });
-        Clock::duration slowest{};
-        for (int round = 0; round < kRounds; ++round) {
-            const Clock::time_point start = Clock::now();
-            stranger.Write(frame);
-            while (stranger.Read(5s).value().msgId == 0) {
-            }
-            slowest = std::max(slowest, Clock::now() - start);
-        }
-        std::this_thread::sleep_for(20ms);
-        isDone = true;
-        player.join();
+        const Bytes honest =
+            PaddedFrame(stranger, each.id, each.key, RecordsUpTo(stranger, each.id, each.key, each.record, each.most),
+                        longest.size());
+        const Flooding bounded = Flood(stranger, *client, honest);
+        const Flooding flooded = Flood(stranger, *client, longest);
         fmt::print(
-            "A stranger's {} in a frame of {} KiB: answered within {:.1f} ms; the other player's {} requests "
-            "meanwhile took {:.1f} ms at worst\n",
-            each.name, frame.size() / 1024, Seconds(slowest).count() * 1000, waits.size(),
-            Seconds(*std::ranges::max_element(waits)).count() * 1000);
-        if (!kIsSanitized) {
-            EXPECT_LT(slowest, 20ms) << each.name;
-            EXPECT_LT(*std::ranges::max_element(waits), 20ms) << each.name;
-        }
+            "A stranger's {}: in a frame of {} KiB answered in {:.1f} ms, the longest that the game sends in {:.1f} "
+            "ms; "
+            "the other player's requests meanwhile took {:.1f} and {:.1f} ms\n",
+            each.name, longest.size() / 1024, millis(flooded.Answer()), millis(bounded.Answer()),
+            millis(flooded.Wait()), millis(bounded.Wait()));
+        EXPECT_LT(flooded.Answer(), kLonger * bounded.Answer()) << each.name;
+        EXPECT_LT(flooded.Wait(), kLonger * bounded.Answer()) << each.name;
     }
 }
 
@@ -855,13 +895,16 @@ TEST_F(BranchFloodTest, ARecordThatFillsAFrameIsRefusedForNoMoreThanAnHonestSync
         client->Write(frame);
         return answered(start);
     };
-    Clock::duration honestTime{};
-    for (int round = 0; round < 3; ++round) {
+    // Typical times of a few tries each, so that a moment when the machine is busy with something else does not decide.
+    constexpr int kTries = 5;
+    std::vector<Clock::duration> honestTimes;
+    for (int round = 0; round < kTries; ++round) {
         const auto [status, time] =
             timed(client->Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", honest}}));
         EXPECT_EQ(status, 0);
-        honestTime = std::max(honestTime, time);
+        honestTimes.push_back(time);
     }
+    const Clock::duration honestTime = Percentile(honestTimes, 0.5);
     const auto filled = [](const std::string& element) {
         constexpr std::size_t kRestOfFrame = 200;
         std::string stamps = R"([{"JsonType":[)" + element;
@@ -882,30 +925,41 @@ TEST_F(BranchFloodTest, ARecordThatFillsAFrameIsRefusedForNoMoreThanAnHonestSync
         {"lists nested deeply", filled(std::string(kDeep, '[') + std::string(kDeep, ']'))},
     };
     constexpr auto kFrameComes = 20ms;
+    // Against the honest sync, for what a busy machine adds to one request and not another.
+    constexpr int kSlack = 3;
     TestClient other(servers->Url(), "another-device");
     ASSERT_EQ(other.LogIn().status, 0);
     for (const auto& each : cases) {
         ASSERT_LE(each.frame.size(), kLargestRequest) << each.name;
-        const Clock::time_point start = Clock::now();
-        client->Write(each.frame);
-        // By then the frame has come, and the realm is reading it.
-        std::this_thread::sleep_for(kFrameComes);
-        const Clock::time_point otherStart = Clock::now();
-        EXPECT_EQ(other.Sync().status, 0);
-        const Clock::duration otherTime = Clock::now() - otherStart;
-        const auto [status, time] = answered(start);
+        std::vector<Clock::duration> times;
+        std::vector<Clock::duration> otherTimes;
+        for (int round = 0; round < kTries; ++round) {
+            const Clock::time_point start = Clock::now();
+            client->Write(each.frame);
+            // By then the frame has come, and the realm is reading it.
+            std::this_thread::sleep_for(kFrameComes);
+            const Clock::time_point otherStart = Clock::now();
+            EXPECT_EQ(other.Sync().status, 0);
+            otherTimes.push_back(Clock::now() - otherStart);
+            const auto [status, time] = answered(start);
+            EXPECT_EQ(status, wire::kStatusFailed) << each.name;
+            // What the frame took beyond the time that it was given to come and the other player's sync.
+            times.push_back(time - kFrameComes - otherTimes.back());
+        }
+        const Clock::duration time = Percentile(times, 0.5);
+        const Clock::duration otherTime = Percentile(otherTimes, 0.5);
         fmt::print(
-            "A record holding a frame of {} ({} bytes) was answered in {:.1f} ms, and another player's sync "
-            "meanwhile in {:.1f} ms; an honest full sync takes {:.1f} ms\n",
+            "A record holding a frame of {} ({} bytes) was answered {:.1f} ms after another player's sync, which took "
+            "{:.1f} ms; an honest full sync takes {:.1f} ms\n",
             each.name, each.frame.size(), Seconds(time).count() * 1000, Seconds(otherTime).count() * 1000,
             Seconds(honestTime).count() * 1000);
-        EXPECT_EQ(status, wire::kStatusFailed) << each.name;
-        EXPECT_LT(time, kFrameComes + honestTime + 50ms) << each.name;
-        EXPECT_LT(otherTime, honestTime + 50ms) << each.name;
+        EXPECT_LT(time, kSlack * honestTime) << each.name;
+        EXPECT_LT(otherTime, kSlack * honestTime) << each.name;
     }
 }
 
-// The bounds allow for the time that the syncs take to be served, which a sanitized build makes long.
+// The bounds are the pace's own turns, and the time that the burst took to be served, which a sanitized build or a busy
+// machine makes long.
 TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
     limits.requestBurst = 8;
     limits.requestsPerSecond = 4;
@@ -934,8 +988,8 @@ TEST_F(BranchFloodTest, AConnectionThatAsksFasterThanItsPaceWaitsForItsTurn) {
         answered.size(), limits.requestBurst, limits.requestsPerSecond, Seconds(burst).count(),
         Seconds(answered.back()).count());
     EXPECT_LT(burst, turn * (limits.requestBurst - 1)) << "the burst waits for no turn";
-    EXPECT_GT(answered.back(), turn * (kBeyond - 1) - 100ms);
-    EXPECT_LT(answered.back(), turn * (kBeyond - 1) + burst + 500ms);
+    EXPECT_GT(answered.back(), turn * (kBeyond - 1) - turn / 2);
+    EXPECT_LT(answered.back(), turn * kBeyond + burst);
 }
 
 // Strangers from many addresses, sixteen to each, that declare the longest frame that the branch takes and send all
@@ -961,6 +1015,18 @@ public:
     bool IsDone() const { return m_IsDone; }
     int Closed() const { return m_Closed; }
 
+    // Until they are done, or have sent nothing more and been closed no more for a while: one that the server neither
+    // reads nor closes holds them up for good. However slow the machine, they go on while the server goes on.
+    void AwaitSettled() const {
+        constexpr auto kSettled = 5s;
+        for (std::size_t before = m_Progress - 1; !m_IsDone && m_Progress != before;) {
+            before = m_Progress;
+            for (const Clock::time_point start = Clock::now(); !m_IsDone && Clock::now() - start < kSettled;) {
+                std::this_thread::sleep_for(kPieceEvery);
+            }
+        }
+    }
+
 private:
     void Trickle(const std::stop_token& stop) {
         const std::string_view unfinished = std::string_view(m_Frame).substr(0, m_Frame.size() - 1);
@@ -972,6 +1038,7 @@ private:
                     continue;
                 }
                 const std::string_view piece = unfinished.substr(sent[index], kPiece);
+                ++m_Progress;
                 if (m_Strangers[index]->Send(piece)) {
                     sent[index] += piece.size();
                     m_IsDone = m_IsDone && sent[index] == unfinished.size();
@@ -988,6 +1055,7 @@ private:
     std::vector<std::unique_ptr<Stranger>> m_Strangers;
     std::atomic<bool> m_IsDone = false;
     std::atomic<int> m_Closed = 0;
+    std::atomic<std::size_t> m_Progress = 0;
     std::jthread m_Thread;
 };
 
@@ -997,6 +1065,8 @@ TEST_F(BranchFloodTest, LongFramesTrickledFromManyAddressesStayWithinTheBoundAnd
     constexpr int kConnections = 512 / kFloodShare;
     constexpr int kLoggedIn = 128 / kFloodShare;
     constexpr int kSyncs = 20;
+    // A typical sync among the strangers, against the slowest of as many before they came.
+    constexpr int kHeldUp = 4;
     // Room for what the test's own threads and both ends of the sockets take beside the frames.
     constexpr std::size_t kSlack = 16 * kMegabyte;
     // Below what the strangers who logged in declare, so that the bound is what stops them.
@@ -1008,35 +1078,37 @@ TEST_F(BranchFloodTest, LongFramesTrickledFromManyAddressesStayWithinTheBoundAnd
     }
     const AccountFrames frames = FramesOf("among-tricklers", kSyncs);
 
+    TimedPlayer player(frames, port);
+    const auto syncs = [&player] {
+        std::vector<Clock::duration> times;
+        for (int sync = 0; sync < kSyncs; ++sync) {
+            times.push_back(player.Sync());
+            std::this_thread::sleep_for(100ms);
+        }
+        return times;
+    };
+    const Clock::duration alone = Percentile(syncs(), 1);
     std::optional<HeapWatch> heap(std::in_place);
     std::optional<FrameTricklers> crowd(std::in_place, logins, kConnections, port);
-    TimedPlayer player(frames, port);
-    Clock::duration slowest{};
-    for (int sync = 0; sync < kSyncs; ++sync) {
-        slowest = std::max(slowest, player.Sync());
-        std::this_thread::sleep_for(100ms);
-    }
-    const Clock::time_point start = Clock::now();
-    while (!crowd->IsDone() && Clock::now() - start < 20s) {
-        std::this_thread::sleep_for(100ms);
-    }
+    const std::vector<Clock::duration> amongThem = syncs();
+    const Clock::duration slowest = Percentile(amongThem, 1);
+    crowd->AwaitSettled();
     const std::size_t growth = heap->Growth();
     const int closed = crowd->Closed();
     const bool isDone = crowd->IsDone();
     fmt::print(
         "{} connections from {} addresses, {} of them logged in, each sending all but the last byte of a {:.0f} MiB "
-        "frame: {} were closed; the heap grew by at most {:.1f} MiB; a player's {} syncs of {} bytes were answered, "
-        "the slowest in {:.3f} s\n",
+        "frame: {} were closed; the heap grew by at most {:.1f} MiB; a player's {} syncs of {} bytes were answered "
+        "in {:.3f} s typically and {:.3f} s at worst, and alone {:.3f} s at worst\n",
         kConnections, kConnections / FrameTricklers::kPerAddress, kLoggedIn, Megabytes(kLargestRequest), closed,
-        Megabytes(growth), kSyncs, frames.syncs.front().size(), Seconds(slowest).count());
+        Megabytes(growth), kSyncs, frames.syncs.front().size(), Seconds(Percentile(amongThem, 0.5)).count(),
+        Seconds(slowest).count(), Seconds(alone).count());
     crowd.reset();
     EXPECT_TRUE(isDone);
     EXPECT_LT(growth, limits.branchHeldBytes + kSlack);
     EXPECT_GE(closed, kConnections - kLoggedIn) << "none who had not logged in was let hold a long frame";
     EXPECT_LT(closed, kConnections) << "those who had and found room were not";
-    if (!kIsSanitized) {
-        EXPECT_LT(slowest, 1s);
-    }
+    EXPECT_LT(Percentile(amongThem, 0.5), kHeldUp * alone) << "the player's syncs wait for the strangers";
 }
 
 TEST_F(BranchFloodTest, TheServersRaiseTheLimitOnOpenFilesOrSaySo) {

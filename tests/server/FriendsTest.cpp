@@ -32,6 +32,18 @@ TEST_F(FriendsTest, TwoRealPlayersBefriendEachOther) {
     EXPECT_EQ(other.Ask(BS_ModifyNickName, {{"NickName", "小海_7"}}).Result(), 1);
     ExpectRefusal(3, BS_ModifyNickName, {{"NickName", "小海_7"}});
     ExpectRefusal(2, BS_ModifyNickName, {{"NickName", "<b>\xFF"}});
+    // The name that the server gives the next new player, and the default names of others, are theirs to keep; one's
+    // own default may be taken back.
+    const Content content;
+    const int next = servers->ReadAccount("another").id + 1;
+    for (const int id : {next, State().id - 1, next + 10}) {
+        ExpectRefusal(3, BS_ModifyNickName, {{"NickName", NewPlayerName(content, id)}});
+    }
+    ASSERT_EQ(ResultOf(BS_ModifyNickName, {{"NickName", "海豚"}}), 1);
+    EXPECT_EQ(ResultOf(BS_ModifyNickName, {{"NickName", NewPlayerName(content, State().id)}}), 1);
+    TestClient newcomer(servers->Url(), "a newcomer");
+    newcomer.LogIn();
+    EXPECT_EQ(Ask(BS_Search_Friend_Message, {{"FindCondition", NewPlayerName(content, next)}}).List().size(), 1u);
     const int theirs = Ask(BS_Search_Friend_Message, {{"FindCondition", "海_7"}}).List().at(0).Get<int>("UserId");
 
     ExpectRefusal(2, BS_UpdateFriendFishTank, {{"UserFriendId", theirs}});
@@ -133,6 +145,19 @@ TEST_F(FriendsTest, SimulatedPlayersApplyAcceptAndCanBeHelpedOnceADay) {
     const Answer nextDay = Ask(BS_FriendTankFeeding, help);
     EXPECT_EQ(nextDay.Result(), 3);
     EXPECT_EQ(nextDay.Push(BS_UserFriendInfo).List().at(0).Get<int>("ReceiceEnergy"), 2);
+}
+
+// A friend who leaves and comes back counts once towards the medal for friends made, however often he does.
+TEST_F(FriendsTest, AFriendWhoLeavesAndComesBackCountsOnceForTheMedal) {
+    Play("new friends=0");
+    const int id = Ask(BS_Update_Recommend_Friend_Message).List().at(0).Get<int>("UserId");
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(ResultOf(BS_Send_Friend_Apply_Message, {{"UserIdApplied", id}}), 1);
+        Pass(10s);
+        Ask(BS_GetUserAllFishTank);
+        ASSERT_EQ(ResultOf(BS_Remove_Friend_Message, {{"DelUserId", id}}), 1);
+    }
+    EXPECT_EQ(State().feats.at(static_cast<int>(Feat::TotalAddFriend)), 1);
 }
 
 // Strangers with many accounts each apply: the player keeps the newest applications, and its friends, and hears of

@@ -224,6 +224,8 @@ TEST_F(LevelTest, AScoreWithItsBonusStopsAtTheLargestNumber) {
 
 TEST_F(LevelTest, APropThatIsLackingIsBoughtAtTheStart) {
     Play("new props=0 coins=250 diamonds=0");
+    // A level takes one of each, so one named twice is not paid for twice.
+    ExpectRefusal(0, BS_UseProp, {{"LvBuyProps", R"([{"PropsTypeId":1},{"PropsTypeId":1}])"}});
     ExpectRefusal(5, BS_UseProp, {{"LvBuyProps", R"([{"PropsTypeId":1},{"PropsTypeId":2}])"}});
     ExpectRefusal(4, BS_UseProp, {{"LvBuyProps", R"([{"PropsTypeId":3,"PropId":3}])"}});
     EXPECT_EQ(Ask(BS_UseProp, {{"LvBuyProps", R"([{"PropsTypeId":1}])"}}).Int("UsePropsType"), 1);

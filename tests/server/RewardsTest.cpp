@@ -34,6 +34,8 @@ TEST_F(RewardsTest, MidnightRenewsTheShopAndTheAdsButAClockSetBackDoesNot) {
     }
     EXPECT_EQ(State().diamonds, 100);
     Pass(-48h);
+    // The first request behind the clock brings the stored day back to today, and the ads watched with it.
+    Ask(BS_GetUserAllFishTank);
     ExpectRefusal(0, BS_WatchWealthAd, {{"AdType", 2}});
 
     Pass(48h + 15h);
@@ -100,6 +102,32 @@ TEST_F(RewardsTest, TheMonthCountsDaysSignedAndMadeUp) {
     EXPECT_EQ(std::pair(february.List("Children_2").size(), february.Int("_type")), std::pair(std::size_t{29}, 1));
     EXPECT_EQ(february.List("Children_3").back().Get<int>("SpRewardCondition"), 29);
     EXPECT_EQ(Ask(BS_CheckMonthCheckIn).Int("_signInNum"), 0);
+}
+
+// A clock that runs a year ahead and comes back: what was stored by the clock ahead waits no longer than its own
+// length from the clock's return, the real day's check-in is not given twice, and the next real day is a new one, in
+// the month as it was.
+TEST_F(RewardsTest, AClockThatRanAYearAheadAndCameBackKeepsNobodyWaitingForIt) {
+    constexpr auto kYear = 365 * 24h;
+    const ActionParam freeDraw{{"DrawType", 2}, {"DrawWay", 1}};
+    Play("midgame tanks=2");
+    Edit([](Account& account) { account.month.days = 8; });
+    ASSERT_EQ(ResultOf(BS_MonthCheckIn), 1);
+
+    Pass(kYear);
+    const ActionParam call{{"CallType", 1}, {"FishId", State().fish.front().id}, {"ReproductionId", 1}};
+    ASSERT_EQ(ResultOf(BS_FishCallMatchType, call), 1);
+    ASSERT_NE(ResultOf(BS_FishCryStalCall, freeDraw), 0);
+
+    // The real day was signed, though the day ahead was not.
+    Pass(-kYear);
+    EXPECT_EQ(ResultOf(BS_MonthCheckIn), 2);
+    EXPECT_EQ(std::pair(State().month.id, State().month.days), std::pair(202703, 9));
+    Pass(8h);
+    EXPECT_NE(ResultOf(BS_ReceiveCallFish, {{"ReproductionId", 1}, {"FishbowlId", 1}}), 3);
+    EXPECT_NE(ResultOf(BS_FishCryStalCall, freeDraw), 0);
+    Pass(16h);
+    EXPECT_EQ(Ask(BS_MonthCheckIn).Int("_signInNumber"), 10);
 }
 
 TEST_F(RewardsTest, TheDiaryPaysForWhatIsEarnedOnce) {

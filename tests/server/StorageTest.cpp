@@ -8,6 +8,7 @@
 #include "engine/resource/Files.h"
 #include "engine/resource/Resources.h"
 #include "playtest/TemporaryFolder.h"
+#include "server/TestDisk.h"
 #include "server/model/Storage.h"
 #include "support/ErrorWatch.h"
 
@@ -120,6 +121,21 @@ TEST_F(StorageTest, AMissingFileIsTakenFromTheBackupAndADamagedBackupIsKeptToo) 
     EXPECT_EQ(errors.Take("its backup is damaged too (file is not a database) and is kept as"), 1);
     EXPECT_EQ(ReadFile(folder.Path() / "accounts-backup-damaged-1.db"), "not a database");
     EXPECT_EQ(ReadFile(Aside()), "");
+}
+
+// A first start on a full disk fails, and leaves no empty file that the next start would take for a damaged one.
+TEST_F(StorageTest, AFirstStartOnAFullDiskLeavesNothingBehind) {
+    {
+        const TestDisk disk;
+        TestDisk::writesLeft = 0;
+        EXPECT_ANY_THROW(Storage{folder.Path()});
+    }
+    for (const fs::path& file : fs::directory_iterator(folder.Path())) {
+        EXPECT_FALSE(file.filename().string().starts_with("accounts")) << file;
+    }
+    StartAndStore(7);
+    EXPECT_EQ(StartAndLoad(), std::vector<int>(kAccounts, 7));
+    EXPECT_FALSE(fs::exists(Aside()));
 }
 
 TEST_F(StorageTest, AFileInUseIsNoDamageAndStaysWhereItIs) {

@@ -34,15 +34,16 @@ TEST_F(StrangersTest, SocketsThatDoNotLogInAreClosedSoonAndGiveWayToNewcomersBut
     givingWay.at(1)->Send(Bytes("\x40\x00", 2));
 
     for (const auto& stranger : givingWay) {
-        EXPECT_TRUE(stranger->IsClosedWithin(500ms)) << "a newcomer takes its place at once";
+        EXPECT_TRUE(stranger->IsClosedWithin(limits.loginTime / 2)) << "a newcomer takes its place at once";
     }
     for (const auto& stranger : staying) {
         EXPECT_FALSE(stranger->IsClosedWithin(100ms)) << "within its time to log in";
     }
     for (const auto& stranger : staying) {
-        EXPECT_TRUE(stranger->IsClosedWithin(2s));
+        EXPECT_TRUE(stranger->IsClosedWithin(2 * limits.loginTime));
     }
-    EXPECT_LT(Clock::now() - start, 2500ms);
+    // At their time to log in, not after the waits above.
+    EXPECT_LT(Clock::now() - start, 2 * limits.loginTime + limits.loginTime / 2);
 
     EXPECT_EQ(client->Sync().status, 0) << "the player who logged in stays";
     TestClient newcomer(servers->Url(), "newcomer");
@@ -83,8 +84,8 @@ TEST_F(StrangersTest, APlayerWhoFallsSilentIsLetGoButAHeartbeatKeepsOne) {
         std::this_thread::sleep_for(tricklerHeldFor == Clock::duration() ? 0ms : 100ms);
     }
     EXPECT_FALSE(quiet.Read(1s));
-    EXPECT_GT(tricklerHeldFor, 900ms);
-    EXPECT_LT(tricklerHeldFor, 2s);
+    EXPECT_GT(tricklerHeldFor, limits.silence - limits.silence / 10);
+    EXPECT_LT(tricklerHeldFor, 2 * limits.silence);
     EXPECT_EQ(client->Sync().status, 0);
 }
 
@@ -113,9 +114,9 @@ TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
     {
         std::vector<std::jthread> threads;
         for (Trickler& trickler : tricklers) {
-            threads.emplace_back([&trickler, port, start = Clock::now()] {
+            threads.emplace_back([this, &trickler, port, start = Clock::now()] {
                 Stranger stranger(trickler.from, port);
-                for (int line = 0; Clock::now() - start < 5s; ++line) {
+                for (int line = 0; Clock::now() - start < 5 * limits.requestTime; ++line) {
                     if (!stranger.Send(trickler.piece(line)) || stranger.IsClosedWithin(200ms)) {
                         break;
                     }
@@ -126,11 +127,11 @@ TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
         std::this_thread::sleep_for(300ms);
         const Clock::time_point start = Clock::now();
         TestClient player(servers->Url(), kDevice);
-        EXPECT_LT(Clock::now() - start, 1s) << "the lookup and the registration";
+        EXPECT_LT(Clock::now() - start, limits.requestTime) << "the lookup and the registration wait for no trickler";
         EXPECT_EQ(player.LogIn().status, 0);
     }
     for (const Trickler& trickler : tricklers) {
-        EXPECT_LT(trickler.heldFor, 2500ms) << trickler.from;
+        EXPECT_LT(trickler.heldFor, 2 * limits.requestTime + limits.requestTime / 2) << trickler.from;
     }
 }
 
@@ -153,8 +154,8 @@ TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {
         EXPECT_EQ(client->Sync().status, 0);
         slowest = std::max(slowest, Clock::now() - asked);
     }
-    EXPECT_LT(slowest, 1s);
-    EXPECT_TRUE(flooder.IsCutOffWithin(5s));
+    EXPECT_LT(slowest, limits.sendTime) << "the player waits for no flooder";
+    EXPECT_TRUE(flooder.IsCutOffWithin(5 * limits.sendTime));
 }
 
 }  // namespace

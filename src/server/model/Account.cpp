@@ -158,11 +158,14 @@ void Account::ListFields(FieldList& fields) {
     fields.Add("medalsClaimed", medalsClaimed);
     fields.Add("mail", mail);
     fields.Add("friends", friends);
+    fields.Add("everFriends", everFriends);
     fields.Add("applicants", applicants);
     fields.Add("applied", applied);
     fields.Add("today", today);
+    fields.Add("lastDay", lastDay);
     fields.Add("checkInDays", checkInDays);
     fields.Add("month", month);
+    fields.Add("lastMonth", lastMonth);
 }
 
 int StarsOf(const Account& account) {

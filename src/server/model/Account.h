@@ -240,11 +240,17 @@ struct Account {
 
     std::vector<Mail> mail;
     std::vector<Friendship> friends;
+    // Everyone who has been a friend, once each.
+    std::vector<int> everFriends;
     std::vector<Application> applicants;
     std::vector<Application> applied;
     Daily today;
+    // The day before, for a clock that ran ahead and came back.
+    Daily lastDay;
     int checkInDays = 0;
     MonthCheckIn month;
+    // The month before, for a clock that ran ahead into another month and came back.
+    MonthCheckIn lastMonth;
 
     void ListFields(FieldList& fields);
     bool operator==(const Account&) const = default;

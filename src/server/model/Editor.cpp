@@ -36,6 +36,30 @@ int SeaAreaOfGoods(const Content& content, Asset type, int id) {
     return 1;
 }
 
+// All that was done on either day, as if on one.
+Daily Joined(Daily day, const Daily& other) {
+    day.wasCheckInShown |= other.wasCheckInShown;
+    day.hasCheckedIn |= other.hasCheckedIn;
+    day.hasCheckedInForMonth |= other.hasCheckedInForMonth;
+    day.hasMadeUp |= other.hasMadeUp;
+    day.applications += other.applications;
+    day.ads.insert(day.ads.end(), other.ads.begin(), other.ads.end());
+    for (auto ids : {&Daily::gaveEnergyTo, &Daily::tookEnergyFrom, &Daily::fedFishOf, &Daily::cleanedTankOf}) {
+        for (const int id : other.*ids) {
+            if (!Contains(day.*ids, id)) {
+                (day.*ids).push_back(id);
+            }
+        }
+    }
+    return day;
+}
+
+// As a month's check-in is numbered.
+int MonthOf(const DateParts& date) {
+    constexpr int kMonths = 100;
+    return date.year * kMonths + date.month;
+}
+
 }  // namespace
 
 bool Editor::Grant(const Item& item) {
@@ -165,6 +189,7 @@ void Editor::RollOffers() {
 }
 
 bool Editor::CatchUp() {
+    BoundWaits();
     RegainEnergy();
     if (account.call.state == AllEnum::FishCallType::Calling && now >= account.call.finish) {
         account.call.state = AllEnum::FishCallType::End;
@@ -172,14 +197,16 @@ bool Editor::CatchUp() {
     const std::chrono::days mailLife(content.economy.mailDays);
     std::erase_if(account.mail, [&](const Mail& mail) { return now >= mail.sent + mailLife; });
 
-    // A clock that is set back starts no day a second time.
+    // A clock that is set back starts no day a second time: the day that was stored, with what was done in it, becomes
+    // today, so that the player is kept out of nothing beyond the rest of it.
     if (DayOf(now) <= account.today.day) {
+        ComeBackToToday();
         return false;
     }
-    account.today = {.day = DayOf(now)};
+    account.lastDay = std::exchange(account.today, {.day = DayOf(now)});
     const DateParts date = SplitDate(now);
-    if (const int month = date.year * 100 + date.month; month != account.month.id) {
-        account.month = {.id = month};
+    if (const int month = MonthOf(date); month != account.month.id) {
+        account.lastMonth = std::exchange(account.month, {.id = month});
     }
     Count(Feat::TotalLogin);
     RollOffers();
@@ -206,6 +233,33 @@ double Editor::RollFraction() {
     constexpr int kFractionBits = 53;
     const std::uint64_t bits = Mix(Mix(Mix(m_Seed) + account.id) + ++account.rolls);
     return std::ldexp(static_cast<double>(bits >> (64 - kFractionBits)), -kFractionBits);
+}
+
+void Editor::BoundWaits() {
+    const auto bound = [this](DateTime& due, seconds wait) { due = std::min(due, now + wait); };
+    bound(account.call.finish, seconds(content.fish.callSeconds));
+    for (const SummonPool& pool : content.summons.pools) {
+        if (pool.id >= 1 && pool.id <= std::ssize(account.freeDraws)) {
+            bound(account.freeDraws[pool.id - 1], seconds(pool.freeSeconds));
+        }
+    }
+    for (Ornament& ornament : account.ornaments) {
+        bound(ornament.coinsDue, seconds(content.economy.ornamentCoinSeconds));
+    }
+    for (Fish& fish : account.fish) {
+        bound(fish.fed, seconds(0));
+    }
+}
+
+void Editor::ComeBackToToday() {
+    if (account.today.day > DayOf(now) && account.lastDay.day == DayOf(now)) {
+        account.today = Joined(account.today, account.lastDay);
+    }
+    account.today.day = DayOf(now);
+    const int month = MonthOf(SplitDate(now));
+    if (account.month.id > month) {
+        account.month = account.lastMonth.id == month ? account.lastMonth : MonthCheckIn{.id = month};
+    }
 }
 
 void Editor::RegainEnergy() {

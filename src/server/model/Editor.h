@@ -38,7 +38,8 @@ public:
     Item RollItem(const Prize& prize);
 
     void RollOffers();
-    // Brings about what time does by itself: energy, a finished call, old mail and a new day. True on a new day.
+    // Brings about what time does by itself: energy, a finished call, old mail and a new day. True on a new day. What
+    // a clock that ran ahead and came back left in the future is brought back to now.
     bool CatchUp();
 
     Account& account;
@@ -46,6 +47,10 @@ public:
 private:
     int& Balance(const Item& item);
     double RollFraction();
+    // No wait is longer from now than its own length, whatever the clock said when it began.
+    void BoundWaits();
+    // Today is the day that was stored, and this month the month.
+    void ComeBackToToday();
     void RegainEnergy();
     void AddOffersFrom(const Shelf& shelf);
 

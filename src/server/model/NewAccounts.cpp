@@ -95,9 +95,13 @@ Account MakeSimulatedPlayer(int id, const Content& content, DateTime now) {
     return account;
 }
 
+std::string NewPlayerName(const Content& content, int id) {
+    return content.social.newPlayerName + std::to_string(id);
+}
+
 void FillNewAccount(Editor& editor) {
     Account& account = editor.account;
-    account.name = editor.content.social.newPlayerName + std::to_string(account.id);
+    account.name = NewPlayerName(editor.content, account.id);
     account.tanks = {{.id = account.defaultTank}};
     account.energy = editor.MaxEnergy();
     for (const Item& item : editor.content.economy.starterItems) {

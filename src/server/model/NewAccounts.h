@@ -14,6 +14,8 @@ int SimulatedPlayerCount(const Content& content);
 // The same every time, so they need not be stored.
 Account MakeSimulatedPlayer(int id, const Content& content, DateTime now);
 
+// The name that the server gives a new player.
+std::string NewPlayerName(const Content& content, int id);
 void FillNewAccount(Editor& editor);
 // On an account that is new.
 void ApplyPreset(Editor& editor, const AccountPreset& preset);

@@ -154,6 +154,24 @@ Storage::Storage(const fs::path& folder)
 }
 
 void Storage::Open() {
+    std::vector<fs::path> made{m_File};
+    for (const std::string_view suffix : kCompanions) {
+        made.push_back(WithSuffix(m_File, suffix));
+    }
+    std::erase_if(made, [](const fs::path& file) { return fs::exists(file); });
+    try {
+        OpenFile();
+    } catch (...) {
+        m_Database.reset();
+        for (const fs::path& file : made) {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+        }
+        throw;
+    }
+}
+
+void Storage::OpenFile() {
     m_Database.reset();
     m_Loaded.reset();
     // SQLite takes an empty file for a new database, but it never leaves one behind once it has written.

@@ -35,8 +35,10 @@ public:
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
-    // Opens the file, making it when it is missing, and throws DamagedDatabase when it cannot be trusted.
+    // Opens the file, making it when it is missing, and throws DamagedDatabase when it cannot be trusted. What it made
+    // it removes again when it fails, so that a start on a full disk leaves no empty file for the next to call damaged.
     void Open();
+    void OpenFile();
     void OpenOrRecover();
     // Puts the backup in place of a file that is missing or was moved aside; `what` says what became of that file.
     void TakeBackup(std::string what);

@@ -30,10 +30,22 @@ void ForgetApplications(Account& account, int id) {
     EraseById(account.applied, id);
 }
 
+// False when the id was a friend before.
+bool RememberFriend(Account& account, int id) {
+    const bool isNew = !Contains(account.everFriends, id);
+    if (isNew) {
+        account.everFriends.push_back(id);
+    }
+    return isNew;
+}
+
+// A friend who left and came back is no new friend for the medal.
 void AddFriend(Editor& player, int id) {
     ForgetApplications(player.account, id);
     player.account.friends.push_back({id});
-    player.Count(Feat::TotalAddFriend);
+    if (RememberFriend(player.account, id)) {
+        player.Count(Feat::TotalAddFriend);
+    }
 }
 
 // What a client's list of friends or of applicants may hold: what the account may have, and what it has lost.
@@ -177,7 +189,11 @@ ActionResult AnswerApplication(Call& call) {
 ActionResult RemoveFriend(Call& call) {
     const int id = call.Int("DelUserId");
     Require(EraseById(call.account.friends, id), kNoSuchFriend);
-    EraseById(call.world.Edit(id).account.friends, call.account.id);
+    Account& other = call.world.Edit(id).account;
+    EraseById(other.friends, call.account.id);
+    // Friends made before each was remembered are remembered as they leave.
+    RememberFriend(call.account, id);
+    RememberFriend(other, call.account.id);
     return Done();
 }
 

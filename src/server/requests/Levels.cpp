@@ -28,9 +28,13 @@ ActionResult StartLevel(Call& call) {
                                 static_cast<std::size_t>(GamePropType::GPT_GW_HV_2Group) + 1;
     const auto chosen = call.Records<Action24041::LvBuyProps>("LvBuyProps", kPropKinds);
     Require(call.Spend({Asset::Energy, 0, call.content.economy.levelEnergy}), kNoEnergy);
+    // A level takes one of each, so a prop named twice would be paid for twice and used once.
+    std::vector<int> named;
     for (const Action24041::LvBuyProps& prop : chosen) {
         const auto type = static_cast<GamePropType>(prop.PropsTypeId);
         Require(type >= GamePropType::GPT_GW_HV_2Group && type <= GamePropType::GPT_GW_FiveBrizz);
+        Require(!Contains(named, prop.PropsTypeId));
+        named.push_back(prop.PropsTypeId);
         const Item item{Asset::Prop, prop.PropsTypeId};
         if (!call.Spend(item)) {
             const Offer offer = ListOffer(call.content, item);

@@ -1,5 +1,6 @@
 // The player's name and icon, the tutorial, analytics events, ads and rankings.
 #include "engine/base/Strings.h"
+#include "server/model/NewAccounts.h"
 #include "server/model/Tutorial.h"
 #include "server/requests/Call.h"
 
@@ -44,12 +45,22 @@ bool IsNameCharacter(char32_t character) {
                                [&](auto range) { return character >= range.first && character <= range.second; });
 }
 
+// A new player is named by the server, with his id after a word that each default name shares. Such a name is kept
+// for the one it would be given to, since the server hands it out without looking whether someone holds it.
+bool IsKeptForAnother(const Call& call, std::string_view name) {
+    const std::string_view word = call.content.social.newPlayerName;
+    const std::string_view id = name.substr(std::min(word.size(), name.size()));
+    return name.starts_with(word) && !id.empty() &&
+           std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }) &&
+           name != NewPlayerName(call.content, call.account.id);
+}
+
 ActionResult Rename(Call& call) {
     enum { kHasSymbols = 2, kTaken };
     const std::string name = call.Text("NickName");
     Require(!name.empty() && CharacterCount(name) <= call.content.social.longestName);
     Require(std::ranges::all_of(DecodeUtf8(name), IsNameCharacter), kHasSymbols);
-    Require(!call.world.FindBy(&Account::name, name), kTaken);
+    Require(!IsKeptForAnother(call, name) && !call.world.FindBy(&Account::name, name), kTaken);
     call.account.name = name;
     return Done();
 }

@@ -6,9 +6,8 @@
 namespace marlune::server {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kHeadEnd = "\r\n\r\n";
-constexpr std::string_view kVersion = "HTTP/1.1";
+constexpr std::string_view kVersionName = "HTTP/";
+constexpr std::size_t kVersionLength = 8;
 // More digits than this is more than any body that a route takes, and could not be held in a number anyway.
 constexpr std::size_t kMostLengthDigits = 9;
 
@@ -34,9 +33,12 @@ bool IsVisible(char c) {
     return c > ' ' && c < '\x7f';
 }
 
-// No control characters but the tab.
+// No control characters but the tab. Bytes beyond ASCII are text in some encoding, UTF-8 most often.
 bool IsFieldValue(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return c == '\t' || (c >= ' ' && c != '\x7f'); });
+    return std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return c == '\t' || (byte >= ' ' && byte != '\x7f');
+    });
 }
 
 // A name and perhaps a port, which goes back to the client inside the addresses it is given.
@@ -57,10 +59,43 @@ std::string_view TrimSpaces(std::string_view text) {
     return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool IsSomeVersion(std::string_view version) {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    return version.size() == kVersion.size() && version.starts_with("HTTP/") && isDigit(version[5]) &&
-           version[6] == '.' && isDigit(version[7]);
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "HTTP/1.1" and any later 1.x are read as 1.1, and "HTTP/1.0" as itself; another major version is not spoken here.
+void ReadVersion(std::string_view version, HttpHead& head) {
+    constexpr std::size_t kMajor = 5;
+    constexpr std::size_t kMinor = 7;
+    if (version.size() != kVersionLength || !version.starts_with(kVersionName) || !IsDigit(version[kMajor]) ||
+        version[kMajor + 1] != '.' || !IsDigit(version[kMinor])) {
+        throw HttpRefusal(kBadRequest, "The request line does not end in a version");
+    }
+    if (version[kMajor] != '1') {
+        throw HttpRefusal(kVersionNotSupported, "Only HTTP/1.1 and HTTP/1.0 are spoken here");
+    }
+    head.isOld = version[kMinor] == '0';
+}
+
+bool StartsWithoutCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && Lower(text.substr(0, start.size())) == start;
+}
+
+// "http://host:port/path?query", as a proxy would send it: the host it names is the one the client reached.
+std::string_view ReadAbsoluteTarget(std::string_view target, HttpHead& head) {
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (StartsWithoutCase(target, scheme)) {
+            const std::string_view rest = target.substr(scheme.size());
+            const std::size_t path = rest.find_first_of("/?");
+            const std::string_view authority = rest.substr(0, path);
+            if (!IsHost(authority)) {
+                throw HttpRefusal(kBadRequest, "The request's target names no host");
+            }
+            head.targetHost = authority;
+            return path == rest.npos || rest[path] == '?' ? "/" : rest.substr(path);
+        }
+    }
+    return target;
 }
 
 // "METHOD /target HTTP/1.1", with one space between each.
@@ -71,14 +106,15 @@ void ReadRequestLine(std::string_view line, HttpHead& head) {
         throw HttpRefusal(kBadRequest, "The request line is not a method, a target and a version");
     }
     const std::string_view method = line.substr(0, first);
-    const std::string_view target = line.substr(first + 1, second - first - 1);
-    const std::string_view version = line.substr(second + 1);
-    if (!IsToken(method) || !target.starts_with('/') || !std::ranges::all_of(target, IsVisible)) {
+    const std::string_view given = line.substr(first + 1, second - first - 1);
+    if (!IsToken(method) || !std::ranges::all_of(given, IsVisible)) {
         throw HttpRefusal(kBadRequest, "The request line has a bad method or target");
     }
-    if (version != kVersion) {
-        throw HttpRefusal(IsSomeVersion(version) ? kVersionNotSupported : kBadRequest, "Only HTTP/1.1 is spoken here");
+    const std::string_view target = ReadAbsoluteTarget(given, head);
+    if (!target.starts_with('/')) {
+        throw HttpRefusal(kBadRequest, "The request line has a bad method or target");
     }
+    ReadVersion(line.substr(second + 1), head);
     head.method = method;
     head.path = target.substr(0, target.find('?'));
 }
@@ -120,15 +156,17 @@ void ReadFraming(HttpHead& head) {
     if (field("transfer-encoding")) {
         throw HttpRefusal(kLengthRequired, "A body must come with its Content-Length, and in one piece");
     }
+    // HTTP/1.1 asks for the field even where the target names the host, which then wins.
     const std::optional<std::string_view> host = field("host");
-    if (!host || !IsHost(*host)) {
+    if ((!host && (!head.isOld || head.targetHost.empty())) || (host && !IsHost(*host))) {
         throw HttpRefusal(kBadRequest, "The request does not name its host");
     }
-    head.host = *host;
+    head.host = head.targetHost.empty() ? std::string(*host) : head.targetHost;
     if (const std::optional<std::string_view> length = field("content-length")) {
         head.contentLength = ReadContentLength(*length);
     }
-    if (const std::optional<std::string_view> expectation = field("expect")) {
+    // A client of HTTP/1.0 does not wait for leave, so its expectation is ignored.
+    if (const std::optional<std::string_view> expectation = field("expect"); expectation && !head.isOld) {
         if (Lower(*expectation) != "100-continue") {
             throw HttpRefusal(kExpectationFailed, "The only expectation met here is 100-continue");
         }
@@ -139,29 +177,44 @@ void ReadFraming(HttpHead& head) {
 }  // namespace
 
 std::size_t FindHeadEnd(std::string_view received, std::size_t& searched) {
-    // The blank line may have begun in what was looked through already.
-    const std::size_t looked = std::min(searched, received.size());
-    const std::size_t from = looked - std::min(looked, kHeadEnd.size() - 1);
-    const std::size_t end = received.find(kHeadEnd, from);
-    searched = end == received.npos ? received.size() : end;
-    if (end == received.npos ? received.size() >= kLargestHttpHead : end + kHeadEnd.size() > kLargestHttpHead) {
+    // The head ends at a line feed that a blank line follows, a carriage return before each line feed being optional.
+    // `searched` stops at a line feed whose next bytes have not come yet.
+    std::size_t end = received.npos;
+    std::size_t feed = received.find('\n', std::min(searched, received.size()));
+    for (; feed != received.npos; feed = received.find('\n', feed + 1)) {
+        const std::string_view next = received.substr(feed + 1);
+        if (next.starts_with('\n') || next.starts_with("\r\n")) {
+            end = feed + (next.starts_with('\n') ? 2 : 3);
+            break;
+        }
+        if (next.size() < 2) {
+            break;
+        }
+    }
+    searched = feed == received.npos ? received.size() : feed;
+    if (end == received.npos ? received.size() >= kLargestHttpHead : end > kLargestHttpHead) {
         throw HttpRefusal(kFieldsTooLarge, "The request's head is too long");
     }
-    return end == received.npos ? end : end + kHeadEnd.size();
+    return end;
 }
 
 HttpHead ParseHead(std::string_view head) {
     HttpHead parsed;
-    head.remove_suffix(kLineEnd.size());
-    for (std::size_t start = 0, line = 0; start < head.size(); ++line) {
-        const std::size_t end = head.find(kLineEnd, start);
-        const std::string_view text = head.substr(start, end - start);
+    for (std::size_t start = 0, line = 0;; ++line) {
+        const std::size_t feed = head.find('\n', start);
+        std::string_view text = head.substr(start, feed - start);
+        if (text.ends_with('\r')) {
+            text.remove_suffix(1);
+        }
+        if (text.empty() || feed == head.npos) {
+            break;
+        }
         if (line == 0) {
             ReadRequestLine(text, parsed);
         } else {
             ReadField(text, parsed);
         }
-        start = end + kLineEnd.size();
+        start = feed + 1;
     }
     ReadFraming(parsed);
     return parsed;

@@ -1,6 +1,7 @@
-// The head of an HTTP/1.1 request, read strictly, since anyone may send one: a line that breaks the grammar, a field
-// given twice, too many fields or too long a head, and a body whose length is not given plainly are all refused, each
-// with the status that answers it. Names of fields ignore case.
+// The head of an HTTP/1.1 or HTTP/1.0 request, read strictly, since anyone may send one: a line that breaks the
+// grammar, a field given twice, too many fields or too long a head, and a body whose length is not given plainly are
+// all refused, each with the status that answers it. What the rules allow is read as they allow it: names of fields in
+// any case, a bare line feed for a line's end, a target in absolute form, and bytes beyond ASCII in a field's value.
 #pragma once
 
 #include <map>
@@ -26,8 +27,12 @@ struct HttpHead {
     std::string method;
     // The target without its query.
     std::string path;
-    // As the client named this server, with the port if it gave one.
+    // As the client named this server, with the port if it gave one: in the target if it is in absolute form, or else
+    // in the field.
     std::string host;
+    std::string targetHost;
+    // HTTP/1.0, whose client is answered in kind.
+    bool isOld = false;
     std::optional<std::size_t> contentLength;
     // The client waits for a word from the server before it sends the body.
     bool expectsContinue = false;

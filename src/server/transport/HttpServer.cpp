@@ -28,6 +28,10 @@ using Route = HttpServer::Route;
 constexpr std::size_t kReadSize = 4096;
 // Longer than any client waits for its reply.
 constexpr std::chrono::minutes kSilenceFor{1};
+// After its reply, how long a connection waits for the client to close before it is closed, and how much it reads and
+// drops meanwhile: enough for what a client sends before it sees a refusal.
+constexpr std::chrono::seconds kFinishTime{2};
+constexpr std::size_t kMostDroppedAtEnd = 256 * 1024;
 // Accepting fails while the process has no descriptor or memory to spare, and is tried again after this.
 constexpr std::chrono::milliseconds kAcceptPause{50};
 
@@ -57,9 +61,11 @@ std::string_view StatusText(int status) {
     return found == kTexts.end() ? "Unknown" : found->second;
 }
 
-std::string HeadOf(const Reply& reply) {
-    std::string head = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n",
-                                   reply.status, StatusText(reply.status), reply.contentType, reply.body.size());
+// A client of HTTP/1.0 is answered in its own version.
+std::string HeadOf(const Reply& reply, bool isOld) {
+    std::string head =
+        fmt::format("HTTP/1.{} {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n", isOld ? 0 : 1,
+                    reply.status, StatusText(reply.status), reply.contentType, reply.body.size());
     for (const auto& [name, value] : reply.fields) {
         head += name + ": " + value + "\r\n";
     }
@@ -181,6 +187,7 @@ private:
             return false;
         }
         const HttpHead head = ParseHead(std::string_view(m_Received).substr(0, end));
+        m_IsOld = head.isOld;
         m_Route = FindRoute(head);
         if (!m_Route) {
             return false;
@@ -284,7 +291,7 @@ private:
             SetDeadline(Clock::now() + kSilenceFor);
             return;
         }
-        std::string sending = HeadOf(reply) + reply.body;
+        std::string sending = HeadOf(reply, m_IsOld) + reply.body;
         if (!m_Holding.Hold(sending.size())) {
             // Not even a refusal fits when the bound leaves each connection less than that.
             reply.status == kBusy ? Close() : Send(Refused(kBusy, kBusyText));
@@ -293,7 +300,34 @@ private:
         m_Sending = std::move(sending);
         SetDeadline(Clock::now() + m_Service.limits.sendTime);
         asio::async_write(m_Socket, asio::buffer(m_Sending),
-                          [self = shared_from_this()](asio::error_code, std::size_t) { self->Close(); });
+                          [self = shared_from_this()](asio::error_code error, std::size_t) {
+                              error ? self->Close() : self->Finish();
+                          });
+    }
+
+    // A socket closed with bytes unread makes the system reset the connection, and the client's may drop the reply
+    // before it is read. So the sending side ends first, and what the client still sends is read and dropped until it
+    // closes too, for a bounded time and amount.
+    void Finish() {
+        m_Sending = std::string();
+        m_Holding.Release();
+        asio::error_code ignored;
+        m_Socket.shutdown(tcp::socket::shutdown_send, ignored);
+        SetDeadline(Clock::now() + kFinishTime);
+        DropUntilClosed(0);
+    }
+
+    void DropUntilClosed(std::size_t dropped) {
+        m_Socket.async_wait(tcp::socket::wait_read, [self = shared_from_this(), dropped](asio::error_code error) {
+            if (error) {
+                self->Close();
+                return;
+            }
+            asio::error_code failure;
+            const std::size_t count = self->m_Socket.read_some(asio::buffer(self->m_Service.readBuffer), failure);
+            const bool isOver = (failure && failure != asio::error::would_block) || dropped + count > kMostDroppedAtEnd;
+            isOver ? self->Close() : self->DropUntilClosed(dropped + count);
+        });
     }
 
     // A wait that ends before the deadline was moved may still be on its way, and is told apart by the time.
@@ -334,6 +368,7 @@ private:
     std::size_t m_HeadLength = 0;
     std::size_t m_BodyLength = 0;
     std::string m_Host;
+    bool m_IsOld = false;
     std::string m_Sending;
 };
 

@@ -285,10 +285,12 @@ TEST_F(AccountsFloodTest, NewcomersRegisterWhileMoreAddressesThanTheLimitOnceFol
             }
         });
     }
+    while (retried < kRetrying) {
+        std::this_thread::sleep_for(10ms);
+    }
     int newcomers = 0;
     Clock::duration slowest{};
     for (int index = 0; index < kNewcomers; ++index) {
-        std::this_thread::sleep_for(200ms);
         const Clock::time_point asked = Clock::now();
         const std::optional<Answer> answer =
             RegisterFrom(AddressOf(8, index), port, *client, fmt::format("newcomer-{}", index));
@@ -304,7 +306,6 @@ TEST_F(AccountsFloodTest, NewcomersRegisterWhileMoreAddressesThanTheLimitOnceFol
         kNewcomers, Seconds(slowest));
     EXPECT_EQ(registered, kAddresses);
     EXPECT_EQ(retriesTaken, 0);
-    EXPECT_GT(retried, kRetrying) << "every one of them retried";
     EXPECT_EQ(newcomers, kNewcomers);
 }
 

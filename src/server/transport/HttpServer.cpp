@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -79,6 +80,8 @@ struct HttpService {
     ~HttpService();
 
     void Stop();
+    // Returns once it has been done there.
+    void OnIoThread(const std::function<void()>& action);
     void EndConnections();
     void Admit(tcp::socket socket, const std::shared_ptr<ConnectionGuard>& guard);
 
@@ -90,6 +93,8 @@ struct HttpService {
     std::array<char, kReadSize> readBuffer{};
     // What the connections hold refers to the above, so it goes first.
     asio::io_context io;
+    // Until it stops, since it may have nothing to wait for while it stops accepting.
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     // How to end each connection that is open, on the I/O thread only.
     std::map<const void*, std::function<void()>> open;
     bool isStopping = false;
@@ -366,15 +371,22 @@ void HttpService::Stop() {
         return;
     }
     accepting.Stop();
-    std::promise<void> ended;
-    asio::post(io, [this, &ended] {
-        EndConnections();
-        ended.set_value();
-    });
-    ended.get_future().wait();
-    workers.Stop();
+    OnIoThread([this] { EndConnections(); });
+    // The connections that the dropped requests hold are let go where they are used.
+    std::deque<std::function<void()>> dropped = workers.Stop();
+    OnIoThread([&dropped] { dropped.clear(); });
+    work.reset();
     io.stop();
     thread.join();
+}
+
+void HttpService::OnIoThread(const std::function<void()>& action) {
+    std::promise<void> done;
+    asio::post(io, [&] {
+        action();
+        done.set_value();
+    });
+    done.get_future().wait();
 }
 
 void HttpService::EndConnections() {

@@ -26,8 +26,7 @@ bool WorkQueue::TryPost(std::function<void()> work) {
     return true;
 }
 
-// What is dropped may hold what it was for, which is let go here, outside the lock.
-void WorkQueue::Stop() {
+std::deque<std::function<void()>> WorkQueue::Stop() {
     std::deque<std::function<void()>> dropped;
     {
         const std::lock_guard guard(m_Lock);
@@ -35,8 +34,8 @@ void WorkQueue::Stop() {
         dropped.swap(m_Waiting);
     }
     m_Arrival.notify_all();
-    dropped.clear();
     m_Workers.clear();
+    return dropped;
 }
 
 void WorkQueue::Work() {

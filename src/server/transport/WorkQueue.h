@@ -19,8 +19,9 @@ public:
 
     // False, and the work dropped, when as much is waiting as may, or once it has stopped.
     bool TryPost(std::function<void()> work);
-    // Drops the work that is still waiting, without running it, and returns once the work under way is done.
-    void Stop();
+    // Takes no more, and returns once the work under way is done, with the work that was still waiting, which has not
+    // run, for its owner to let go of where what it holds may be let go.
+    std::deque<std::function<void()>> Stop();
 
 private:
     void Work();

@@ -33,16 +33,17 @@ rlim_t OpenDescriptors() {
     return static_cast<rlim_t>(std::max<std::ptrdiff_t>(open, 0));
 }
 
-// The soft limit is usually 1,024 open files, which a few hundred connections reach; the hard one is the ceiling.
-rlim_t RaiseOpenFileLimit() {
+// The soft limit is usually 1,024 open files, which a few hundred connections reach; the hard one is the ceiling. A
+// hard limit without end cannot be taken as it stands, and then what is needed is asked for.
+rlim_t RaiseOpenFileLimit(rlim_t needed) {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0) {
         return RLIM_INFINITY;
     }
-    if (files.rlim_cur < files.rlim_max) {
-        const rlimit raised{.rlim_cur = files.rlim_max, .rlim_max = files.rlim_max};
-        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) {
-            files = raised;
+    for (const rlim_t wanted : {files.rlim_max, std::min(needed, files.rlim_max)}) {
+        const rlimit raised{.rlim_cur = wanted, .rlim_max = files.rlim_max};
+        if (files.rlim_cur < wanted && setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            return wanted;
         }
     }
     return files.rlim_cur;
@@ -50,9 +51,9 @@ rlim_t RaiseOpenFileLimit() {
 
 // Each server keeps its share of what the settings ask for.
 ConnectionLimits FitOpenFileLimit(ConnectionLimits limits) {
-    const rlim_t limit = RaiseOpenFileLimit();
     const rlim_t others = OpenDescriptors() + kDescriptorsInHand;
     const rlim_t asked = static_cast<rlim_t>(limits.connections) + static_cast<rlim_t>(limits.masterConnections);
+    const rlim_t limit = RaiseOpenFileLimit(others + asked);
     if (limit == RLIM_INFINITY || limit >= others + asked) {
         return limits;
     }

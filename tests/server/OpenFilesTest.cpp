@@ -106,7 +106,7 @@ std::vector<Clock::duration> Besiege(const ServerProgram& server, int group) {
 // the limits to the descriptors, accepting failed for want of them, and players waited for seconds.
 TEST_F(OpenFilesTest, UnderALowLimitTheServersAllowWhatFitsAndASiegeKeepsNoPlayerOutLongerThanWithRoomToSpare) {
     constexpr int kLimit = 1024;
-    constexpr int kTimes = 10;
+    constexpr int kTimes = 20;
     std::vector<Clock::duration> limitedWaits;
     int connections = 0;
     int masterConnections = 0;

@@ -74,6 +74,54 @@ TEST_F(LifecycleTest, AHandlerThatThrowsOnTheMasterEndsOnlyItsConnection) {
     EXPECT_EQ(client->AskMaster(MS_GetDivideServerIP, {{"Pid", client->passport}}).status, 0);
 }
 
+// The request that a worker has in hand as the servers stop is carried out and stored; those that wait for a worker
+// are dropped, and change nothing. Their clients are answered neither way, as their connections are closed.
+TEST_F(LifecycleTest, AtStopTheRequestInHandIsStoredAndThoseThatWaitAreDropped) {
+    constexpr int kWaiting = 3;
+    limits.masterWorkers = 1;
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const int port = MasterPort();
+    const auto registrations = [this] {
+        const std::vector<ReceivedRequest> received = servers->Received();
+        return std::ranges::count(received, static_cast<int>(MS_Regist), &ReceivedRequest::actionId);
+    };
+    const auto registerFrom = [&](int index, const std::string& device) {
+        const Bytes body = client->MasterBody(MS_Regist, {{"DeviceID", device}});
+        return [port, body, from = AddressOf(13, index)] {
+            Stranger stranger(from, port);
+            stranger.Send(
+                fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", body.size()) +
+                body);
+            stranger.Receive(10s);
+        };
+    };
+    const auto before = registrations();
+    servers->Inject({.kind = Fault::Kind::Delay, .actionId = MS_Regist, .value = 60'000});
+    std::vector<std::jthread> asking;
+    asking.emplace_back(registerFrom(0, "in-hand"));
+    while (registrations() == before) {
+        std::this_thread::sleep_for(10ms);
+    }
+    for (int index = 1; index <= kWaiting; ++index) {
+        asking.emplace_back(registerFrom(index, fmt::format("waiting-{}", index)));
+    }
+    // Long enough for the waiting requests to come whole and queue up behind the one in hand.
+    std::this_thread::sleep_for(300ms);
+    servers.reset();
+    asking.clear();
+
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const auto isRegistered = [this](const std::string& device) {
+        return client->AskMaster(MS_CheckUserIsRegister, {{"DeviceID", device}}).Result() != 0;
+    };
+    EXPECT_TRUE(isRegistered("in-hand"));
+    for (int index = 1; index <= kWaiting; ++index) {
+        EXPECT_FALSE(isRegistered(fmt::format("waiting-{}", index))) << index;
+    }
+}
+
 // Each round, silent sockets keep both servers full, strangers ask the master and a player syncs, until the servers
 // stop under them. What a round leaves behind would add up over the rounds; the sanitizers see what leaks and races.
 TEST_F(LifecycleTest, StartingAndStoppingBothServersUnderAFloodLeavesNothingBehind) {

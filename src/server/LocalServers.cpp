@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <condition_variable>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -22,33 +23,58 @@ void RunClock(std::stop_token stop, Realm& realm) {
     }
 }
 
-// The descriptors that the process holds besides the servers' connections: the accounts, the log, the game's files.
-constexpr rlim_t kOtherDescriptors = 256;
+// Besides the descriptors open when they start, the servers hold the accounts' database, its journal, its backup and
+// the lock, the log, each server's listening socket and its waits, and a few that are accepted while the connections
+// that they take the place of are still closing. These cover all of that with room to spare.
+constexpr rlim_t kDescriptorsInHand = 64;
 
-// One for each connection that either server may hold at once.
-rlim_t DescriptorsNeeded(const ConnectionLimits& limits) {
-    return kOtherDescriptors + limits.connections + limits.masterConnections;
+rlim_t OpenDescriptors() {
+    const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    return static_cast<rlim_t>(std::max<std::ptrdiff_t>(open, 0));
 }
 
-// The usual soft limit is 1,024 open files, which a few hundred connections would reach; the hard one is the ceiling.
-void RaiseOpenFileLimit(const ConnectionLimits& limits) {
-    const rlim_t needed = DescriptorsNeeded(limits);
+// The soft limit is usually 1,024 open files, which a few hundred connections reach; the hard one is the ceiling. A
+// hard limit without end cannot be taken as it stands, and then what is needed is asked for.
+rlim_t RaiseOpenFileLimit(rlim_t needed) {
     rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= needed) {
-        return;
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) {
+        return RLIM_INFINITY;
     }
-    files.rlim_cur = std::min(needed, files.rlim_max);
-    if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < needed) {
-        getrlimit(RLIMIT_NOFILE, &files);
-        Console::Error(
-            fmt::format("The servers may hold {} open files, but the system lets them open only {}: "
-                        "raise the limit (ulimit -n), or lower --connections and --master-connections",
-                        needed, files.rlim_cur));
+    for (const rlim_t wanted : {files.rlim_max, std::min(needed, files.rlim_max)}) {
+        const rlimit raised{.rlim_cur = wanted, .rlim_max = files.rlim_max};
+        if (files.rlim_cur < wanted && setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            return wanted;
+        }
     }
+    return files.rlim_cur;
+}
+
+// Each server keeps its share of what the settings ask for.
+ConnectionLimits FitOpenFileLimit(ConnectionLimits limits) {
+    const rlim_t others = OpenDescriptors() + kDescriptorsInHand;
+    const rlim_t asked = static_cast<rlim_t>(limits.connections) + static_cast<rlim_t>(limits.masterConnections);
+    const rlim_t limit = RaiseOpenFileLimit(others + asked);
+    if (limit == RLIM_INFINITY || limit >= others + asked) {
+        return limits;
+    }
+    const double share = limit > others ? static_cast<double>(limit - others) / static_cast<double>(asked) : 0;
+    limits.connections = std::max(1, static_cast<int>(limits.connections * share));
+    limits.masterConnections = std::max(1, static_cast<int>(limits.masterConnections * share));
+    Console::Error(
+        fmt::format("The system lets the servers open {} files, too few for their {} connections: they allow {} on the "
+                    "branch and {} on the master (raise the limit, ulimit -n, for more)",
+                    limit, asked, limits.connections, limits.masterConnections));
+    return limits;
+}
+
+ServerOptions Fitted(ServerOptions options) {
+    options.limits = FitOpenFileLimit(options.limits);
+    return options;
 }
 
 }  // namespace
 
+// Its members are made in the order in which they are needed, and so freed in the reverse order once they have stopped.
 struct LocalServers::Parts {
     explicit Parts(const ServerOptions& options)
         : host(options.bindAddress),
@@ -60,6 +86,16 @@ struct LocalServers::Parts {
         }
     }
 
+    // Nothing is carried out once the gate is closed, so that the workers finish what they have in hand and drop
+    // what waits. The realm stores what it has committed as it goes, last.
+    ~Parts() {
+        gate.EndDelays();
+        clock = {};
+        gate.Close();
+        master.Stop();
+        branch.Stop();
+    }
+
     std::string host;
     Realm realm;
     Gate gate;
@@ -68,14 +104,9 @@ struct LocalServers::Parts {
     std::jthread clock;
 };
 
-LocalServers::LocalServers(const ServerOptions& options) {
-    RaiseOpenFileLimit(options.limits);
-    m_Parts = std::make_unique<Parts>(options);
-}
+LocalServers::LocalServers(const ServerOptions& options) : m_Parts(std::make_unique<Parts>(Fitted(options))) {}
 
-LocalServers::~LocalServers() {
-    m_Parts->gate.EndDelays();
-}
+LocalServers::~LocalServers() = default;
 
 std::string LocalServers::Url() const {
     return "http://" + m_Parts->host + ":" + std::to_string(m_Parts->master.Port());

@@ -23,7 +23,8 @@ struct Account;
 // address, or an IPv6 network of 64 bits.
 struct ConnectionLimits {
     // The branch server's connections, in all and from one address. Each holds a descriptor; the servers raise the
-    // process's limit on open files to what these need as they start.
+    // process's limit on open files to the hard one as they start, and when that is too low for these and
+    // `masterConnections`, they allow fewer of both, in proportion, and log it.
     int connections = 4096;
     int connectionsPerAddress = 16;
     // The master's connections, in all and from one address, from when they open until they close.
@@ -87,14 +88,20 @@ struct ServerOptions {
 };
 
 struct Fault {
-    // Drop closes the connection and Ignore stays silent. Neither they nor Fail carry out the request.
-    enum class Kind { Drop, Ignore, Fail, Delay, Compress };
+    // Drop closes the connection and Ignore stays silent. Neither they nor Fail carry out the request. Throw is not
+    // for a request: on either server, the next handler that runs for a connection from `peer` throws, as a fault in
+    // the server's own code would, where `value` says.
+    enum class Kind { Drop, Ignore, Fail, Delay, Compress, Throw };
+    static constexpr int kAsAccepted = 0;
+    static constexpr int kInHandler = 1;
 
     Kind kind{};
     // The request that it strikes, once; 0 is whichever comes next.
     int actionId = 0;
     // The status of Fail, or the real milliseconds of Delay.
     int value = 0;
+    // The address that a connection comes from.
+    std::string peer;
 };
 
 struct ReceivedRequest {

@@ -12,6 +12,7 @@ using server::HttpServer;
 struct RecordingServer::State {
     std::mutex lock;
     std::string requests;
+    server::Gate gate;
     std::optional<HttpServer> http;
 };
 
@@ -25,7 +26,7 @@ RecordingServer::RecordingServer() : m_State(new State) {
     };
     std::vector<HttpServer::Route> routes = {
         {.method = "POST", .path = "/", .largestBody = server::kLargestRequest, .handler = note}};
-    state.http.emplace(server::ConnectionLimits(), std::move(routes), "127.0.0.1", 0);
+    state.http.emplace(server::ConnectionLimits(), std::move(routes), state.gate, "127.0.0.1", 0);
 }
 
 RecordingServer::~RecordingServer() = default;

@@ -8,6 +8,7 @@
 #include "core/NetServerType.h"
 #include "net/HeadFormater.h"
 #include "server/AddressQuota.h"
+#include "server/HeapWatch.h"
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
 #include "server/model/NewAccounts.h"
@@ -222,6 +223,81 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
     EXPECT_LT(slowest, 1s);
 }
 
+// More addresses than the registration limit once followed, each registering once at the slowest pace, and then the
+// last of them retrying, as fast as the master answers: each newcomer from an address never seen is registered.
+TEST_F(AccountsFloodTest, NewcomersRegisterWhileMoreAddressesThanTheLimitOnceFollowedRetry) {
+    constexpr int kAddresses = 4200;
+    constexpr int kRetrying = 4096;
+    constexpr int kNewcomers = 10;
+    constexpr int kThreads = 8;
+    limits.registrationBurst = 1;
+    limits.registrationsPerMinute = 0.01;
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const int port = MasterPort();
+    std::vector<Bytes> bodies;
+    for (int index = 0; index < kAddresses; ++index) {
+        bodies.push_back(client->MasterBody(MS_Regist, {{"DeviceID", fmt::format("crowd-{}", index)}}));
+    }
+
+    std::atomic<int> registered = 0;
+    const Clock::time_point start = Clock::now();
+    {
+        std::vector<std::jthread> crowd;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            crowd.emplace_back([&, thread] {
+                for (int index = thread; index < kAddresses; index += kThreads) {
+                    registered += IsRegistered(PostFrom(AddressOf(7, index), port, bodies[index])) ? 1 : 0;
+                }
+            });
+        }
+    }
+    const Clock::duration crowdTook = Clock::now() - start;
+
+    // The retries are new devices from addresses that have used their share.
+    std::vector<Bytes> retries;
+    for (int index = 0; index < kRetrying; ++index) {
+        retries.push_back(client->MasterBody(MS_Regist, {{"DeviceID", fmt::format("retry-{}", index)}}));
+    }
+    std::atomic<int> retried = 0;
+    std::atomic<int> retriesTaken = 0;
+    std::atomic<bool> isRetrying = true;
+    std::vector<std::jthread> retrying;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        retrying.emplace_back([&, thread] {
+            while (isRetrying) {
+                for (int index = thread; index < kRetrying && isRetrying; index += kThreads) {
+                    const std::string from = AddressOf(7, kAddresses - kRetrying + index);
+                    retriesTaken += IsRegistered(PostFrom(from, port, retries[index])) ? 1 : 0;
+                    ++retried;
+                }
+            }
+        });
+    }
+    while (retried < kRetrying) {
+        std::this_thread::sleep_for(10ms);
+    }
+    int newcomers = 0;
+    Clock::duration slowest{};
+    for (int index = 0; index < kNewcomers; ++index) {
+        const Clock::time_point asked = Clock::now();
+        const std::optional<Answer> answer =
+            RegisterFrom(AddressOf(8, index), port, *client, fmt::format("newcomer-{}", index));
+        slowest = std::max(slowest, Clock::now() - asked);
+        newcomers += IsRegistered(answer) ? 1 : 0;
+    }
+    isRetrying = false;
+    retrying.clear();
+    fmt::print(
+        "{} addresses registered once in {:.1f} s ({} accepted); while the last {} retried {} times ({} accepted), "
+        "{} of {} newcomers from new addresses registered, the slowest in {:.3f} s\n",
+        kAddresses, Seconds(crowdTook), registered.load(), kRetrying, retried.load(), retriesTaken.load(), newcomers,
+        kNewcomers, Seconds(slowest));
+    EXPECT_EQ(registered, kAddresses);
+    EXPECT_EQ(retriesTaken, 0);
+    EXPECT_EQ(newcomers, kNewcomers);
+}
+
 TEST_F(AccountsFloodTest, PlayersBehindOneRouterRegisterAndAKnownDeviceAlwaysGetsItsAccount) {
     constexpr int kPlayers = 16;
     StartServers();
@@ -259,27 +335,65 @@ TEST(AddressQuotaTest, GivesABurstThenAFewAMinuteAndRemembersFewAddresses) {
     EXPECT_LE(quota.Followed(), kRemembered);
 }
 
-// Going round more addresses than it remembers gives a stranger no more than as many addresses as it remembers would.
-TEST(AddressQuotaTest, ForgettingAnAddressGivesNoNewShare) {
+// The table that the attack filled: a hundred thousand addresses that have registered once, at the slowest
+// pace, and keep trying. Each newcomer still has its burst, and what they all hold is a few megabytes.
+TEST(AddressQuotaTest, ANewAddressHasItsOwnBurstHoweverManyOthersHaveUsedTheirs) {
+    constexpr int kAddresses = 100'000;
+    constexpr int kRetrying = 4096;
+    constexpr int kNewcomers = 10;
+    constexpr std::size_t kMostBytesEach = 64;
+    const auto address = [](int index) {
+        return fmt::format("10.{}.{}.{}", index >> 16, (index >> 8) & 255, index & 255);
+    };
+    const std::size_t before = HeapInUse();
+    AddressQuota quota(1, 0.01);
+    const Clock::time_point start = Clock::now();
+    int registered = 0;
+    for (int index = 0; index < kAddresses; ++index) {
+        registered += quota.Take(address(index), start) ? 1 : 0;
+    }
+    const std::size_t held = HeapInUse() - before;
+    int retried = 0;
+    for (int index = kAddresses - kRetrying; index < kAddresses; ++index) {
+        retried += quota.Take(address(index), start + 20s) ? 1 : 0;
+    }
+    int newcomers = 0;
+    for (int index = 0; index < kNewcomers; ++index) {
+        newcomers += quota.Take(fmt::format("10.200.0.{}", index), start + 20s) ? 1 : 0;
+    }
+    fmt::print("{} addresses that registered once are followed in {:.1f} MiB, {:.0f} bytes each\n", quota.Followed(),
+               static_cast<double>(held) / (1024 * 1024), static_cast<double>(held) / kAddresses);
+    EXPECT_EQ(registered, kAddresses);
+    EXPECT_EQ(retried, 0);
+    EXPECT_EQ(newcomers, kNewcomers) << "whatever the others did";
+    EXPECT_EQ(quota.Followed(), static_cast<std::size_t>(kAddresses + kNewcomers));
+    EXPECT_LT(held, kAddresses * kMostBytesEach);
+}
+
+// A stranger with more addresses than it follows makes no more than those it follows would, and one more share.
+TEST(AddressQuotaTest, BeyondTheAddressesThatItFollowsAllNewcomersShareOneShare) {
     constexpr int kBurst = 16;
     constexpr double kPerMinute = 4;
-    constexpr std::size_t kRemembered = 8;
-    AddressQuota quota(kBurst, kPerMinute, kRemembered);
+    constexpr int kFollowed = 8;
+    AddressQuota quota(kBurst, kPerMinute, kFollowed);
     const Clock::time_point start = Clock::now();
-    const auto takeAll = [&](Clock::time_point now) {
+    const auto takeAll = [&](int first, int last, Clock::time_point now) {
         int taken = 0;
-        for (int round = 0; round < 3; ++round) {
-            for (int address = 0; address < 100; ++address) {
-                for (int attempt = 0; attempt < kBurst; ++attempt) {
-                    taken += quota.Take(fmt::format("10.1.0.{}", address), now) ? 1 : 0;
-                }
+        for (int address = first; address < last; ++address) {
+            for (int attempt = 0; attempt < kBurst; ++attempt) {
+                taken += quota.Take(fmt::format("10.1.0.{}", address), now) ? 1 : 0;
             }
         }
         return taken;
     };
-    EXPECT_EQ(takeAll(start), static_cast<int>(kRemembered) * kBurst);
-    EXPECT_EQ(takeAll(start + 1min), static_cast<int>(kRemembered * kPerMinute)) << "what a minute gives back";
-    EXPECT_TRUE(quota.Take("10.2.0.1", start + 5min)) << "once the shares have come back, a newcomer is given one";
+    EXPECT_EQ(takeAll(0, kFollowed, start), kFollowed * kBurst) << "each has its own burst";
+    EXPECT_EQ(takeAll(kFollowed, 100, start), kBurst) << "the others share one";
+    EXPECT_EQ(takeAll(0, 100, start + 1min), (kFollowed + 1) * static_cast<int>(kPerMinute)) << "what a minute gives";
+    EXPECT_EQ(quota.Followed(), static_cast<std::size_t>(kFollowed));
+
+    const Clock::time_point whole = start + 10min;
+    EXPECT_EQ(takeAll(100, 101, whole), kBurst) << "once the shares have come back, a newcomer has its own";
+    EXPECT_EQ(quota.Followed(), 1U) << "and those whose share came back are forgotten";
 }
 
 TEST(AccountsTest, FindsAnAccountByItsTextsAsTheyChange) {

@@ -1119,14 +1119,19 @@ TEST_F(BranchFloodTest, TheServersRaiseTheLimitOnOpenFilesOrSaySo) {
     StartServers();
     rlimit raised{};
     getrlimit(RLIMIT_NOFILE, &raised);
-    EXPECT_GT(raised.rlim_cur, static_cast<rlim_t>(limits.connections));
-    EXPECT_EQ(errors.Take("open files"), 0);
+    EXPECT_EQ(raised.rlim_cur, saved.rlim_max) << "the hard limit";
+    EXPECT_EQ(errors.Take("files"), 0);
     servers.reset();
 
     if (saved.rlim_max < static_cast<rlim_t>(std::numeric_limits<int>::max())) {
         limits.connections = static_cast<int>(saved.rlim_max);
         StartServers();
-        EXPECT_EQ(errors.Take("open files"), 1) << "more than the system allows";
+        EXPECT_EQ(
+            errors.Take(fmt::format("The system lets the servers open {} files, too few for their {} connections: "
+                                    "they allow ",
+                                    saved.rlim_max, limits.connections + limits.masterConnections)),
+            1)
+            << "more than the system allows";
     }
     setrlimit(RLIMIT_NOFILE, &saved);
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "net/transport/SocketConnect.h"
+#include "server/transport/AcceptLoop.h"
 #include "server/transport/BranchConnection.h"
 #include "server/transport/CountedAddress.h"
 
@@ -23,26 +24,32 @@ static_assert(ConnectionLimits{}.silence >= 2 * SocketConnect::HearInterval, "A 
 constexpr int kSocketThreads = 2;
 // The realm serves one request at a time; more than one worker lets an injected delay hold up only its own.
 constexpr int kWorkers = 2;
-// After the process ran out of descriptors.
-constexpr std::chrono::milliseconds kAcceptPause{50};
 
 }  // namespace
 
+// Its members are made in the order in which they are needed, and so freed in the reverse order.
 struct BranchServer::Service {
     Service(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address, int port)
         : limits(limits),
           admittance(limits.connections, limits.connectionsPerAddress),
           frames{.budget{limits.branchHeldBytes, limits.connections}},
-          acceptor(asio::make_strand(io), {asio::ip::make_address_v4(address), static_cast<unsigned short>(port)}),
           context{realm,   gate,   this->limits,
-                  workers, frames, [this](BranchConnection& connection) { Forget(connection); }} {
-        Accept();
+                  workers, frames, [this](BranchConnection& connection) { Forget(connection); }},
+          accepting(io, gate, address, port, [this](tcp::socket socket, const std::shared_ptr<ConnectionGuard>& guard) {
+              Admit(std::move(socket), guard);
+          }) {
+        accepting.Start();
         for (int thread = 0; thread < kSocketThreads; ++thread) {
-            threads.emplace_back([this] { io.run(); });
+            threads.emplace_back([this] { RunLogged(io, "the branch server"); });
         }
     }
 
-    ~Service() {
+    ~Service() { Stop(); }
+
+    // Stops accepting, and ends every connection, which returns once the realm has let each go: a request that a
+    // worker has in hand is finished first, and those that wait are dropped as their turn comes.
+    void Stop() {
+        accepting.Stop();
         {
             const std::lock_guard guard(lock);
             isStopping = true;
@@ -52,11 +59,6 @@ struct BranchServer::Service {
                 }
             }
         }
-        asio::post(acceptor.get_executor(), [this] {
-            asio::error_code ignored;
-            acceptor.close(ignored);
-            acceptPause.cancel();
-        });
         std::unique_lock guard(lock);
         allEnded.wait(guard, [this] { return open.empty(); });
         guard.unlock();
@@ -65,30 +67,8 @@ struct BranchServer::Service {
         threads.clear();
     }
 
-    void Accept() {
-        acceptor.async_accept(asio::make_strand(io), [this](const asio::error_code& error, tcp::socket socket) {
-            if (error == asio::error::operation_aborted) {
-                return;
-            }
-            if (!error) {
-                Admit(std::move(socket));
-            }
-            if (error && error != asio::error::connection_aborted) {
-                // Out of descriptors: those that are open may give some back.
-                acceptPause.expires_after(kAcceptPause);
-                acceptPause.async_wait([this](const asio::error_code& waited) {
-                    if (!waited) {
-                        Accept();
-                    }
-                });
-                return;
-            }
-            Accept();
-        });
-    }
-
     // One too many is closed as it is dropped here.
-    void Admit(tcp::socket socket) {
+    void Admit(tcp::socket socket, const std::shared_ptr<ConnectionGuard>& guard) {
         asio::error_code error;
         const tcp::endpoint peer = socket.remote_endpoint(error);
         std::unique_ptr<Admittance::Place> place = error ? nullptr : admittance.Admit(CountedAddress(peer.address()));
@@ -96,8 +76,13 @@ struct BranchServer::Service {
             return;
         }
         auto connection = std::make_shared<BranchConnection>(context, std::move(socket), std::move(place));
+        guard->Watch(connection, [ended = std::weak_ptr(connection)] {
+            if (const std::shared_ptr<BranchConnection> connection = ended.lock()) {
+                connection->Disconnect();
+            }
+        });
         {
-            const std::lock_guard guard(lock);
+            const std::lock_guard held(lock);
             if (isStopping) {
                 return;
             }
@@ -120,8 +105,6 @@ struct BranchServer::Service {
     FrameBudget frames;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
-    tcp::acceptor acceptor;
-    asio::steady_timer acceptPause{acceptor.get_executor()};
     // Before the context, whose connections submit to them, and after the sockets' context, so that a connection that
     // a worker lets go last still finds it.
     RequestWorkers workers{kWorkers, limits.addressRequestBurst, limits.addressRequestsPerSecond};
@@ -132,14 +115,18 @@ struct BranchServer::Service {
     bool isStopping = false;
     std::map<BranchConnection*, std::weak_ptr<BranchConnection>> open;
 
+    AcceptLoop accepting;
     std::vector<std::jthread> threads;
 };
 
 BranchServer::BranchServer(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address,
                            int port)
-    : m_Service(std::make_unique<Service>(realm, gate, limits, address, port)),
-      m_Port(m_Service->acceptor.local_endpoint().port()) {}
+    : m_Service(std::make_unique<Service>(realm, gate, limits, address, port)), m_Port(m_Service->accepting.Port()) {}
 
 BranchServer::~BranchServer() = default;
+
+void BranchServer::Stop() {
+    m_Service->Stop();
+}
 
 }  // namespace marlune::server

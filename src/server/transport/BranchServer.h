@@ -16,8 +16,12 @@ class BranchServer {
 public:
     // Throws when it cannot listen.
     BranchServer(Realm& realm, Gate& gate, const ConnectionLimits& limits, const std::string& address, int port);
-    // Closes every connection, and returns once the realm has let them all go.
+    // Stops, unless it has already.
     ~BranchServer();
+
+    // Accepts no more, and closes every connection: returns once the realm has let them all go, when the request that
+    // a worker has in hand has been answered. Those that wait are not carried out once the gate is closed.
+    void Stop();
 
     int Port() const { return m_Port; }
 

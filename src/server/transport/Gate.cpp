@@ -24,6 +24,10 @@ ReceivedRequest WithoutSecrets(const wire::Request& request) {
 
 Admission Gate::Admit(std::string_view payload) {
     Admission admission;
+    if (m_IsClosed) {
+        admission.fault = Fault::Kind::Drop;
+        return admission;
+    }
     try {
         admission.request = wire::ParseRequest(payload);
     } catch (const BadRequest& error) {
@@ -59,6 +63,32 @@ void Gate::EndDelays() {
 void Gate::Inject(const Fault& fault) {
     const std::lock_guard guard(m_Lock);
     m_Faults.push_back(fault);
+    if (fault.kind == Fault::Kind::Throw) {
+        ++m_Throws;
+    }
+}
+
+// Every handler of every connection passes here, so without such a fault it costs a load and no lock.
+void Gate::ThrowIfInjected(const std::string& peer, int where) {
+    if (m_Throws.load(std::memory_order_relaxed) == 0) {
+        return;
+    }
+    {
+        const std::lock_guard guard(m_Lock);
+        const auto found = std::ranges::find_if(m_Faults, [&](const Fault& fault) {
+            return fault.kind == Fault::Kind::Throw && fault.peer == peer && fault.value == where;
+        });
+        if (found == m_Faults.end()) {
+            return;
+        }
+        m_Faults.erase(found);
+        --m_Throws;
+    }
+    throw std::runtime_error("A fault that a test injected");
+}
+
+void Gate::Close() {
+    m_IsClosed = true;
 }
 
 std::vector<ReceivedRequest> Gate::Received() {
@@ -72,7 +102,9 @@ std::optional<Fault> Gate::NoteAndTakeFault(const wire::Request& request) {
     if (m_Received.size() > kRequestsKept) {
         m_Received.pop_front();
     }
-    const auto strikes = [&](const Fault& fault) { return fault.actionId == 0 || fault.actionId == request.actionId; };
+    const auto strikes = [&](const Fault& fault) {
+        return fault.kind != Fault::Kind::Throw && (fault.actionId == 0 || fault.actionId == request.actionId);
+    };
     const auto found = std::ranges::find_if(m_Faults, strikes);
     if (found == m_Faults.end()) {
         return std::nullopt;

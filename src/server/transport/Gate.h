@@ -1,6 +1,7 @@
 // What every request passes on its way in, on either server: it is parsed and noted, and an injected fault may strike.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -28,6 +29,10 @@ public:
     void EndDelays();
 
     void Inject(const Fault& fault);
+    // Throws when a test has injected a fault of kind Throw for that address and place that has not struck yet.
+    void ThrowIfInjected(const std::string& peer, int where);
+    // From now on every request is dropped, unanswered and not carried out, as the servers stop.
+    void Close();
     std::vector<ReceivedRequest> Received();
 
 private:
@@ -36,6 +41,8 @@ private:
     std::mutex m_Lock;
     std::condition_variable m_Ending;
     bool m_HasEnded = false;
+    std::atomic<bool> m_IsClosed = false;
+    std::atomic<int> m_Throws = 0;
     std::vector<Fault> m_Faults;
     std::deque<ReceivedRequest> m_Received;
 };

@@ -3,14 +3,17 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <future>
 #include <map>
 
 #include "engine/base/Log.h"
+#include "server/transport/AcceptLoop.h"
 #include "server/transport/Admittance.h"
 #include "server/transport/ByteBudget.h"
 #include "server/transport/CountedAddress.h"
@@ -32,8 +35,6 @@ constexpr std::chrono::minutes kSilenceFor{1};
 // drops meanwhile: enough for what a client sends before it sees a refusal.
 constexpr std::chrono::seconds kFinishTime{2};
 constexpr std::size_t kMostDroppedAtEnd = 256 * 1024;
-// Accepting fails while the process has no descriptor or memory to spare, and is tried again after this.
-constexpr std::chrono::milliseconds kAcceptPause{50};
 
 constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
@@ -76,22 +77,19 @@ Reply Refused(int status, const std::string& why) {
     return {.status = status, .body = why + "\n"};
 }
 
-bool IsShortOfResources(const asio::error_code& error) {
-    return error == asio::error::no_descriptors || error.value() == ENFILE || error == asio::error::no_buffer_space ||
-           error == asio::error::no_memory;
-}
-
 }  // namespace
 
+// Its members are made in the order in which they are needed, and so freed in the reverse order.
 struct HttpService {
-    HttpService(const ConnectionLimits& limits, std::vector<Route> routes, const std::string& address, int port);
+    HttpService(const ConnectionLimits& limits, std::vector<Route> routes, Gate& gate, const std::string& address,
+                int port);
     ~HttpService();
 
-    void Listen(const std::string& address, int port);
-    void Run();
-    void Accept();
-    void PauseAccepting();
-    void Admit(tcp::socket socket);
+    void Stop();
+    // Returns once it has been done there.
+    void OnIoThread(const std::function<void()>& action);
+    void EndConnections();
+    void Admit(tcp::socket socket, const std::shared_ptr<ConnectionGuard>& guard);
 
     const ConnectionLimits limits;
     const std::vector<Route> routes;
@@ -101,9 +99,12 @@ struct HttpService {
     std::array<char, kReadSize> readBuffer{};
     // What the connections hold refers to the above, so it goes first.
     asio::io_context io;
-    tcp::acceptor acceptor{io};
-    asio::steady_timer acceptPause{io};
-    int port = 0;
+    // Until it stops, since it may have nothing to wait for while it stops accepting.
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    // How to end each connection that is open, on the I/O thread only.
+    std::map<const void*, std::function<void()>> open;
+    bool isStopping = false;
+    AcceptLoop accepting;
     WorkQueue workers;
     std::jthread thread;
 };
@@ -117,7 +118,7 @@ public:
     Connection(HttpService& service, tcp::socket socket, std::unique_ptr<Admittance::Place> place, std::string peer)
         : m_Service(service),
           m_Socket(std::move(socket)),
-          m_Timer(service.io),
+          m_Timer(m_Socket.get_executor()),
           m_Place(std::move(place)),
           m_Holding(service.budget),
           m_Peer(std::move(peer)) {}
@@ -132,6 +133,9 @@ public:
         SetDeadline(m_Opened + std::min(m_Service.limits.firstBytesTime, m_Service.limits.requestTime));
         Read();
     }
+
+    // At once, whatever it was doing.
+    void End() { Close(); }
 
 private:
     void Read() {
@@ -253,7 +257,8 @@ private:
         // The body goes to the worker without a copy, and stays held until its reply takes its place.
         std::string body = std::move(m_Received);
         body.erase(0, m_HeadLength);
-        HttpServer::Request request{.peer = m_Peer, .host = m_Host, .port = m_Service.port, .body = std::move(body)};
+        HttpServer::Request request{
+            .peer = m_Peer, .host = m_Host, .port = m_Service.accepting.Port(), .body = std::move(body)};
         const bool isTaken =
             m_Service.workers.TryPost([self = shared_from_this(), request = std::move(request)]() mutable {
                 Answer(std::move(self), std::move(request));
@@ -266,8 +271,8 @@ private:
     // On a worker. The reply takes the connection back to the I/O thread, so that the worker holds none of it.
     static void Answer(std::shared_ptr<Connection> self, HttpServer::Request request) {
         Reply reply = self->Handle(std::move(request));
-        asio::io_context& io = self->m_Service.io;
-        asio::post(io, [self = std::move(self), reply = std::move(reply)] { self->Send(reply); });
+        const asio::any_io_executor executor = self->m_Socket.get_executor();
+        asio::post(executor, [self = std::move(self), reply = std::move(reply)] { self->Send(reply); });
     }
 
     // The request is gone by the time its reply is sent.
@@ -344,6 +349,7 @@ private:
     void KeepTimeless() { m_Timer.expires_at(Clock::time_point::max()); }
 
     void Close() {
+        m_Service.open.erase(this);
         asio::error_code ignored;
         m_Socket.shutdown(tcp::socket::shutdown_both, ignored);
         m_Socket.close(ignored);
@@ -374,78 +380,63 @@ private:
 
 }  // namespace
 
-HttpService::HttpService(const ConnectionLimits& limits, std::vector<Route> routes, const std::string& address,
-                         int port)
+HttpService::HttpService(const ConnectionLimits& limits, std::vector<Route> routes, Gate& gate,
+                         const std::string& address, int port)
     : limits(limits),
       routes(std::move(routes)),
       admittance(limits.masterConnections, limits.masterConnectionsPerAddress),
       budget(limits.masterHeldBytes, limits.masterConnections),
+      accepting(io, gate, address, port,
+                [this](tcp::socket socket, const std::shared_ptr<ConnectionGuard>& guard) {
+                    Admit(std::move(socket), guard);
+                }),
       workers(limits.masterWorkers, limits.masterWaitingRequests) {
-    Listen(address, port);
-    Accept();
-    thread = std::jthread([this] { Run(); });
+    accepting.Start();
+    thread = std::jthread([this] { RunLogged(io, "the HTTP server"); });
 }
 
 HttpService::~HttpService() {
+    Stop();
+}
+
+// Stops accepting and ends every connection, on the I/O thread, then lets the workers finish the requests that they
+// have in hand, whose replies find their connections closed, and drops those that wait.
+void HttpService::Stop() {
+    if (!thread.joinable()) {
+        return;
+    }
+    accepting.Stop();
+    OnIoThread([this] { EndConnections(); });
+    // The connections that the dropped requests hold are let go where they are used.
+    std::deque<std::function<void()>> dropped = workers.Stop();
+    OnIoThread([&dropped] { dropped.clear(); });
+    work.reset();
     io.stop();
     thread.join();
 }
 
-void HttpService::Listen(const std::string& address, int wanted) {
-    try {
-        const tcp::endpoint endpoint(asio::ip::make_address_v4(address), static_cast<std::uint16_t>(wanted));
-        acceptor.open(endpoint.protocol());
-        acceptor.set_option(tcp::acceptor::reuse_address(true));
-        acceptor.bind(endpoint);
-        acceptor.listen(asio::socket_base::max_listen_connections);
-        port = acceptor.local_endpoint().port();
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("The server cannot listen on {}:{}: {}", address, wanted, error.what()));
-    }
-}
-
-// A handler that throws is logged, and the rest go on.
-void HttpService::Run() {
-    while (true) {
-        try {
-            io.run();
-            return;
-        } catch (...) {
-            LogCurrentException("the HTTP server");
-        }
-    }
-}
-
-void HttpService::Accept() {
-    acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted) {
-            return;
-        }
-        if (IsShortOfResources(error)) {
-            PauseAccepting();
-            return;
-        }
-        if (!error) {
-            Admit(std::move(socket));
-        }
-        Accept();
+void HttpService::OnIoThread(const std::function<void()>& action) {
+    std::promise<void> done;
+    asio::post(io, [&] {
+        action();
+        done.set_value();
     });
+    done.get_future().wait();
 }
 
-void HttpService::PauseAccepting() {
-    acceptPause.expires_after(kAcceptPause);
-    acceptPause.async_wait([this](asio::error_code error) {
-        if (!error) {
-            Accept();
-        }
-    });
+void HttpService::EndConnections() {
+    isStopping = true;
+    const auto ending = open;
+    for (const auto& [connection, end] : ending) {
+        end();
+    }
 }
 
 // One beyond the limits is closed as it goes, before it has cost more than its socket.
-void HttpService::Admit(tcp::socket socket) {
+void HttpService::Admit(tcp::socket socket, const std::shared_ptr<ConnectionGuard>& guard) {
     asio::error_code error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
-    if (error) {
+    if (error || isStopping) {
         return;
     }
     std::string address = CountedAddress(peer.address());
@@ -455,16 +446,30 @@ void HttpService::Admit(tcp::socket socket) {
     }
     socket.set_option(tcp::no_delay(true), error);
     socket.non_blocking(true, error);
-    std::make_shared<Connection>(*this, std::move(socket), std::move(place), std::move(address))->Start();
+    const auto connection =
+        std::make_shared<Connection>(*this, std::move(socket), std::move(place), std::move(address));
+    const auto end = [ended = std::weak_ptr(connection)] {
+        if (const std::shared_ptr<Connection> connection = ended.lock()) {
+            connection->End();
+        }
+    };
+    guard->Watch(connection, end);
+    open.emplace(connection.get(), end);
+    connection->Start();
 }
 
-HttpServer::HttpServer(const ConnectionLimits& limits, std::vector<Route> routes, const std::string& address, int port)
-    : m_Service(std::make_unique<HttpService>(limits, std::move(routes), address, port)) {}
+HttpServer::HttpServer(const ConnectionLimits& limits, std::vector<Route> routes, Gate& gate,
+                       const std::string& address, int port)
+    : m_Service(std::make_unique<HttpService>(limits, std::move(routes), gate, address, port)) {}
 
 HttpServer::~HttpServer() = default;
 
+void HttpServer::Stop() {
+    m_Service->Stop();
+}
+
 int HttpServer::Port() const {
-    return m_Service->port;
+    return m_Service->accepting.Port();
 }
 
 }  // namespace marlune::server

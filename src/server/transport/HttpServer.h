@@ -13,6 +13,7 @@
 
 namespace marlune::server {
 
+class Gate;
 struct HttpService;
 
 class HttpServer {
@@ -48,10 +49,16 @@ public:
         Handler handler;
     };
 
-    // Throws when it cannot listen there. With port 0 it picks a free one.
-    HttpServer(const ConnectionLimits& limits, std::vector<Route> routes, const std::string& address, int port);
-    // Closes every connection, and waits for the requests under way.
+    // Throws when it cannot listen there. With port 0 it picks a free one. A test's faults of kind Throw strike at
+    // the gate.
+    HttpServer(const ConnectionLimits& limits, std::vector<Route> routes, Gate& gate, const std::string& address,
+               int port);
+    // Stops, unless it has already.
     ~HttpServer();
+
+    // Accepts no more, closes every connection, waits for the requests that the workers have in hand and drops those
+    // that wait for one.
+    void Stop();
 
     int Port() const;
 

@@ -29,7 +29,7 @@ MasterServer::MasterServer(Realm& realm, Gate& gate, const ConnectionLimits& lim
          .largestBody = kLargestRequest,
          .handler = [this](const auto& request) { return Serve(request); }},
     };
-    m_Http = std::make_unique<HttpServer>(limits, std::move(routes), address, port);
+    m_Http = std::make_unique<HttpServer>(limits, std::move(routes), gate, address, port);
 }
 
 HttpServer::Reply MasterServer::Serve(const HttpServer::Request& request) {

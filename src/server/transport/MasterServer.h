@@ -13,6 +13,7 @@ public:
                  int branchPort);
 
     int Port() const { return m_Http->Port(); }
+    void Stop() { m_Http->Stop(); }
 
 private:
     HttpServer::Reply Serve(const HttpServer::Request& request);

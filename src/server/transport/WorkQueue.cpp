@@ -6,21 +6,18 @@ namespace marlune::server {
 
 WorkQueue::WorkQueue(int workers, int mostWaiting) : m_MostWaiting(mostWaiting) {
     for (int worker = 0; worker < workers; ++worker) {
-        m_Workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+        m_Workers.emplace_back([this] { Work(); });
     }
 }
 
 WorkQueue::~WorkQueue() {
-    for (std::jthread& worker : m_Workers) {
-        worker.request_stop();
-    }
-    m_Workers.clear();
+    Stop();
 }
 
 bool WorkQueue::TryPost(std::function<void()> work) {
     {
         const std::lock_guard guard(m_Lock);
-        if (m_Waiting.size() >= m_MostWaiting) {
+        if (m_IsStopping || m_Waiting.size() >= m_MostWaiting) {
             return false;
         }
         m_Waiting.push_back(std::move(work));
@@ -29,12 +26,25 @@ bool WorkQueue::TryPost(std::function<void()> work) {
     return true;
 }
 
-void WorkQueue::Work(std::stop_token stop) {
+std::deque<std::function<void()>> WorkQueue::Stop() {
+    std::deque<std::function<void()>> dropped;
+    {
+        const std::lock_guard guard(m_Lock);
+        m_IsStopping = true;
+        dropped.swap(m_Waiting);
+    }
+    m_Arrival.notify_all();
+    m_Workers.clear();
+    return dropped;
+}
+
+void WorkQueue::Work() {
     while (true) {
         std::function<void()> work;
         {
             std::unique_lock guard(m_Lock);
-            if (!m_Arrival.wait(guard, stop, [this] { return !m_Waiting.empty(); })) {
+            m_Arrival.wait(guard, [this] { return m_IsStopping || !m_Waiting.empty(); });
+            if (m_IsStopping) {
                 return;
             }
             work = std::move(m_Waiting.front());

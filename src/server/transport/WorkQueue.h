@@ -14,19 +14,24 @@ namespace marlune::server {
 class WorkQueue {
 public:
     WorkQueue(int workers, int mostWaiting);
-    // Drops the work that is still waiting, and waits for the work under way.
+    // Stops, unless it has already.
     ~WorkQueue();
 
-    // False, and the work dropped, when as much is waiting as may.
+    // False, and the work dropped, when as much is waiting as may, or once it has stopped.
     bool TryPost(std::function<void()> work);
+    // Takes no more, and returns once the work under way is done, with the work that was still waiting, which has not
+    // run, for its owner to let go of where what it holds may be let go.
+    std::deque<std::function<void()>> Stop();
 
 private:
-    void Work(std::stop_token stop);
+    void Work();
 
     const std::size_t m_MostWaiting;
     std::mutex m_Lock;
-    std::condition_variable_any m_Arrival;
+    std::condition_variable m_Arrival;
     std::deque<std::function<void()>> m_Waiting;
+    bool m_IsStopping = false;
+    // Last, because they use all of the above.
     std::vector<std::jthread> m_Workers;
 };
 

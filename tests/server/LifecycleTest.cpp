@@ -1,0 +1,180 @@
+// What befalls the servers themselves: a fault in their own code while they serve one connection, and being started
+// and stopped while strangers and players keep at them.
+#include <fmt/format.h>
+#include <filesystem>
+#include <thread>
+
+#include "server/ServerFixture.h"
+#include "server/Stranger.h"
+
+namespace marlune::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+using LifecycleTest = ServerFixture;
+
+constexpr const char* kInjected = "A fault that a test injected";
+constexpr const char* kVictim = "127.0.9.1";
+
+std::string LookUp(int port) {
+    return fmt::format("GET /environment.php HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port);
+}
+
+int OpenDescriptors() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+TEST_F(LifecycleTest, AHandlerThatThrowsOnTheBranchEndsOnlyItsConnection) {
+    Play("new");
+    const int port = BranchPort();
+    servers->PrepareAccount("victim", AccountPreset::Named("new"));
+    TestClient victim(servers->Url(), "victim");
+    const Bytes login = victim.Frame(BS_Login, {{"Pid", victim.passport}, {"Pwd", victim.password}});
+    Stranger loggedIn(kVictim, port);
+    loggedIn.Send(login);
+    ASSERT_TRUE(loggedIn.IsAnsweredWithin(5s));
+
+    servers->Inject({.kind = Fault::Kind::Throw, .value = Fault::kInHandler, .peer = kVictim});
+    loggedIn.Send(victim.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}}));
+    EXPECT_TRUE(loggedIn.IsClosedWithin(5s));
+    EXPECT_EQ(errors.Take(kInjected), 1);
+    EXPECT_EQ(client->Sync().status, 0) << "the other player is served";
+    EXPECT_FALSE(victim.LogIn().Text("UserID").empty()) << "the realm let the session go";
+    EXPECT_EQ(victim.Sync().status, 0);
+
+    servers->Inject({.kind = Fault::Kind::Throw, .value = Fault::kAsAccepted, .peer = kVictim});
+    Stranger accepted(kVictim, port);
+    EXPECT_TRUE(accepted.IsClosedWithin(5s));
+    EXPECT_EQ(errors.Take(kInjected), 1);
+    Stranger next(kVictim, port);
+    next.Send(login);
+    EXPECT_TRUE(next.IsAnsweredWithin(5s)) << "the branch goes on accepting";
+}
+
+TEST_F(LifecycleTest, AHandlerThatThrowsOnTheMasterEndsOnlyItsConnection) {
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const int port = MasterPort();
+
+    servers->Inject({.kind = Fault::Kind::Throw, .value = Fault::kAsAccepted, .peer = kVictim});
+    Stranger accepted(kVictim, port);
+    EXPECT_EQ(accepted.Receive(5s), "");
+    EXPECT_EQ(errors.Take(kInjected), 1);
+
+    servers->Inject({.kind = Fault::Kind::Throw, .value = Fault::kInHandler, .peer = kVictim});
+    Stranger asking(kVictim, port);
+    asking.Send(LookUp(port));
+    EXPECT_EQ(asking.Receive(5s), "") << "closed without a reply";
+    EXPECT_EQ(errors.Take(kInjected), 1);
+
+    Stranger next(kVictim, port);
+    next.Send(LookUp(port));
+    EXPECT_TRUE(next.Receive(5s).starts_with("HTTP/1.1 200 OK")) << "the master goes on accepting";
+    EXPECT_EQ(client->AskMaster(MS_GetDivideServerIP, {{"Pid", client->passport}}).status, 0);
+}
+
+// The request that a worker has in hand as the servers stop is carried out and stored; those that wait for a worker
+// are dropped, and change nothing. Their clients are answered neither way, as their connections are closed.
+TEST_F(LifecycleTest, AtStopTheRequestInHandIsStoredAndThoseThatWaitAreDropped) {
+    constexpr int kWaiting = 3;
+    limits.masterWorkers = 1;
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const int port = MasterPort();
+    const auto registrations = [this] {
+        const std::vector<ReceivedRequest> received = servers->Received();
+        return std::ranges::count(received, static_cast<int>(MS_Regist), &ReceivedRequest::actionId);
+    };
+    const auto registerFrom = [&](int index, const std::string& device) {
+        const Bytes body = client->MasterBody(MS_Regist, {{"DeviceID", device}});
+        return [port, body, from = AddressOf(13, index)] {
+            Stranger stranger(from, port);
+            stranger.Send(
+                fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", body.size()) +
+                body);
+            stranger.Receive(10s);
+        };
+    };
+    const auto before = registrations();
+    servers->Inject({.kind = Fault::Kind::Delay, .actionId = MS_Regist, .value = 60'000});
+    std::vector<std::jthread> asking;
+    asking.emplace_back(registerFrom(0, "in-hand"));
+    while (registrations() == before) {
+        std::this_thread::sleep_for(10ms);
+    }
+    for (int index = 1; index <= kWaiting; ++index) {
+        asking.emplace_back(registerFrom(index, fmt::format("waiting-{}", index)));
+    }
+    // Long enough for the waiting requests to come whole and queue up behind the one in hand.
+    std::this_thread::sleep_for(300ms);
+    servers.reset();
+    asking.clear();
+
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const auto isRegistered = [this](const std::string& device) {
+        return client->AskMaster(MS_CheckUserIsRegister, {{"DeviceID", device}}).Result() != 0;
+    };
+    EXPECT_TRUE(isRegistered("in-hand"));
+    for (int index = 1; index <= kWaiting; ++index) {
+        EXPECT_FALSE(isRegistered(fmt::format("waiting-{}", index))) << index;
+    }
+}
+
+// Each round, silent sockets keep both servers full, strangers ask the master and a player syncs, until the servers
+// stop under them. What a round leaves behind would add up over the rounds; the sanitizers see what leaks and races.
+TEST_F(LifecycleTest, StartingAndStoppingBothServersUnderAFloodLeavesNothingBehind) {
+    constexpr int kRounds = 100;
+    constexpr int kStrangers = 4;
+    constexpr int kSyncs = 3;
+    limits.connections = 16;
+    limits.masterConnections = 16;
+    const int descriptors = OpenDescriptors();
+    int served = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        StartServers();
+        client.emplace(servers->Url(), kDevice);
+        client->LogIn();
+        const int masterPort = MasterPort();
+        std::optional<ReturningCrowd> silent(std::in_place, BranchPort(), 10, kStrangers, kStrangers);
+        std::optional<ReturningCrowd> silentOnMaster(std::in_place, masterPort, 11, kStrangers, kStrangers);
+        std::atomic<bool> isAsking = true;
+        std::jthread asking([&] {
+            for (int index = 0; isAsking; ++index) {
+                try {
+                    Stranger stranger(AddressOf(12, index % kStrangers), masterPort);
+                    stranger.Send(LookUp(masterPort));
+                    stranger.Receive(1s);
+                } catch (const std::exception&) {
+                    // The servers have stopped.
+                }
+            }
+        });
+        for (int sync = 0; sync < kSyncs; ++sync) {
+            served += client->Sync().status == 0 ? 1 : 0;
+        }
+        std::jthread syncing([&] {
+            try {
+                while (client->Sync().status == 0) {
+                }
+            } catch (const std::exception&) {
+                // Closed as the servers stop.
+            }
+        });
+        servers.reset();
+        syncing.join();
+        isAsking = false;
+        asking.join();
+        silent.reset();
+        silentOnMaster.reset();
+        client.reset();
+    }
+    fmt::print("{} rounds: {} syncs served, {} descriptors open before and {} after\n", kRounds, served, descriptors,
+               OpenDescriptors());
+    EXPECT_EQ(served, kRounds * kSyncs);
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+}
+
+}  // namespace
+}  // namespace marlune::server

@@ -240,6 +240,24 @@ TEST_F(Tables, ATankCopyWithValuesBeyondUseCountsAsMissing) {
         [] { return Root().GetFishTankData().GetFishTankBaseInfo(kForSale); });
 }
 
+// A fish that does not swim never reaches its place in a level's tank, so that the level never starts, and one that is
+// far too fast leaves the tank in a frame. One such kind spoils the whole list, which is one file.
+TEST_F(Tables, AFishListCopyWithASpeedBeyondUseCountsAsMissing) {
+    using Kinds = std::vector<FishBaseInfo>;
+    const std::function<void(Kinds&)> cases[] = {
+        [](auto& kinds) { kinds[1].SwimSpeed = 0; },
+        [](auto& kinds) { kinds[2].SwimSpeed = -5; },
+        [](auto& kinds) { kinds.back().SwimSpeed = 3e38f; },
+    };
+    const auto installed = GameTables(DataSource::PackagedOnly).GetFishData().ReadFishBaseInfo();
+    ASSERT_TRUE(installed && installed->size() > 2);
+    ExpectSpoiledCopiesCountAsMissing<Kinds>(
+        *installed, cases, [](const auto& kinds) { Root().GetFishData().SaveFishBaseInfo(kinds); },
+        [] { return Root().GetFishData().ReadFishBaseInfo(); });
+    EXPECT_EQ(Root().GetFishData().GetFishBaseInfo(installed->back().FishId)->SwimSpeed, installed->back().SwimSpeed);
+    EXPECT_EQ(errors.Take("is damaged and counts as missing"), 1);
+}
+
 // A step on the board points at its cells, which must be cells of some board, whatever the level's own size.
 TEST_F(Tables, ABoardStepCopyThatNamesNoCellCountsAsMissing) {
     constexpr int kSwipe = GuideIDDefine::GAME_LEVEL_4_GUIDE;

@@ -66,17 +66,19 @@ std::optional<CellPos> GuidedCell(const RawJson& guideObj) {
     return cell ? std::optional(CellPos{(*cell)[0], (*cell)[1]}) : std::nullopt;
 }
 
-// A step may come from the player's own copy of the table, and name a cell that this board lacks.
-std::optional<std::vector<CellPos>> GameGuideManager::CellsToLift() const {
+// A step may come from the player's own copy of the table, and name a cell that this board lacks: it then ends.
+std::optional<std::vector<CellPos>> GameGuideManager::LiftGuidedCells() {
     std::vector<CellPos> cells;
     for (const auto& [column, row] : m_GuideBaseInfo->BoardCells()) {
         if (!QuorlUtils::cgm->board.Find(column, row)) {
             QXDebug::Warning(
                 fmt::format("The tutorial leaves a chain for now, for this board has no cell [{}, {}]", column, row));
+            CloseStep();
             return std::nullopt;
         }
         cells.push_back({column, row});
     }
+    LiftCells(cells);
     return cells;
 }
 
@@ -174,13 +176,11 @@ void GameGuideManager::CountTapOnCell() {
 Routine GameGuideManager::pieceIntroGuide() {
     co_await WaitForDialog();
     co_await LockSettledBoard();
-    const std::optional<std::vector<CellPos>> cells = CellsToLift();
+    const std::optional<std::vector<CellPos>> cells = LiftGuidedCells();
     if (!cells) {
-        CloseStep();
         co_return;
     }
     const CellPos cell = cells->front();
-    LiftCells(*cells);
 
     const bool isInRightHalf = cell.x >= QuorlUtils::cgm->boardWidth / 2;
     const float a = isInRightHalf ? -kArrowSide : kArrowSide;
@@ -193,13 +193,11 @@ Routine GameGuideManager::pieceIntroGuide() {
 Routine GameGuideManager::pieceDoubleClickGuide() {
     co_await WaitForDialog();
     co_await LockSettledBoard();
-    const std::optional<std::vector<CellPos>> cells = CellsToLift();
+    const std::optional<std::vector<CellPos>> cells = LiftGuidedCells();
     if (!cells) {
-        CloseStep();
         co_return;
     }
     const CellPos cell = cells->front();
-    LiftCells(*cells);
     OpenCells(cell, cell);
     while (m_IsGuiding) {
         co_await TapWithFinger(PlaceOf(cell) + kDoubleTapFrom, PlaceOf(cell));
@@ -210,14 +208,12 @@ Routine GameGuideManager::pieceSlidingGuide() {
     co_await WaitForDialog();
     co_await LockSettledBoard();
     co_await WaitSeconds(kSecondsBeforeSwipe);
-    const std::optional<std::vector<CellPos>> cells = CellsToLift();
+    const std::optional<std::vector<CellPos>> cells = LiftGuidedCells();
     if (!cells) {
-        CloseStep();
         co_return;
     }
     const CellPos from = cells->at(0);
     const CellPos to = cells->at(1);
-    LiftCells(*cells);
     OpenCells(from, to);
 
     const SwipeHint hint = HintForSwipe(from, to);

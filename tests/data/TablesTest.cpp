@@ -24,11 +24,32 @@ protected:
     }
     static GameTables& Root() { return ModelDataRoot::Instance(); }
 
+    // Each case spoils a copy of the installed row in the player's folder: the game logs it as damaged, and reads the
+    // installed row instead.
+    template <class Row>
+    void ExpectSpoiledCopiesCountAsMissing(const Row& installed, std::span<const std::function<void(Row&)>> cases,
+                                           const std::function<void(const Row&)>& save,
+                                           const std::function<std::shared_ptr<const Row>()>& read) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(i);
+            Row spoiled = installed;
+            cases[i](spoiled);
+            save(spoiled);
+            RestartEngine();
+
+            const std::shared_ptr<const Row> row = read();
+            ASSERT_TRUE(row);
+            EXPECT_EQ(WriteJson(*row), WriteJson(installed));
+            EXPECT_EQ(errors.Take("is damaged and counts as missing"), 1);
+        }
+    }
+
     LogWatch log;
 };
 
 TEST_F(Tables, APersistentFileWinsFileByFileButNotForAServer) {
-    PutFile("FishTankData/FishTankBaseInfo_1.txt", R"({"ID": 1, "Name": "mine", "FromALaterVersion": 1})");
+    PutFile("FishTankData/FishTankBaseInfo_1.txt",
+            R"({"ID": 1, "Name": "mine", "UnlockValue": [0, 0], "FromALaterVersion": 1})");
     const auto tank = Root().GetFishTankData().GetFishTankBaseInfo(1);
     EXPECT_EQ(tank->Name, "mine");
     EXPECT_EQ(tank->ContainMaxFish, 0);
@@ -38,7 +59,7 @@ TEST_F(Tables, APersistentFileWinsFileByFileButNotForAServer) {
 }
 
 TEST_F(Tables, ACopySavedAsUtf16IsReadByItsByteOrderMark) {
-    const std::u16string_view text = uR"({"Name": "大鱼缸"})";
+    const std::u16string_view text = uR"({"Name": "大鱼缸", "UnlockValue": [0, 0]})";
     PutFile("FishTankData/FishTankBaseInfo_1.txt",
             "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)));
     EXPECT_EQ(Root().GetFishTankData().GetFishTankBaseInfo(1)->Name, "大鱼缸");
@@ -198,16 +219,67 @@ TEST_F(Tables, ASeaAreaCopyWithValuesBeyondUseCountsAsMissing) {
     };
     const auto installed = GameTables(DataSource::PackagedOnly).GetSeaAreaData().GetSeaAreaBaseInfo(1);
     ASSERT_TRUE(installed);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(i);
-        SeaAreaBaseInfo spoiled = *installed;
-        cases[i](spoiled);
-        Root().GetSeaAreaData().SaveSeaAreaBaseInfo(spoiled);
-        RestartEngine();
+    ExpectSpoiledCopiesCountAsMissing<SeaAreaBaseInfo>(
+        *installed, cases, [](const auto& area) { Root().GetSeaAreaData().SaveSeaAreaBaseInfo(area); },
+        [] { return Root().GetSeaAreaData().GetSeaAreaBaseInfo(1); });
+}
 
-        EXPECT_EQ(WriteJson(*Root().GetSeaAreaData().GetSeaAreaBaseInfo(1)), WriteJson(*installed));
-        EXPECT_EQ(errors.Take("is damaged and counts as missing"), 1);
-    }
+// A tank that is for sale shows its price and the level that unlocks it.
+TEST_F(Tables, ATankCopyWithValuesBeyondUseCountsAsMissing) {
+    constexpr int kForSale = 3;
+    const std::function<void(FishTankBaseInfo&)> cases[] = {
+        [](auto& tank) { tank.UnlockValue.clear(); },
+        [](auto& tank) { tank.UnlockValue.pop_back(); },
+        [](auto& tank) { tank.UnlockValue[FishTankBaseInfo::kUnlockPrice] = kLeast; },
+        [](auto& tank) { tank.UnlockValue[FishTankBaseInfo::kUnlockLevel] = -1; },
+    };
+    const auto installed = GameTables(DataSource::PackagedOnly).GetFishTankData().GetFishTankBaseInfo(kForSale);
+    ASSERT_TRUE(installed);
+    ExpectSpoiledCopiesCountAsMissing<FishTankBaseInfo>(
+        *installed, cases, [](const auto& tank) { Root().GetFishTankData().SaveFishTankBaseInfo(tank); },
+        [] { return Root().GetFishTankData().GetFishTankBaseInfo(kForSale); });
+}
+
+// A fish that does not swim never reaches its place in a level's tank, so that the level never starts, and one that is
+// far too fast leaves the tank in a frame. One such kind spoils the whole list, which is one file.
+TEST_F(Tables, AFishListCopyWithASpeedBeyondUseCountsAsMissing) {
+    using Kinds = std::vector<FishBaseInfo>;
+    const std::function<void(Kinds&)> cases[] = {
+        [](auto& kinds) { kinds[1].SwimSpeed = 0; },
+        [](auto& kinds) { kinds[2].SwimSpeed = -5; },
+        [](auto& kinds) { kinds.back().SwimSpeed = 3e38f; },
+    };
+    const auto installed = GameTables(DataSource::PackagedOnly).GetFishData().ReadFishBaseInfo();
+    ASSERT_TRUE(installed && installed->size() > 2);
+    ExpectSpoiledCopiesCountAsMissing<Kinds>(
+        *installed, cases, [](const auto& kinds) { Root().GetFishData().SaveFishBaseInfo(kinds); },
+        [] { return Root().GetFishData().ReadFishBaseInfo(); });
+    EXPECT_EQ(Root().GetFishData().GetFishBaseInfo(installed->back().FishId)->SwimSpeed, installed->back().SwimSpeed);
+    EXPECT_EQ(errors.Take("is damaged and counts as missing"), 1);
+}
+
+// A step on the board points at its cells, which must be cells of some board, whatever the level's own size.
+TEST_F(Tables, ABoardStepCopyThatNamesNoCellCountsAsMissing) {
+    constexpr int kSwipe = GuideIDDefine::GAME_LEVEL_4_GUIDE;
+    const std::function<void(GuideBaseInfo&)> cases[] = {
+        [](auto& step) { step.GuideObj_1 = {}; },
+        [](auto& step) { step.GuideObj_2 = {"[3]"}; },
+        [](auto& step) { step.GuideObj_1 = {"[-1, 0]"}; },
+        [](auto& step) { step.GuideObj_2 = {"[0, 2147483647]"}; },
+        [](auto& step) { step.GuideObj_1 = {"[2, 32]"}; },
+        [](auto& step) { step.GuideObj_3_List.push_back({"\"[1, 1]\""}); },
+        [](auto& step) { step.GuideType = AllEnum::GameGuideType::GGT_PieceDoubleClick, step.GuideObj_1 = {"{}"}; },
+    };
+    const auto installed = GameTables(DataSource::PackagedOnly).GetGuideData().GetGuideBaseInfo(kSwipe);
+    ASSERT_TRUE(installed);
+    ASSERT_EQ(installed->GuideType, AllEnum::GameGuideType::GGT_PieceSliding);
+    ExpectSpoiledCopiesCountAsMissing<GuideBaseInfo>(
+        *installed, cases, [](const auto& step) { Root().GetGuideData().SaveGuideBaseInfo(step); },
+        [] { return Root().GetGuideData().GetGuideBaseInfo(kSwipe); });
+
+    // A step off the board may leave its cells out.
+    Root().GetGuideData().SaveGuideBaseInfo({.GuideId = 900, .GuideType = AllEnum::GameGuideType::GGT_UIClick});
+    EXPECT_NE(Root().GetGuideData().GetGuideBaseInfo(900), nullptr);
 }
 
 TEST_F(Tables, TheLastOfTwoStepsOrStoriesWins) {

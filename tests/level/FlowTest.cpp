@@ -113,6 +113,20 @@ TEST_F(FlowTest, AFishKindWithNoRowIsLeftOutOfTheLevel) {
     EXPECT_EQ(Status(), GS_Playing);
 }
 
+// Were none of them there, the player would have no target to choose, and no way on.
+TEST_F(FlowTest, ALevelThatNamesNoFishThatThereIsDrawsItsTankFromItsSeaArea) {
+    player.AllowError("is left out: there is no such fish");
+    player.AllowError("names no fish that there is: its tank draws from its sea area");
+    Enter("moves 9\nhealth 50\nfish 998 1\nfish 999 1");
+    const std::vector<Ref<Fish>> fish = World::FindComponents<Fish>();
+    EXPECT_FALSE(fish.empty());
+    for (const Ref<Fish>& one : fish) {
+        EXPECT_NE(ModelDataRoot::Instance().GetFishData().GetFishBaseInfo(one->FishInfo().FishID), nullptr);
+    }
+    Begin();
+    EXPECT_EQ(Status(), GS_Playing);
+}
+
 TEST_F(FlowTest, TheConditionHintTakesEachTargetBackToItsPlaceEvenAfterBeingCutShort) {
     Play("moves 9\ncollect blue 5");
     const Ref<SceneObject> body = World::Find("GameCondition/Target_1/MoveItemGO");

@@ -2,9 +2,11 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/loading/FSceneManager.h"
 #include "core/ui/ScreenSlot.h"
+#include "data/tables/ModelDataRoot.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "levelmeta/PlayedGame.h"
@@ -84,6 +86,22 @@ TEST(StartPopupTest, TheFirstPlayBonusRocksFromRestToTwoDegreesAndBack) {
     }
     EXPECT_NEAR(lowest, 0, 0.05);
     EXPECT_NEAR(highest, 2, 0.05);
+}
+
+// A boss level of the player's own copy may name a fish that has no row: the popup shows no picture for it, and logs
+// no error about one.
+TEST(StartPopupTest, ABossWithNoRowIsShownWithoutAPicture) {
+    constexpr int kBossLevel = 10;
+    PlayedGame game({.level = kBossLevel, .tutorialDone = true});
+    LevelConditionInfo level = *GameTables(DataSource::PackagedOnly).GetLevelData().GetLevelConditionInfo(kBossLevel);
+    ASSERT_TRUE(level.IsBoosLevel && level.IsAppointFish);
+    level.FishIDArray.front() = 999;
+    ModelDataRoot::Instance().GetLevelData().SaveLevelConditionInfo(level);
+    OpenStartPopup(game, kBossLevel);
+
+    const Ref<SceneObject> boss = game.Until("Panel/BG/ScenePanel/Frame/Fish");
+    EXPECT_TRUE(boss->IsActive());
+    EXPECT_EQ(boss->Require<Image>().picture, nullptr);
 }
 
 TEST(ResultScreensTest, EachExitLeadsToTheMapOfTheLevelJustPlayed) {

@@ -296,6 +296,24 @@ TEST(TutorialTest, ASwipeStepOpensItsTwoCellsAndEndsOnASwipeEitherWay) {
     EXPECT_FALSE(Tutorial().IsGuideCheck(GuideIDDefine::GAME_LEVEL_4_GUIDE));
 }
 
+// The player's own copy of a step may name a cell that is on no board of this size: the tutorial lets the level be
+// played without it, and does not report the chain as done.
+TEST(TutorialTest, AStepOnACellThatThisBoardLacksLeavesTheChainForNow) {
+    PlayedGame game({.level = 4}, AtProgress(350));
+    GuideBaseInfo step =
+        *GameTables(DataSource::PackagedOnly).GetGuideData().GetGuideBaseInfo(GuideIDDefine::GAME_LEVEL_4_GUIDE);
+    step.GuideObj_1 = {"[20, 20]"};
+    ModelDataRoot::Instance().GetGuideData().SaveGuideBaseInfo(step);
+    EnterLevel(game, 4);
+    ChooseLevelFish(game);
+    game.WaitFor([] { return !Tutorial().IsGuiding(); }, "the tutorial to leave the step");
+
+    EXPECT_EQ(CountLiftedPieces(), 0);
+    EXPECT_EQ(Autoplay(game, 2), 2);
+    EXPECT_EQ(Progress(), 350);
+    EXPECT_TRUE(game.Sent(kReport, "GuideId").empty());
+}
+
 TEST(TutorialTest, ALateSecondTapCountsAsTheFirstOfADoubleTap) {
     PlayedGame game({.level = 3}, AtProgress(252));
     EnterLevel(game, 3);

@@ -22,6 +22,13 @@ concept FindsOwnFault = requires(const T& record) {
     { record.FindFault() } -> std::same_as<std::optional<std::string>>;
 };
 
+// A file that holds a list of such records is damaged when any of them is.
+template <class T>
+concept ListFindsOwnFault = requires {
+    typename T::value_type;
+}
+&&FindsOwnFault<typename T::value_type>;
+
 // A type to load or save, in a form that keeps the file handling out of the templates.
 struct StoredType {
     const FieldType& fields;
@@ -33,6 +40,17 @@ struct StoredType {
         StoredType type{FieldTypeOf<T>(), []() -> std::shared_ptr<void> { return std::make_shared<T>(); }};
         if constexpr (FindsOwnFault<T>) {
             type.findFault = [](const void* record) { return static_cast<const T*>(record)->FindFault(); };
+        } else if constexpr (ListFindsOwnFault<T>) {
+            type.findFault = [](const void* list) -> std::optional<std::string> {
+                std::size_t index = 0;
+                for (const auto& record : *static_cast<const T*>(list)) {
+                    if (std::optional<std::string> fault = record.FindFault()) {
+                        return "entry " + std::to_string(index) + ": " + *fault;
+                    }
+                    ++index;
+                }
+                return std::nullopt;
+            };
         }
         return type;
     }

@@ -1,5 +1,7 @@
 #include "data/tables/FishData.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "data/storage/DataPath.h"
@@ -33,6 +35,14 @@ void SmallFishInfo::ListFields(FieldList& fields) {
     MARLUNE_FIELDS(fields, SmallFishId, MaxMoveSpeed, MinMoveSpeed, perceptionRadius, avoidanceRadius, maxSteerForce,
                    alignWeight, cohesionWeight, seperateWeight, targetWeight, obstacleMask, boundsRadius,
                    avoidCollisionWeight, collisionAvoidDst);
+}
+
+std::optional<std::string> FishBaseInfo::FindFault() const {
+    // A fish that does not move never reaches its place in the tank, and the level waits for it.
+    if (!std::isfinite(SwimSpeed) || SwimSpeed <= 0 || SwimSpeed > kFastestSwim) {
+        return "the fish does not swim, or swims beyond any tank";
+    }
+    return std::nullopt;
 }
 
 FishData::FishData(DataSource source)

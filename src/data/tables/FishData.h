@@ -2,6 +2,9 @@
 // fish that school in the background.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "data/tables/RecordFiles.h"
 #include "data/tables/RecordPages.h"
 
@@ -22,7 +25,12 @@ struct FishBaseInfo {
     Array<float> SellOut;  // the first is the price of releasing it
     int BasicsFightingCapacity = 0;
 
+    // Far above the fastest kind's: a fish much faster than that leaves its tank in a frame.
+    static constexpr float kFastestSwim = 100;
+
     void ListFields(FieldList& fields);
+    // What a fish could not swim with.
+    std::optional<std::string> FindFault() const;
 };
 
 // The growth profile of one rarity.

@@ -10,6 +10,13 @@ void FishTankBaseInfo::ListFields(FieldList& fields) {
                    AccBuyTypeArr, UnlockValue, FishTankEffectType, FishTankEffectTypeValue, DDLevelValue, MaxDDLevel);
 }
 
+std::optional<std::string> FishTankBaseInfo::FindFault() const {
+    if (UnlockValue.size() <= kUnlockLevel || UnlockValue[kUnlockPrice] < 0 || UnlockValue[kUnlockLevel] < 0) {
+        return "the tank has no price or no level to unlock it, or one below 0";
+    }
+    return std::nullopt;
+}
+
 FishTankData::FishTankData(DataSource source) : m_fishTankBaseInfos(source, DataPath::FISH_TANK_BASE_INFO_JSON) {}
 
 std::shared_ptr<const FishTankBaseInfo> FishTankData::GetFishTankBaseInfo(int fishTankId) {

@@ -1,6 +1,9 @@
 // The kinds of tank. A row also gives its name to the sea area of the same number.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "data/tables/RecordFiles.h"
 
 namespace marlune {
@@ -22,7 +25,13 @@ struct FishTankBaseInfo {
     Array<int> DDLevelValue = {25, 50, 100, 150};  // the decoration score of each decoration level
     int MaxDDLevel = 0;
 
+    // The places in UnlockValue of the price in gold and of the level to complete, which a tank for sale shows.
+    static constexpr std::size_t kUnlockPrice = 0;
+    static constexpr std::size_t kUnlockLevel = 1;
+
     void ListFields(FieldList& fields);
+    // What a tank for sale could not be offered with.
+    std::optional<std::string> FindFault() const;
 };
 
 class FishTankData {

@@ -1,6 +1,11 @@
 // The tutorial's steps. A step names the next one, and GuideIDDefine names the first of each chain.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/tables/RecordFiles.h"
 
 namespace marlune {
@@ -50,7 +55,14 @@ struct GuideBaseInfo {
     std::vector<RawJson> GuideObj_3_List;
 
     void ListFields(FieldList& fields);
+    // What a step on the board could not point at.
+    std::optional<std::string> FindFault() const;
+    // The cells that a step on the board names, in the order above; empty for any other step.
+    std::vector<std::array<int, 2>> BoardCells() const;
 };
+
+// A step's argument "[column, row]", or nothing when it is not such a pair.
+std::optional<std::array<int, 2>> ReadGuideCell(const RawJson& guideObj);
 
 class GuideData {
 public:

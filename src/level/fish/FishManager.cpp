@@ -89,6 +89,14 @@ void FishManager::OnInit(int levelId) {
         RandomAllFish();
     }
     LoadALlFish();
+    // A tank with no fish would leave the player nothing to choose as a target, and no way on.
+    if (m_IsAppointFish && m_Fish_List.empty()) {
+        Console::Error(fmt::format("Level {} names no fish that there is: its tank draws from its sea area", levelId));
+        m_FishIDArray.clear();
+        m_FishNumArray.clear();
+        RandomAllFish();
+        LoadALlFish();
+    }
     if (!m_Fish_List.empty()) {
         m_FTAIManager.emplace().OnInit(m_FtAIConfig, MovementControllers());
     }

@@ -84,6 +84,7 @@ private:
     static void SetBoardIgnoreGuide(CellPos cell);
     void AddBoardToList(CellPos cell);
     void SetBoardLayer(int layer);
+    std::optional<std::vector<CellPos>> LiftGuidedCells();
     void LiftCells(const std::vector<CellPos>& cells);
     void OpenCells(CellPos first, CellPos second) const;
     void RestoreBoard();

@@ -1,4 +1,6 @@
 // The steps that point at cells of the board. They lock it, and lift their cells over the mask.
+#include <fmt/format.h>
+
 #include "board/BrizzGameManager.h"
 #include "board/PieceTracker.h"
 #include "core/log/QXDebug.h"
@@ -60,14 +62,24 @@ Routine LockSettledBoard() {
 }  // namespace
 
 std::optional<CellPos> GuidedCell(const RawJson& guideObj) {
-    const std::string_view text = Trim(guideObj.text);
-    if (!text.starts_with('[') || !text.ends_with(']')) {
-        return std::nullopt;
+    const std::optional<std::array<int, 2>> cell = ReadGuideCell(guideObj);
+    return cell ? std::optional(CellPos{(*cell)[0], (*cell)[1]}) : std::nullopt;
+}
+
+// A step may come from the player's own copy of the table, and name a cell that this board lacks: it then ends.
+std::optional<std::vector<CellPos>> GameGuideManager::LiftGuidedCells() {
+    std::vector<CellPos> cells;
+    for (const auto& [column, row] : m_GuideBaseInfo->BoardCells()) {
+        if (!QuorlUtils::cgm->board.Find(column, row)) {
+            QXDebug::Warning(
+                fmt::format("The tutorial leaves a chain for now, for this board has no cell [{}, {}]", column, row));
+            CloseStep();
+            return std::nullopt;
+        }
+        cells.push_back({column, row});
     }
-    const std::vector<std::string> numbers = Split(text.substr(1, text.size() - 2), ',');
-    const std::optional<int> column = numbers.size() == 2 ? ParseInt(Trim(numbers[0])) : std::nullopt;
-    const std::optional<int> row = column ? ParseInt(Trim(numbers[1])) : std::nullopt;
-    return row ? std::optional(CellPos{*column, *row}) : std::nullopt;
+    LiftCells(cells);
+    return cells;
 }
 
 void GameGuideManager::PieceSlidingGuideJudge(CellPos clickOrigin, CellPos otherRef) {
@@ -164,8 +176,11 @@ void GameGuideManager::CountTapOnCell() {
 Routine GameGuideManager::pieceIntroGuide() {
     co_await WaitForDialog();
     co_await LockSettledBoard();
-    const CellPos cell = GuidedCell(m_GuideBaseInfo->GuideObj_1).value();
-    LiftCells({cell});
+    const std::optional<std::vector<CellPos>> cells = LiftGuidedCells();
+    if (!cells) {
+        co_return;
+    }
+    const CellPos cell = cells->front();
 
     const bool isInRightHalf = cell.x >= QuorlUtils::cgm->boardWidth / 2;
     const float a = isInRightHalf ? -kArrowSide : kArrowSide;
@@ -178,8 +193,11 @@ Routine GameGuideManager::pieceIntroGuide() {
 Routine GameGuideManager::pieceDoubleClickGuide() {
     co_await WaitForDialog();
     co_await LockSettledBoard();
-    const CellPos cell = GuidedCell(m_GuideBaseInfo->GuideObj_1).value();
-    LiftCells({cell});
+    const std::optional<std::vector<CellPos>> cells = LiftGuidedCells();
+    if (!cells) {
+        co_return;
+    }
+    const CellPos cell = cells->front();
     OpenCells(cell, cell);
     while (m_IsGuiding) {
         co_await TapWithFinger(PlaceOf(cell) + kDoubleTapFrom, PlaceOf(cell));
@@ -190,13 +208,12 @@ Routine GameGuideManager::pieceSlidingGuide() {
     co_await WaitForDialog();
     co_await LockSettledBoard();
     co_await WaitSeconds(kSecondsBeforeSwipe);
-    const CellPos from = GuidedCell(m_GuideBaseInfo->GuideObj_1).value();
-    const CellPos to = GuidedCell(m_GuideBaseInfo->GuideObj_2).value();
-    std::vector<CellPos> shown{from, to};
-    for (const RawJson& further : m_GuideBaseInfo->GuideObj_3_List) {
-        shown.push_back(GuidedCell(further).value());
+    const std::optional<std::vector<CellPos>> cells = LiftGuidedCells();
+    if (!cells) {
+        co_return;
     }
-    LiftCells(shown);
+    const CellPos from = cells->at(0);
+    const CellPos to = cells->at(1);
     OpenCells(from, to);
 
     const SwipeHint hint = HintForSwipe(from, to);

@@ -86,7 +86,11 @@ void StartGamePopUpViewControl::ShowAdvisedCapacity() {
 
 void StartGamePopUpViewControl::ShowTargets(const LevelConditionInfo& level) {
     if (level.IsBoosLevel && level.IsAppointFish) {
-        View().SetConditionInfo(seaAreaIcon, LoadIcon(IRT_FTS_FishIcon, level.FishIDArray.at(0)));
+        // The player's own copy of the level may name a fish that has no row, and so no picture: the level leaves it
+        // out of the tank as well.
+        const int boss = level.FishIDArray.front();
+        const bool isKnown = ModelDataRoot::Instance().GetFishData().GetFishBaseInfo(boss) != nullptr;
+        View().SetConditionInfo(seaAreaIcon, isKnown ? LoadIcon(IRT_FTS_FishIcon, boss) : nullptr);
         return;
     }
     const bool isTimed = level.ConditionType == AllEnum::GameConditionType::GCT_TimeGame;

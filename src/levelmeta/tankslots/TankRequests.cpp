@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* kSuccessText = "success!";
 
-// The places in a tank kind's UnlockValue.
-constexpr int kUnlockPrice = 0;
-constexpr int kUnlockLevel = 1;
-
 constexpr ResultToast kExpansionResults[] = {
     {1, "扩容成功"},
     {2, "扩容失败，钻石不足"},
@@ -90,8 +86,8 @@ bool ToastExpansionResult(const Message& msg) {
 TankOffer OfferOfTank(int tankType) {
     const auto kind = lookup::TankKind(tankType);
     return {.name = kind->Name,
-            .price = kind->UnlockValue.at(kUnlockPrice),
-            .canBuy = lookup::User()->CurCompleteMaxLevel >= kind->UnlockValue.at(kUnlockLevel)};
+            .price = kind->UnlockValue[FishTankBaseInfo::kUnlockPrice],
+            .canBuy = lookup::User()->CurCompleteMaxLevel >= kind->UnlockValue[FishTankBaseInfo::kUnlockLevel]};
 }
 
 }  // namespace marlune

@@ -12,6 +12,8 @@
 #include "engine/base/Time.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Device.h"
+#include "engine/render/Picture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resource/Files.h"
 #include "engine/resource/Resources.h"
 #include "support/DescriptorShortage.h"
@@ -54,9 +56,10 @@ TEST_F(BaseTest, LogicStepsAtSixtyHertzWhateverTheDrawingDoesAndCatchesUpOnlyALi
 }
 
 // Nobody sees a hidden or minimised window, or a game in the background, so no frame is drawn for it while the game
-// goes on; the first frame is drawn in the turn that finds it shown again.
-TEST_F(BaseTest, AHiddenWindowIsNotDrawnAndIsDrawnAgainAtOnceWhenItShows) {
+// goes on; the first frame is drawn in the turn that finds it shown again, with all in it, also what came meanwhile.
+TEST_F(BaseTest, AHiddenWindowIsNotDrawnAndIsDrawnAgainAtOnceAndInFullWhenItShows) {
     Desktop& desktop = Desktop::Get();
+    Build(R"({"position": [0, 0, -50], "Camera": {"orthographic": true, "layers": ["Default"]}})");
     const auto post = [](Uint32 type, Uint8 windowChange) {
         SDL_Event event{};
         event.type = type;
@@ -80,10 +83,16 @@ TEST_F(BaseTest, AHiddenWindowIsNotDrawnAndIsDrawnAgainAtOnceWhenItShows) {
         }
         EXPECT_EQ(desktop.FramesDrawn(), drawn);
         EXPECT_GT(Time::FrameCount(), steps) << "the game goes on";
+        // So large that a prompt frame leaves it out while it is rasterised in the background.
+        const auto backdrop =
+            Picture::FromSvg("Backdrop" + std::to_string(steps),
+                             "<svg width='300' height='300' data-density='6'><rect width='300' height='300'/></svg>");
+        SceneObject::Create("Backdrop").AddComponent<SpriteRenderer>().picture = backdrop;
 
         post(show.first, show.second);
         engine->RunTurn();
         EXPECT_EQ(desktop.FramesDrawn(), drawn + 1);
+        EXPECT_FALSE(backdrop->OpaqueAreas().empty()) << "the backdrop that came while the window was hidden";
     }
 }
 

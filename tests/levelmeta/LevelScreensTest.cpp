@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/Messaging.h"
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/loading/FSceneManager.h"
@@ -262,8 +264,9 @@ TEST(TankPickerTest, TheFishIsPlacedAtMostOnceAndThePickerStaysClosed) {
     }
 }
 
-// The picker is made for a fish that found no room, and the player may also open it to choose another tank.
-TEST(TankPickerTest, ItsTitleAndQuestionSayWhyItIsOpen) {
+// The picker is made for a fish that found no room, and the player may also open it to choose another tank. Each time,
+// the default tank is the one marked.
+TEST(TankPickerTest, ItsTitleAndQuestionSayWhyItIsOpenAndItMarksTheDefaultTank) {
     struct Opening {
         bool fullTank;
         Texts taps;
@@ -293,6 +296,11 @@ TEST(TankPickerTest, ItsTitleAndQuestionSayWhyItIsOpen) {
         EXPECT_EQ((Texts{screen::TextOf(picker.Child("BG/Ribbon/Title")).value_or(""),
                          screen::TextOf(picker.Child("BG/Question")).value_or("")}),
                   opening.said);
+        const auto isMarked = [&](int slot) {
+            return picker.Child(fmt::format("BG/Panel/Scroll/Grid/{}/BG/Select", slot)).IsActiveSelf();
+        };
+        EXPECT_TRUE(isMarked(0));
+        EXPECT_FALSE(isMarked(1));
     }
 }
 

@@ -42,10 +42,8 @@ void SettlementSwitchFishTankView::SetFishTankItemInfo(int index, const TankPict
     const SceneObject& slot = ShowSlot(index, pictures, true);
     Write(slot.Require<Text>("UnLock/Name"), name);
     Write(slot.Require<Text>("UnLock/Num"), FormatTankFill(fill.fishCount, fill.capacity));
-    Toggle& toggle = m_Slots->ArmToggle(index);
-    if (put) {
-        toggle.SetOnQuietly(false);
-    }
+    // Off, so that the list marks the selected tank each time it is shown, also a full one that was marked before.
+    m_Slots->ArmToggle(index).SetOnQuietly(false);
     SetButton(slot.Require<Button>("UnLock/Expansion"), std::move(expand));
     SetButton(slot.Require<Button>("UnLock/Put"), std::move(put));
 }

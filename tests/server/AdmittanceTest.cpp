@@ -103,5 +103,23 @@ TEST(AdmittanceTest, OneThatWaitsGivesWayFirstAndOneTakenBeforeItIsOfferedIsClos
     EXPECT_FALSE(admittance.Admit("C")) << "B's place is counted, and A's first is not";
 }
 
+// Whether it was kept or still waited, a place whose connection has been answered gives way before any that waits,
+// within its address and over all, the oldest first; after those, the ones that wait go in their order.
+TEST(AdmittanceTest, AnAnsweredPlaceGivesWayBeforeAnyThatWaits) {
+    Places places(4, 3);
+    ASSERT_TRUE(places.Admit("A", false));
+    ASSERT_TRUE(places.Admit("A"));
+    ASSERT_TRUE(places.Admit("A", false));
+    places[2].Finish();
+    places[1].Finish();
+    EXPECT_TRUE(places.Admit("A"));
+    EXPECT_EQ(places.Closed(), Names{"A#1"}) << "A is full";
+    ASSERT_TRUE(places.Admit("B", false));
+    EXPECT_TRUE(places.Admit("C"));
+    EXPECT_EQ(places.Closed(), (Names{"A#1", "A#2"})) << "the server is full";
+    EXPECT_TRUE(places.Admit("D"));
+    EXPECT_EQ(places.Closed(), (Names{"A#0", "A#1", "A#2"}));
+}
+
 }  // namespace
 }  // namespace marlune::server

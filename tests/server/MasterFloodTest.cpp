@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "core/NetServerType.h"
 #include "server/HeapWatch.h"
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
@@ -265,6 +266,46 @@ TEST_F(MasterFloodTest, LongBodiesTrickledFromManyAddressesStayWithinTheBoundAnd
     EXPECT_LT(growth, limits.masterHeldBytes + kSlack);
     EXPECT_EQ(arrivals.registered, kPlayers) << "one waited for more than " << Seconds(kPatience) << " s";
     EXPECT_LT(arrivals.slowest, kPromptly);
+}
+
+// Players behind one address, as many as it may hold connections, all but one with requests still coming in. The last
+// has his answer, on a connection that his client has yet to close, and then asks again and again on new ones, as soon
+// as each answer has come, the way a game does: each time, his answered connection gives way to his new one, and never
+// one whose request is still coming in.
+TEST_F(MasterFloodTest, AnAnsweredConnectionGivesWayBeforeRequestsStillComingFromItsAddress) {
+    constexpr int kAskedAgain = 200;
+    const std::string from = "127.0.5.1";
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const int port = MasterPort();
+    const std::string lookup =
+        fmt::format("GET /environment.php HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nConnection: close\r\n\r\n", port);
+    const auto body = [&](const std::string& device) { return client->MasterBody(MS_Regist, {{"DeviceID", device}}); };
+    const auto isRegistered = [](const std::optional<Answer>& answer) {
+        return answer && answer->status == 0 && !answer->Text("_passportId").empty();
+    };
+
+    Stranger answered(from, port);
+    answered.Send(lookup);
+    // It returns once the server has ended its sending side; this end stays open.
+    ASSERT_NE(answered.Receive(kPatience).find(" 200 "), std::string::npos);
+    std::vector<std::unique_ptr<Stranger>> coming;
+    std::vector<Bytes> rests;
+    for (int index = 0; index + 1 < limits.masterConnectionsPerAddress; ++index) {
+        rests.push_back(body(fmt::format("coming-{}", index)));
+        coming.push_back(std::make_unique<Stranger>(from, port));
+        coming.back()->Send(PostHead(port, rests.back().size()));
+    }
+    int answers = 0;
+    for (int asked = 0; asked < kAskedAgain; ++asked) {
+        Stranger again(from, port);
+        answers += again.Send(lookup) && again.IsAnsweredWithin(kPatience) ? 1 : 0;
+    }
+    EXPECT_EQ(answers, kAskedAgain);
+    for (std::size_t index = 0; index < coming.size(); ++index) {
+        coming[index]->Send(rests[index]);
+        EXPECT_TRUE(isRegistered(AnswerIn(coming[index]->Receive(kPatience)))) << "request " << index;
+    }
 }
 
 }  // namespace

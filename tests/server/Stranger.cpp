@@ -84,15 +84,21 @@ bool Stranger::IsCutOffWithin(std::chrono::milliseconds wait) {
     return poll(&waiting, 1, static_cast<int>(wait.count())) > 0;
 }
 
-std::optional<Answer> PostFrom(const std::string& from, int masterPort, const Bytes& body) {
-    Stranger stranger(from, masterPort);
-    stranger.Send(fmt::format("POST /service HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n"
-                              "Connection: close\r\n\r\n",
-                              masterPort, body.size()) +
-                  body);
-    const std::string reply = stranger.Receive(std::chrono::seconds(5));
+std::string PostHead(int masterPort, std::size_t bodySize) {
+    return fmt::format(
+        "POST /service HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", masterPort,
+        bodySize);
+}
+
+std::optional<Answer> AnswerIn(const std::string& reply) {
     const std::size_t end = reply.find("\r\n\r\n");
     return end == std::string::npos ? std::nullopt : std::optional(Decode(reply.substr(end + 4)));
+}
+
+std::optional<Answer> PostFrom(const std::string& from, int masterPort, const Bytes& body) {
+    Stranger stranger(from, masterPort);
+    stranger.Send(PostHead(masterPort, body.size()) + body);
+    return AnswerIn(stranger.Receive(std::chrono::seconds(5)));
 }
 
 std::string AddressOf(int group, int index) {

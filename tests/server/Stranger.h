@@ -43,6 +43,11 @@ private:
     int m_Socket;
 };
 
+// The head of a request to the master whose body is that long.
+std::string PostHead(int masterPort, std::size_t bodySize);
+// The answer in what the master sent back; none when that holds no reply.
+std::optional<Answer> AnswerIn(const std::string& reply);
+
 // The answer to a request to the master, its body posted over HTTP from that address as a stranger would; none when the
 // connection closed without one.
 std::optional<Answer> PostFrom(const std::string& from, int masterPort, const Bytes& body);

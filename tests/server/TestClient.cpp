@@ -1,5 +1,7 @@
 #include "server/TestClient.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Strings.h"
 #include "net/NetReader.h"
 #include "net/messages/Catalogue.h"
@@ -29,6 +31,15 @@ auto PairsOf(int id, ActionParam values) {
     return [&fields, values](NetWriter& writer) { wire::WriteRequest(fields, values, writer); };
 }
 
+// The reply's body; throws, naming what was asked and why there is none, when the exchange failed.
+Bytes BodyOf(HttpRequest request, std::string_view asked) {
+    HttpReply reply = request.Reply();
+    if (reply.error) {
+        throw std::runtime_error(fmt::format("The master gave no {}: {}", asked, *reply.error));
+    }
+    return std::move(reply.body);
+}
+
 }  // namespace
 
 Answer Decode(const Bytes& bytes) {
@@ -56,11 +67,17 @@ std::vector<int> Answer::PushIds() const {
 }
 
 TestClient::TestClient(const std::string& url, const std::string& deviceId) {
-    m_MasterWriter.SetUrl(HttpRequest(url + "/environment.php?&UserOrigin=QXTTPFC0&Version=1.0.0.0").Reply().body);
-    const Answer account = AskMaster(21002, {{"DeviceID", deviceId}});
+    m_MasterWriter.SetUrl(
+        BodyOf(HttpRequest(url + "/environment.php?&UserOrigin=QXTTPFC0&Version=1.0.0.0"), "environment"));
+    const Answer account =
+        Decode(BodyOf(HttpRequest(m_MasterWriter.GetUrl(), MasterBody(21002, {{"DeviceID", deviceId}})), "account"));
     passport = account.Text("_passportId");
     password = account.Text("_password");
     const std::vector<std::string> branch = Split(account.Text("_serverIP"), ':');
+    if (branch.size() != 2) {
+        throw std::runtime_error(
+            fmt::format("The master's registration, of status {}, named no branch to connect to", account.status));
+    }
     m_Stream = std::make_unique<TcpStream>(branch.at(0), ParseInt(branch.at(1)).value(), kPatience);
 }
 

@@ -29,7 +29,7 @@ bool Admittance::MakeRoom(const std::string& address, std::function<void()>& clo
     const int count = found == m_ByAddress.end() ? 0 : found->second.count;
     Place* givesWay = nullptr;
     if (count >= m_MostFromOneAddress) {
-        const Places& waiting = found->second.waiting;
+        const Queue& waiting = found->second.waiting;
         givesWay = waiting.empty() ? nullptr : waiting.begin()->second;
     } else if (m_Count < m_Most) {
         return true;
@@ -106,15 +106,19 @@ void Admittance::Wait(Place& place, bool afresh) {
         place.m_Since = ++m_Next;
     }
     place.m_IsKept = false;
-    m_Waiting.emplace(place.m_Since, &place);
-    m_ByAddress.at(place.m_Address).waiting.emplace(place.m_Since, &place);
+    m_Waiting.emplace(InQueue(place), &place);
+    m_ByAddress.at(place.m_Address).waiting.emplace(InQueue(place), &place);
 }
 
 void Admittance::StopWaiting(Place& place) {
     if (!std::exchange(place.m_IsKept, true)) {
-        m_Waiting.erase(place.m_Since);
-        m_ByAddress.at(place.m_Address).waiting.erase(place.m_Since);
+        m_Waiting.erase(InQueue(place));
+        m_ByAddress.at(place.m_Address).waiting.erase(InQueue(place));
     }
+}
+
+Admittance::Queue::key_type Admittance::InQueue(const Place& place) {
+    return {!place.m_IsFinished, place.m_Since};
 }
 
 // A place that a newcomer took before it was offered has its connection closed at once.
@@ -135,6 +139,16 @@ void Admittance::Place::Keep() {
     if (!m_IsTaken) {
         m_Admittance.StopWaiting(*this);
     }
+}
+
+void Admittance::Place::Finish() {
+    const std::lock_guard guard(m_Admittance.m_Lock);
+    if (m_IsTaken || m_IsFinished) {
+        return;
+    }
+    m_Admittance.StopWaiting(*this);
+    m_IsFinished = true;
+    m_Admittance.Wait(*this, false);
 }
 
 void Admittance::Place::Yield(bool afresh) {

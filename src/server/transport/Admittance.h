@@ -1,10 +1,11 @@
 // Counts the connections that a server holds, in all and from each address (as `CountedAddress` gives it). When either
 // limit is reached, a newcomer takes the place of the connection that has waited longest without proving anything (one
 // that has not logged in, or whose request has not come whole), so that strangers who keep sockets open cannot keep a
-// player out. When every place is held by one that has proven itself, a newcomer takes the place of the oldest
-// connection of the address that holds most, if that holds more than the newcomer's would: so strangers who log in many
-// times from each of their addresses give way to players who hold fewer, and nobody is turned away while anyone holds
-// more than he would. Safe on any thread.
+// player out; before any of those, a connection that has been answered already and is only closing gives way. When
+// every place is held by one that has proven itself, a newcomer takes the place of the oldest connection of the address
+// that holds most, if that holds more than the newcomer's would: so strangers who log in many times from each of their
+// addresses give way to players who hold fewer, and nobody is turned away while anyone holds more than he would. Safe
+// on any thread.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,9 @@ public:
         void Keep();
         // May be taken again: as it was waiting before, or, `afresh`, from now on.
         void Yield(bool afresh = false);
+        // Its connection has been answered and is only closing: a newcomer takes this place before any that waits, so
+        // that a client who has its answer and connects again at once never finds its own last connection in the way.
+        void Finish();
 
     private:
         friend class Admittance;
@@ -47,6 +51,7 @@ public:
         std::uint64_t m_Since;
         bool m_IsKept = true;
         bool m_IsTaken = false;
+        bool m_IsFinished = false;
     };
 
     Admittance(int most, int mostFromOneAddress);
@@ -55,14 +60,17 @@ public:
     std::unique_ptr<Place> Admit(const std::string& address);
 
 private:
-    // Places in the order in which they were admitted, or began to wait, the oldest first.
+    // Places in the order in which they were admitted, the oldest first.
     using Places = std::map<std::uint64_t, Place*>;
+    // Places that may be taken, in the order in which they give way: those that are finished, then those that wait,
+    // each the oldest first.
+    using Queue = std::map<std::pair<bool, std::uint64_t>, Place*>;
 
     struct FromAddress {
         int count = 0;
         // All of its places, and those that may be taken.
         Places held;
-        Places waiting;
+        Queue waiting;
     };
 
     // The addresses that hold most first, and of those the one whose oldest place is oldest.
@@ -77,6 +85,7 @@ private:
     void Forget(Place& place);
     void Wait(Place& place, bool afresh);
     void StopWaiting(Place& place);
+    static Queue::key_type InQueue(const Place& place);
     std::function<void()> Take(Place& place);
     void List(FromAddress& from);
     void Unlist(const FromAddress& from);
@@ -86,7 +95,7 @@ private:
     std::mutex m_Lock;
     int m_Count = 0;
     std::uint64_t m_Next = 0;
-    Places m_Waiting;
+    Queue m_Waiting;
     std::map<std::string, FromAddress> m_ByAddress;
     std::map<Rank, FromAddress*> m_Fullest;
 };

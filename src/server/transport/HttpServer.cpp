@@ -304,7 +304,20 @@ private:
         }
         m_Sending = std::move(sending);
         SetDeadline(Clock::now() + m_Service.limits.sendTime);
-        asio::async_write(m_Socket, asio::buffer(m_Sending),
+        // What the system takes at once is finished in this same handler: the client may have read its reply, and
+        // connected again, before a handler of the write's could run, and its new connection must find this one ready
+        // to give way.
+        asio::error_code error;
+        const std::size_t sent = m_Socket.write_some(asio::buffer(m_Sending), error);
+        if (error && error != asio::error::would_block) {
+            Close();
+            return;
+        }
+        if (sent == m_Sending.size()) {
+            Finish();
+            return;
+        }
+        asio::async_write(m_Socket, asio::buffer(m_Sending) + sent,
                           [self = shared_from_this()](asio::error_code error, std::size_t) {
                               error ? self->Close() : self->Finish();
                           });
@@ -312,10 +325,13 @@ private:
 
     // A socket closed with bytes unread makes the system reset the connection, and the client's may drop the reply
     // before it is read. So the sending side ends first, and what the client still sends is read and dropped until it
-    // closes too, for a bounded time and amount.
+    // closes too, for a bounded time and amount, or until a newcomer needs its place.
     void Finish() {
         m_Sending = std::string();
         m_Holding.Release();
+        if (m_Place) {
+            m_Place->Finish();
+        }
         asio::error_code ignored;
         m_Socket.shutdown(tcp::socket::shutdown_send, ignored);
         SetDeadline(Clock::now() + kFinishTime);

@@ -94,6 +94,8 @@ struct Fault {
     enum class Kind { Drop, Ignore, Fail, Delay, Compress, Throw };
     static constexpr int kAsAccepted = 0;
     static constexpr int kInHandler = 1;
+    // As a branch connection frames what it is sent, on whichever thread sends it.
+    static constexpr int kInReply = 2;
 
     Kind kind{};
     // The request that it strikes, once; 0 is whichever comes next.

@@ -442,18 +442,18 @@ private:
     std::jthread m_Thread;
 };
 
-// Each player syncs every second, more than a game does, for that long; answers how long each sync took.
+// Each player syncs every so often, by default every second, more than a game does, for that long; answers how long
+// each sync took.
 std::vector<Clock::duration> SyncEverySecond(const std::vector<std::unique_ptr<TimedPlayer>>& players,
-                                             Clock::duration measured) {
-    constexpr auto kEvery = 1s;
+                                             Clock::duration measured, Clock::duration every = 1s) {
     std::mutex lock;
     std::vector<Clock::duration> waits;
     std::vector<std::jthread> playing;
     const Clock::time_point start = Clock::now();
     for (std::size_t player = 0; player < players.size(); ++player) {
         playing.emplace_back([&, player] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kEvery) * player / players.size());
-            for (Clock::time_point next = Clock::now(); next - start < measured; next += kEvery) {
+            std::this_thread::sleep_for(every * player / players.size());
+            for (Clock::time_point next = Clock::now(); next - start < measured; next += every) {
                 std::this_thread::sleep_until(next);
                 const Clock::duration wait = players[player]->Sync();
                 const std::lock_guard guard(lock);
@@ -473,12 +473,16 @@ struct FloodCase {
 class BranchFloodLatencyTest : public BranchFloodTest, public testing::WithParamInterface<FloodCase> {};
 
 // Players who each sync every second, more than a game does, are measured once the flood is under way: a flood
-// that has only just begun is served a round first.
+// that has only just begun is served a round first. They are measured alone first, closer together: a round of the
+// flood's syncs, each taking its turn, as long as one of theirs, is what they would wait behind if the realm's time
+// went to connections.
 TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
     constexpr int kPlayers = 15;
     constexpr int kSyncsEach = 16;
     constexpr auto kFloodUnderWay = 1s;
     constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
+    constexpr auto kAloneMeasured = 2s;
+    constexpr auto kAloneEvery = 100ms;
     // What each flooder who reads must at least have been answered, to show that the flood went on all along. A
     // sanitized build on a busy machine serves it a few times slower.
     constexpr int kAnsweredEach = (kIsSanitized ? 25 : 100) * 1024;
@@ -494,17 +498,21 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
         players.push_back(std::make_unique<TimedPlayer>(FramesOf(fmt::format("player-{}", player), kSyncsEach), port));
     }
 
+    const std::vector<Clock::duration> alone = SyncEverySecond(players, kAloneMeasured, kAloneEvery);
+    const Clock::duration round = Percentile(alone, 0.5) * flooders;
+
     const Flood flood(frames, port, GetParam().reads);
     std::this_thread::sleep_for(kFloodUnderWay);
     const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
     fmt::print(
         "{} flooders who {}: {} syncs of other players took {:.1f} ms at the median, {:.1f} ms at the 99th "
-        "percentile, {:.1f} ms at worst; the flood was sent {:.1f} MB\n",
+        "percentile ({:.1f} and {:.1f} alone), {:.1f} ms at worst; the flood was sent {:.1f} MB\n",
         flooders, GetParam().reads ? "read" : "do not read", waits.size(),
         Seconds(Percentile(waits, 0.5)).count() * 1000, Seconds(Percentile(waits, 0.99)).count() * 1000,
+        Seconds(Percentile(alone, 0.5)).count() * 1000, Seconds(Percentile(alone, 0.99)).count() * 1000,
         Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(flood.Received()));
     if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), 100ms);
+        EXPECT_LT(Percentile(waits, 0.99), Percentile(alone, 0.99) + round / 4) << "the players wait for no round";
     }
     if (GetParam().reads) {
         EXPECT_GT(flood.Received(), flooders * kAnsweredEach) << "the flood was answered all along";

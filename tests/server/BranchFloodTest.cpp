@@ -465,6 +465,30 @@ std::vector<Clock::duration> SyncEverySecond(const std::vector<std::unique_ptr<T
     return waits;
 }
 
+// A request of a stranger's, however costly or slow to store, holds the realm for no longer than so many syncs.
+constexpr double kSyncsARequestMayHold = 64;
+
+// The players' syncs on the server without the flood, closer together, measured in the same test.
+std::vector<Clock::duration> SyncAlone(const std::vector<std::unique_ptr<TimedPlayer>>& players) {
+    return SyncEverySecond(players, 2s, 100ms);
+}
+
+// With a flood, a player may wait for the request in hand, but not for a round of the flood's: at most as long as so
+// many of his syncs alone.
+void ExpectWaitsForAtMost(const std::vector<Clock::duration>& waits, const std::vector<Clock::duration>& alone,
+                          double syncs) {
+    if (!kIsSanitized) {
+        EXPECT_LT(Percentile(waits, 0.99), Percentile(alone, 0.99) + Percentile(alone, 0.5) * syncs)
+            << "the players wait for no round of the flood";
+    }
+}
+
+// What the players alone took, beside what they took with the flood.
+std::string Beside(const std::vector<Clock::duration>& alone) {
+    return fmt::format("{:.1f} and {:.1f} ms alone", Seconds(Percentile(alone, 0.5)).count() * 1000,
+                       Seconds(Percentile(alone, 0.99)).count() * 1000);
+}
+
 struct FloodCase {
     int flooders;
     bool reads;
@@ -481,8 +505,6 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
     constexpr int kSyncsEach = 16;
     constexpr auto kFloodUnderWay = 1s;
     constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
-    constexpr auto kAloneMeasured = 2s;
-    constexpr auto kAloneEvery = 100ms;
     // What each flooder who reads must at least have been answered, to show that the flood went on all along. A
     // sanitized build on a busy machine serves it a few times slower.
     constexpr int kAnsweredEach = (kIsSanitized ? 25 : 100) * 1024;
@@ -498,22 +520,19 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
         players.push_back(std::make_unique<TimedPlayer>(FramesOf(fmt::format("player-{}", player), kSyncsEach), port));
     }
 
-    const std::vector<Clock::duration> alone = SyncEverySecond(players, kAloneMeasured, kAloneEvery);
-    const Clock::duration round = Percentile(alone, 0.5) * flooders;
+    const std::vector<Clock::duration> alone = SyncAlone(players);
 
     const Flood flood(frames, port, GetParam().reads);
     std::this_thread::sleep_for(kFloodUnderWay);
     const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
     fmt::print(
         "{} flooders who {}: {} syncs of other players took {:.1f} ms at the median, {:.1f} ms at the 99th "
-        "percentile ({:.1f} and {:.1f} alone), {:.1f} ms at worst; the flood was sent {:.1f} MB\n",
+        "percentile ({}), {:.1f} ms at worst; the flood was sent {:.1f} MB\n",
         flooders, GetParam().reads ? "read" : "do not read", waits.size(),
-        Seconds(Percentile(waits, 0.5)).count() * 1000, Seconds(Percentile(waits, 0.99)).count() * 1000,
-        Seconds(Percentile(alone, 0.5)).count() * 1000, Seconds(Percentile(alone, 0.99)).count() * 1000,
+        Seconds(Percentile(waits, 0.5)).count() * 1000, Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
         Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(flood.Received()));
-    if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), Percentile(alone, 0.99) + round / 4) << "the players wait for no round";
-    }
+    // A round of the flood's syncs, each as long as one of theirs, is what they would wait behind in turn.
+    ExpectWaitsForAtMost(waits, alone, flooders / 4.0);
     if (GetParam().reads) {
         EXPECT_GT(flood.Received(), flooders * kAnsweredEach) << "the flood was answered all along";
     }
@@ -555,19 +574,18 @@ TEST_F(BranchFloodTest, RequestsThatLookAmongManyAccountsHoldUpNoOtherPlayer) {
         players.push_back(std::make_unique<TimedPlayer>(FramesOf(fmt::format("player-{}", player), kSyncsEach), port));
     }
 
+    const std::vector<Clock::duration> alone = SyncAlone(players);
     const Flood flood(frames, port, true);
     std::this_thread::sleep_for(1s);
     const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
     fmt::print(
         "{} strangers asking for searches and the ranking among {} accounts: {} syncs of other "
-        "players took {:.1f} ms at the median, {:.1f} ms at the 99th percentile, {:.1f} ms at worst; the strangers "
-        "were sent {:.1f} MB\n",
+        "players took {:.1f} ms at the median, {:.1f} ms at the 99th percentile ({}), {:.1f} ms at worst; the "
+        "strangers were sent {:.1f} MB\n",
         kFlooders, kAccounts, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
-        Seconds(Percentile(waits, 0.99)).count() * 1000, Seconds(*std::ranges::max_element(waits)).count() * 1000,
-        Megabytes(flood.Received()));
-    if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), 100ms);
-    }
+        Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
+        Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(flood.Received()));
+    ExpectWaitsForAtMost(waits, alone, kSyncsARequestMayHold);
     EXPECT_GT(flood.Received(), kFlooders * 100 * 1024) << "the strangers were answered all along";
 }
 
@@ -614,20 +632,19 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
 
     const TestDisk disk;
     TestDisk::delay = GetParam().delay;
+    const std::vector<Clock::duration> alone = SyncAlone(players);
     const Flood flood(frames, port, true);
     std::this_thread::sleep_for(1s);
     const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
     const std::size_t received = flood.Received();
     fmt::print(
         "{} strangers changing their icons and asking for recommendations on {}: {} syncs of other players took "
-        "{:.1f} ms at the median, {:.1f} ms at the 99th percentile, {:.1f} ms at worst; the strangers were sent "
+        "{:.1f} ms at the median, {:.1f} ms at the 99th percentile ({}), {:.1f} ms at worst; the strangers were sent "
         "{:.1f} MB\n",
         kFlooders, GetParam().name, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
-        Seconds(Percentile(waits, 0.99)).count() * 1000, Seconds(*std::ranges::max_element(waits)).count() * 1000,
-        Megabytes(received));
-    if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), 100ms);
-    }
+        Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
+        Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(received));
+    ExpectWaitsForAtMost(waits, alone, kSyncsARequestMayHold);
     // A sanitized build serves them far slower, the thread sanitizer's most of all, since each reply waits for the
     // disk too.
     EXPECT_GT(received, kFlooders * (kIsSanitized ? 4 : 100) * 1024) << "the strangers were answered all along";

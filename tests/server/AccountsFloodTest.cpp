@@ -561,7 +561,8 @@ struct TimedRealm {
     std::vector<Clock::duration> times;
 };
 
-// The players take turns on the two realms, so that whatever else the machine does slows both alike.
+// The players take turns on the two realms, so that whatever else the machine does slows both alike, and the middle
+// time of each, which a few stalls do not move, is held to the other's.
 TEST_F(AccountsFloodTest, RegisteringAndLoggingInCostTheSameWithManyAccounts) {
     constexpr int kPlayers = 15;
     TimedRealm few(10);
@@ -570,7 +571,7 @@ TEST_F(AccountsFloodTest, RegisteringAndLoggingInCostTheSameWithManyAccounts) {
         few.Join(fmt::format("newcomer-{}", player));
         many.Join(fmt::format("newcomer-{}", player));
     }
-    EXPECT_LT(many.Typical(), 3 * few.Typical() + 2ms);
+    EXPECT_LT(many.Typical(), 3 * few.Typical());
 }
 
 // A request that looks among all the players, and what readies the player to ask it again.
@@ -629,7 +630,7 @@ TEST_F(AccountsFloodTest, RequestsThatLookAmongAllPlayersCostTheSameWithManyAcco
         fmt::print("{}: {:.2f} ms with {} accounts, {:.2f} ms with {}, at most {:.2f} ms\n", request.what,
                    Seconds(typicalFew) * 1000, few.accounts, Seconds(typicalMany) * 1000, many.accounts,
                    Seconds(times[1].back()) * 1000);
-        EXPECT_LT(typicalMany, 3 * typicalFew + 2ms) << request.what;
+        EXPECT_LT(typicalMany, 3 * typicalFew) << request.what;
     }
 }
 

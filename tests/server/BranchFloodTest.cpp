@@ -1038,7 +1038,27 @@ public:
 
     // Once each has sent what it would, or been closed.
     bool IsDone() const { return m_IsDone; }
-    int Closed() const { return m_Closed; }
+
+    // Those that the server closed: seen by a piece that it refused, or by the connection's end for one that had sent
+    // all it would before the server came to it, which on a busy machine may be most of them. Once they have stopped,
+    // and no more are closed for a while.
+    int Closed() {
+        constexpr auto kSettled = 2s;
+        m_Thread = {};
+        const auto count = [this] {
+            return m_Closed + static_cast<int>(std::ranges::count_if(m_Strangers, [](const auto& stranger) {
+                       return stranger && stranger->IsCutOffWithin(0ms);
+                   }));
+        };
+        int closed = count();
+        for (int before = -1; closed != before;) {
+            before = closed;
+            std::this_thread::sleep_for(kSettled);
+            closed = count();
+        }
+        return closed;
+    }
+
 
     // Until they are done, or have sent nothing more and been closed no more for a while: one that the server neither
     // reads nor closes holds them up for good. However slow the machine, they go on while the server goes on.

@@ -196,12 +196,40 @@ protected:
         }
         return Clock::now() - start;
     }
+
+    // The game's own way back after its connection has dropped: a request on a new one is told to log in, and then
+    // it can. The old connection may still hold its place for a moment, and the game tries again. None when it is
+    // not back within 10 s.
+    std::optional<Clock::duration> TimeToComeBack(const std::string& device) {
+        const Clock::time_point start = Clock::now();
+        while (Clock::now() - start < 10s) {
+            try {
+                TestClient again(servers->Url(), device);
+                if (again.Sync().status == wire::kStatusSessionLost && !again.LogIn().Text("UserID").empty() &&
+                    again.Sync().status == 0) {
+                    return Clock::now() - start;
+                }
+            } catch (const std::exception&) {
+                std::this_thread::sleep_for(50ms);
+            }
+        }
+        return std::nullopt;
+    }
 };
+
+// Those who come before the strangers, in the same test, are what the players among them are held to: as many times
+// as slow at worst. Without the mends the strangers kept them out for seconds, or for good.
+constexpr int kAlone = 4;
+constexpr int kTimesAlone = 20;
 
 TEST_F(BranchFloodTest, SilentSocketsFromManyAddressesKeepNoPlayerOut) {
     constexpr int kAddresses = 64;
     const int port = StartWithAPlayer();
     const int perAddress = limits.connectionsPerAddress;
+    Clock::duration alone{};
+    for (int player = 0; player < kAlone; ++player) {
+        alone = std::max(alone, TimeToGetIn(fmt::format("before-{}", player)));
+    }
     std::atomic<bool> isAttacking = true;
     std::atomic<int> reopened = 0;
     std::atomic<Clock::time_point> allOpenAt{};
@@ -237,10 +265,10 @@ TEST_F(BranchFloodTest, SilentSocketsFromManyAddressesKeepNoPlayerOut) {
     const Clock::duration slowest = *std::ranges::max_element(waits);
     fmt::print(
         "{} silent sockets from {} addresses, reopened {} times: {} players got in, at worst in {:.3f} s, "
-        "half within {:.3f} s\n",
+        "half within {:.3f} s, and before the sockets at worst in {:.3f} s\n",
         kAddresses * perAddress, kAddresses, reopened.load(), waits.size(), Seconds(slowest).count(),
-        Seconds(Percentile(waits, 0.5)).count());
-    EXPECT_LT(slowest, 2s);
+        Seconds(Percentile(waits, 0.5)).count(), Seconds(alone).count());
+    EXPECT_LT(slowest, kTimesAlone * alone);
     EXPECT_GE(reopened, kAddresses * perAddress) << "each was closed, and came back";
 }
 
@@ -254,6 +282,21 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
     const int perAddress = limits.connectionsPerAddress;
     const int addresses = kStrangersForEachPlace * limits.connections / perAddress;
     const int port = StartWithAPlayer();
+    // The same before the crowd is there, and then they go.
+    Clock::duration alone{};
+    std::optional<Clock::duration> backAlone;
+    {
+        std::vector<std::unique_ptr<TestClient>> before;
+        for (int player = 1; player < perAddress; ++player) {
+            const Clock::time_point start = Clock::now();
+            before.push_back(GetIn(fmt::format("before-{}", player)));
+            ASSERT_TRUE(before.back());
+            alone = std::max(alone, Clock::now() - start);
+        }
+        before.erase(before.begin());
+        backAlone = TimeToComeBack("before-1");
+    }
+    ASSERT_TRUE(backAlone);
     std::optional<ReturningCrowd> crowd(std::in_place, port, 6, addresses, perAddress);
     std::this_thread::sleep_for(kCrowdIn);
     const int reopenedAtStart = crowd->Reopened();
@@ -278,24 +321,10 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
     const auto served = std::ranges::count_if(players, [](const auto& player) { return IsServed(*player); });
     const bool isClientServed = IsServed(*client);
 
-    // The game's own way back after its connection has dropped: a request on a new one is told to log in, and then
-    // it can. The old connection may still hold its place for a moment, and the game tries again.
-    const Clock::time_point start = Clock::now();
-    const std::string device = "behind-the-router-1";
     if (!players.empty()) {
         players.erase(players.begin());
     }
-    bool isBack = false;
-    while (!isBack && Clock::now() - start < 10s) {
-        try {
-            TestClient again(servers->Url(), device);
-            isBack = again.Sync().status == wire::kStatusSessionLost && !again.LogIn().Text("UserID").empty() &&
-                     again.Sync().status == 0;
-        } catch (const std::exception&) {
-            std::this_thread::sleep_for(50ms);
-        }
-    }
-    const Clock::duration back = Clock::now() - start;
+    const std::optional<Clock::duration> back = TimeToComeBack("behind-the-router-1");
     const int reopened = crowd->Reopened();
     crowd.reset();
 
@@ -304,18 +333,19 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
         "{} silent sockets from {} addresses against {} places, {} of them closed by the server and opened again, "
         "{} while the players came: {} players behind one address are in, the newcomers at worst in {:.3f} s, half "
         "within "
-        "{:.3f} s, {} of them still served; one came back after its connection dropped in {:.3f} s\n",
+        "{:.3f} s, {} of them still served; one came back after its connection dropped in {:.3f} s; before the crowd "
+        "they were in at worst in {:.3f} s, and back in {:.3f} s\n",
         addresses * perAddress, addresses, limits.connections, reopened, reopened - reopenedAtStart, joined + 1,
         Seconds(slowest).count(), Seconds(Percentile(waits, 0.5)).count(), served + (isClientServed ? 1 : 0),
-        Seconds(back).count());
+        back ? Seconds(*back).count() : -1.0, Seconds(alone).count(), Seconds(*backAlone).count());
     EXPECT_EQ(joined, perAddress - 1) << "none was kept out for 10 s, and all were in within the time";
     EXPECT_EQ(served, joined) << "no stranger took the place of a player who had logged in";
     EXPECT_TRUE(isClientServed);
-    EXPECT_TRUE(isBack);
+    EXPECT_TRUE(back);
     EXPECT_GT(reopened, addresses * perAddress - limits.connections) << "the crowd was turned away and came back";
     if (!kIsSanitized) {
-        EXPECT_LT(slowest, 2s);
-        EXPECT_LT(back, 2s);
+        EXPECT_LT(slowest, kTimesAlone * alone);
+        EXPECT_LT(back.value_or(Clock::duration::max()), kTimesAlone * *backAlone);
     }
 }
 
@@ -1058,7 +1088,6 @@ public:
         }
         return closed;
     }
-
 
     // Until they are done, or have sent nothing more and been closed no more for a while: one that the server neither
     // reads nor closes holds them up for good. However slow the machine, they go on while the server goes on.

@@ -188,6 +188,21 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
     client.emplace(servers->Url(), kDevice);
     const int port = MasterPort();
 
+    // The newcomers' registrations are held to as many from other addresses before the flood, in the same test.
+    constexpr int kAlone = 5;
+    constexpr int kTimes = 20;
+    const auto registerNewcomer = [&](const std::string& address, const std::string& device) {
+        const Clock::time_point asked = Clock::now();
+        const std::optional<Answer> answer = RegisterFrom(address, port, *client, device);
+        EXPECT_TRUE(IsRegistered(answer)) << device;
+        return Clock::now() - asked;
+    };
+    Clock::duration slowestAlone{};
+    for (int newcomer = 0; newcomer < kAlone; ++newcomer) {
+        slowestAlone = std::max(slowestAlone, registerNewcomer(fmt::format("127.0.4.{}", newcomer + 1),
+                                                               fmt::format("before-{}", newcomer)));
+    }
+
     std::atomic<int> accepted = 0;
     std::atomic<int> refused = 0;
     std::atomic<bool> isFlooding = true;
@@ -206,21 +221,18 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
     int newcomers = 0;
     for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFlood; ++newcomers) {
         std::this_thread::sleep_for(500ms);
-        const Clock::time_point asked = Clock::now();
-        const std::optional<Answer> answer =
-            RegisterFrom(fmt::format("127.0.3.{}", newcomers + 1), port, *client, fmt::format("new-{}", newcomers));
-        slowest = std::max(slowest, Clock::now() - asked);
-        EXPECT_TRUE(IsRegistered(answer)) << "newcomer " << newcomers;
+        slowest = std::max(
+            slowest, registerNewcomer(fmt::format("127.0.3.{}", newcomers + 1), fmt::format("new-{}", newcomers)));
     }
     isFlooding = false;
     flooders.clear();
     fmt::print(
         "one address flooding registrations for {} s: {} accepted, {} refused; {} newcomers, the slowest "
-        "registered in {:.3f} s\n",
-        kFlood.count(), accepted.load(), refused.load(), newcomers, Seconds(slowest));
+        "registered in {:.3f} s, and before the flood in {:.3f} s\n",
+        kFlood.count(), accepted.load(), refused.load(), newcomers, Seconds(slowest), Seconds(slowestAlone));
     EXPECT_LE(accepted, 100);
     EXPECT_GT(refused, 0);
-    EXPECT_LT(slowest, 1s);
+    EXPECT_LT(slowest, kTimes * slowestAlone) << "the newcomers wait for no flood";
 }
 
 // More addresses than the registration limit once followed, each registering once at the slowest pace, and then the

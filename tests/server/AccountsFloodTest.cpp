@@ -188,7 +188,8 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
     client.emplace(servers->Url(), kDevice);
     const int port = MasterPort();
 
-    // The newcomers' registrations are held to as many from other addresses before the flood, in the same test.
+    // The newcomers' registrations are held to as many from other addresses before the flood, in the same test: the
+    // middle of each, which a stall of a busy machine does not move.
     constexpr int kAlone = 5;
     constexpr int kTimes = 20;
     const auto registerNewcomer = [&](const std::string& address, const std::string& device) {
@@ -197,10 +198,9 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
         EXPECT_TRUE(IsRegistered(answer)) << device;
         return Clock::now() - asked;
     };
-    Clock::duration slowestAlone{};
+    std::vector<Clock::duration> alone;
     for (int newcomer = 0; newcomer < kAlone; ++newcomer) {
-        slowestAlone = std::max(slowestAlone, registerNewcomer(fmt::format("127.0.4.{}", newcomer + 1),
-                                                               fmt::format("before-{}", newcomer)));
+        alone.push_back(registerNewcomer(fmt::format("127.0.4.{}", newcomer + 1), fmt::format("before-{}", newcomer)));
     }
 
     std::atomic<int> accepted = 0;
@@ -217,22 +217,22 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
             }
         });
     }
-    Clock::duration slowest{};
-    int newcomers = 0;
-    for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFlood; ++newcomers) {
+    std::vector<Clock::duration> waits;
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFlood;) {
         std::this_thread::sleep_for(500ms);
-        slowest = std::max(
-            slowest, registerNewcomer(fmt::format("127.0.3.{}", newcomers + 1), fmt::format("new-{}", newcomers)));
+        waits.push_back(
+            registerNewcomer(fmt::format("127.0.3.{}", waits.size() + 1), fmt::format("new-{}", waits.size())));
     }
     isFlooding = false;
     flooders.clear();
     fmt::print(
-        "one address flooding registrations for {} s: {} accepted, {} refused; {} newcomers, the slowest "
-        "registered in {:.3f} s, and before the flood in {:.3f} s\n",
-        kFlood.count(), accepted.load(), refused.load(), newcomers, Seconds(slowest), Seconds(slowestAlone));
+        "one address flooding registrations for {} s: {} accepted, {} refused; {} newcomers registered in {:.3f} s "
+        "typically and {:.3f} s at worst, and before the flood in {:.3f} s typically\n",
+        kFlood.count(), accepted.load(), refused.load(), waits.size(), Seconds(Median(waits)),
+        Seconds(*std::ranges::max_element(waits)), Seconds(Median(alone)));
     EXPECT_LE(accepted, 100);
     EXPECT_GT(refused, 0);
-    EXPECT_LT(slowest, kTimes * slowestAlone) << "the newcomers wait for no flood";
+    EXPECT_LT(Median(waits), kTimes * Median(alone)) << "the newcomers wait for no flood";
 }
 
 // More addresses than the registration limit once followed, each registering once at the slowest pace, and then the

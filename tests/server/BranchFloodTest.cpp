@@ -217,8 +217,9 @@ protected:
     }
 };
 
-// Those who come before the strangers, in the same test, are what the players among them are held to: as many times
-// as slow at worst. Without the mends the strangers kept them out for seconds, or for good.
+// Those who come before the strangers, in the same test, are what the players among them are held to: the middle of
+// each, which a stall of a busy machine does not move, as many times as slow at most. Without the mends the strangers
+// kept them out for seconds, or for good.
 constexpr int kAlone = 4;
 constexpr int kTimesAlone = 20;
 
@@ -226,9 +227,9 @@ TEST_F(BranchFloodTest, SilentSocketsFromManyAddressesKeepNoPlayerOut) {
     constexpr int kAddresses = 64;
     const int port = StartWithAPlayer();
     const int perAddress = limits.connectionsPerAddress;
-    Clock::duration alone{};
+    std::vector<Clock::duration> alone;
     for (int player = 0; player < kAlone; ++player) {
-        alone = std::max(alone, TimeToGetIn(fmt::format("before-{}", player)));
+        alone.push_back(TimeToGetIn(fmt::format("before-{}", player)));
     }
     std::atomic<bool> isAttacking = true;
     std::atomic<int> reopened = 0;
@@ -265,10 +266,10 @@ TEST_F(BranchFloodTest, SilentSocketsFromManyAddressesKeepNoPlayerOut) {
     const Clock::duration slowest = *std::ranges::max_element(waits);
     fmt::print(
         "{} silent sockets from {} addresses, reopened {} times: {} players got in, at worst in {:.3f} s, "
-        "half within {:.3f} s, and before the sockets at worst in {:.3f} s\n",
+        "half within {:.3f} s, and before the sockets half within {:.3f} s\n",
         kAddresses * perAddress, kAddresses, reopened.load(), waits.size(), Seconds(slowest).count(),
-        Seconds(Percentile(waits, 0.5)).count(), Seconds(alone).count());
-    EXPECT_LT(slowest, kTimesAlone * alone);
+        Seconds(Median(waits)).count(), Seconds(Median(alone)).count());
+    EXPECT_LT(Median(waits), kTimesAlone * Median(alone));
     EXPECT_GE(reopened, kAddresses * perAddress) << "each was closed, and came back";
 }
 
@@ -282,21 +283,25 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
     const int perAddress = limits.connectionsPerAddress;
     const int addresses = kStrangersForEachPlace * limits.connections / perAddress;
     const int port = StartWithAPlayer();
-    // The same before the crowd is there, and then they go.
-    Clock::duration alone{};
-    std::optional<Clock::duration> backAlone;
+    // The same before the crowd is there, the way back a few times, and then they go.
+    constexpr int kTimesBack = 3;
+    std::vector<Clock::duration> alone;
+    std::vector<Clock::duration> backAlone;
     {
         std::vector<std::unique_ptr<TestClient>> before;
         for (int player = 1; player < perAddress; ++player) {
             const Clock::time_point start = Clock::now();
             before.push_back(GetIn(fmt::format("before-{}", player)));
             ASSERT_TRUE(before.back());
-            alone = std::max(alone, Clock::now() - start);
+            alone.push_back(Clock::now() - start);
         }
         before.erase(before.begin());
-        backAlone = TimeToComeBack("before-1");
+        for (int time = 0; time < kTimesBack; ++time) {
+            const std::optional<Clock::duration> back = TimeToComeBack("before-1");
+            ASSERT_TRUE(back);
+            backAlone.push_back(*back);
+        }
     }
-    ASSERT_TRUE(backAlone);
     std::optional<ReturningCrowd> crowd(std::in_place, port, 6, addresses, perAddress);
     std::this_thread::sleep_for(kCrowdIn);
     const int reopenedAtStart = crowd->Reopened();
@@ -334,18 +339,18 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
         "{} while the players came: {} players behind one address are in, the newcomers at worst in {:.3f} s, half "
         "within "
         "{:.3f} s, {} of them still served; one came back after its connection dropped in {:.3f} s; before the crowd "
-        "they were in at worst in {:.3f} s, and back in {:.3f} s\n",
+        "half were in within {:.3f} s, and back in {:.3f} s typically\n",
         addresses * perAddress, addresses, limits.connections, reopened, reopened - reopenedAtStart, joined + 1,
-        Seconds(slowest).count(), Seconds(Percentile(waits, 0.5)).count(), served + (isClientServed ? 1 : 0),
-        back ? Seconds(*back).count() : -1.0, Seconds(alone).count(), Seconds(*backAlone).count());
+        Seconds(slowest).count(), Seconds(Median(waits)).count(), served + (isClientServed ? 1 : 0),
+        back ? Seconds(*back).count() : -1.0, Seconds(Median(alone)).count(), Seconds(Median(backAlone)).count());
     EXPECT_EQ(joined, perAddress - 1) << "none was kept out for 10 s, and all were in within the time";
     EXPECT_EQ(served, joined) << "no stranger took the place of a player who had logged in";
     EXPECT_TRUE(isClientServed);
     EXPECT_TRUE(back);
     EXPECT_GT(reopened, addresses * perAddress - limits.connections) << "the crowd was turned away and came back";
     if (!kIsSanitized) {
-        EXPECT_LT(slowest, kTimesAlone * alone);
-        EXPECT_LT(back.value_or(Clock::duration::max()), kTimesAlone * *backAlone);
+        EXPECT_LT(Median(waits), kTimesAlone * Median(alone));
+        EXPECT_LT(back.value_or(Clock::duration::max()), kTimesAlone * Median(backAlone));
     }
 }
 

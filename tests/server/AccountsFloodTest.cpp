@@ -612,7 +612,8 @@ std::vector<WideRequest> WideRequests(const Account& player) {
 // The requests take turns on the two realms, as the players above do.
 TEST_F(AccountsFloodTest, RequestsThatLookAmongAllPlayersCostTheSameWithManyAccounts) {
     constexpr int kTimes = 15;
-    TimedRealm few(10);
+    // Enough that a search which many names match fills its reply here too, so that both realms send the same.
+    TimedRealm few(100);
     TimedRealm many(kManyAccounts);
     const std::array realms{&few, &many};
     std::vector<TestClient> players;

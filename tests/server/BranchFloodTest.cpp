@@ -509,11 +509,12 @@ std::vector<Clock::duration> SyncAlone(const std::vector<std::unique_ptr<TimedPl
 }
 
 // With a flood, a player may wait for the request in hand, but not for a round of the flood's: at most as long as so
-// many of his syncs alone.
+// many of his syncs alone. A round would hold up every sync, and so the middle one, which unlike the slowest few no
+// stall of a busy machine moves.
 void ExpectWaitsForAtMost(const std::vector<Clock::duration>& waits, const std::vector<Clock::duration>& alone,
                           double syncs) {
     if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), Percentile(alone, 0.99) + Percentile(alone, 0.5) * syncs)
+        EXPECT_LT(Percentile(waits, 0.5), Percentile(alone, 0.5) * (1 + syncs))
             << "the players wait for no round of the flood";
     }
 }

@@ -31,8 +31,9 @@ TEST_F(LifecycleTest, AHandlerThatThrowsOnTheBranchEndsOnlyItsConnection) {
     servers->PrepareAccount("victim", AccountPreset::Named("new"));
     TestClient victim(servers->Url(), "victim");
     const Bytes login = victim.Frame(BS_Login, {{"Pid", victim.passport}, {"Pwd", victim.password}});
-    // On the connection's strand, and as its reply is framed on the worker that has its request.
-    for (const int where : {Fault::kInHandler, Fault::kInReply}) {
+    // On the connection's strand, as its reply is framed on the worker that has its request, and as that worker has
+    // the realm answer it.
+    for (const int where : {Fault::kInHandler, Fault::kInReply, Fault::kInAnswer}) {
         SCOPED_TRACE(where);
         Stranger loggedIn(kVictim, port);
         loggedIn.Send(login);

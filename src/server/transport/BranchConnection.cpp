@@ -360,6 +360,7 @@ void BranchConnection::Carry(const Admission& admission) {
             const std::lock_guard guard(m_Lock);
             m_KeptForReply = shared_from_this();
         }
+        m_Context.gate.ThrowIfInjected(m_Address, Fault::kInAnswer);
         m_Context.realm.AnswerOnBranch(admission.request, *this);
     } else {
         // Its connection may have been closed meanwhile, by a login of its account elsewhere.

@@ -40,7 +40,8 @@ TEST_F(LifecycleTest, AHandlerThatThrowsOnTheBranchEndsOnlyItsConnection) {
         ASSERT_TRUE(loggedIn.IsAnsweredWithin(5s));
 
         servers->Inject({.kind = Fault::Kind::Throw, .value = where, .peer = kVictim});
-        loggedIn.Send(victim.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}}));
+        // A change, whose reply is sent once it is stored, which may be from the thread that stores it.
+        loggedIn.Send(victim.Frame(BS_ModifyHeadIcon, {{"HeadIcon", "2"}}));
         EXPECT_TRUE(loggedIn.IsClosedWithin(5s));
         EXPECT_EQ(errors.Take(kInjected), 1);
         EXPECT_EQ(client->Sync().status, 0) << "the other player is served";

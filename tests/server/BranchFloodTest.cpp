@@ -329,7 +329,12 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
     if (!players.empty()) {
         players.erase(players.begin());
     }
-    const std::optional<Clock::duration> back = TimeToComeBack("behind-the-router-1");
+    std::vector<Clock::duration> backs;
+    for (int time = 0; time < kTimesBack; ++time) {
+        if (const std::optional<Clock::duration> back = TimeToComeBack("behind-the-router-1")) {
+            backs.push_back(*back);
+        }
+    }
     const int reopened = crowd->Reopened();
     crowd.reset();
 
@@ -338,19 +343,19 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
         "{} silent sockets from {} addresses against {} places, {} of them closed by the server and opened again, "
         "{} while the players came: {} players behind one address are in, the newcomers at worst in {:.3f} s, half "
         "within "
-        "{:.3f} s, {} of them still served; one came back after its connection dropped in {:.3f} s; before the crowd "
-        "half were in within {:.3f} s, and back in {:.3f} s typically\n",
+        "{:.3f} s, {} of them still served; one came back after its connection dropped {} times, in {:.3f} s "
+        "typically; before the crowd half were in within {:.3f} s, and back in {:.3f} s typically\n",
         addresses * perAddress, addresses, limits.connections, reopened, reopened - reopenedAtStart, joined + 1,
-        Seconds(slowest).count(), Seconds(Median(waits)).count(), served + (isClientServed ? 1 : 0),
-        back ? Seconds(*back).count() : -1.0, Seconds(Median(alone)).count(), Seconds(Median(backAlone)).count());
+        Seconds(slowest).count(), Seconds(Median(waits)).count(), served + (isClientServed ? 1 : 0), backs.size(),
+        Seconds(Median(backs)).count(), Seconds(Median(alone)).count(), Seconds(Median(backAlone)).count());
     EXPECT_EQ(joined, perAddress - 1) << "none was kept out for 10 s, and all were in within the time";
     EXPECT_EQ(served, joined) << "no stranger took the place of a player who had logged in";
     EXPECT_TRUE(isClientServed);
-    EXPECT_TRUE(back);
+    EXPECT_EQ(backs.size(), std::size_t{kTimesBack}) << "it came back each time within 10 s";
     EXPECT_GT(reopened, addresses * perAddress - limits.connections) << "the crowd was turned away and came back";
     if (!kIsSanitized) {
         EXPECT_LT(Median(waits), kTimesAlone * Median(alone));
-        EXPECT_LT(back.value_or(Clock::duration::max()), kTimesAlone * Median(backAlone));
+        EXPECT_LT(Median(backs), kTimesAlone * Median(backAlone));
     }
 }
 

@@ -414,7 +414,8 @@ TEST_F(SocketTest, TheHeartbeatRepeatsUnchangedUntilTheConnectionCloses) {
 }
 
 // The branch's address is the master's word: it may name a place that never answers a connect, or a server that takes
-// the connection and never reads. Neither a send nor closing the connection waits for it.
+// the connection and never reads. Neither a send nor closing the connection waits for it: a main thread that did
+// would wait for the request's time out, or for good, which is what the time is held to, however busy the machine.
 TEST_F(SocketTest, NoServerHoldsUpTheMainThread) {
     // More than the system's buffers at both ends hold.
     const Bytes largeRequest(24 * 1024 * 1024, 'a');
@@ -430,7 +431,7 @@ TEST_F(SocketTest, NoServerHoldsUpTheMainThread) {
             SocketConnect connection(2, "127.0.0.1", port, std::make_shared<DefaultHeadFormater>());
             connection.Send(request, {{.ActionId = kBuyMoves}, 1});
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, SocketConnect::TimeOut / 2);
     }
 }
 

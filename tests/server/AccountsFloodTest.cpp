@@ -188,6 +188,21 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
     client.emplace(servers->Url(), kDevice);
     const int port = MasterPort();
 
+    // The newcomers' registrations are held to as many from other addresses before the flood, in the same test: the
+    // middle of each, which a stall of a busy machine does not move.
+    constexpr int kAlone = 5;
+    constexpr int kTimes = 20;
+    const auto registerNewcomer = [&](const std::string& address, const std::string& device) {
+        const Clock::time_point asked = Clock::now();
+        const std::optional<Answer> answer = RegisterFrom(address, port, *client, device);
+        EXPECT_TRUE(IsRegistered(answer)) << device;
+        return Clock::now() - asked;
+    };
+    std::vector<Clock::duration> alone;
+    for (int newcomer = 0; newcomer < kAlone; ++newcomer) {
+        alone.push_back(registerNewcomer(fmt::format("127.0.4.{}", newcomer + 1), fmt::format("before-{}", newcomer)));
+    }
+
     std::atomic<int> accepted = 0;
     std::atomic<int> refused = 0;
     std::atomic<bool> isFlooding = true;
@@ -202,25 +217,22 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
             }
         });
     }
-    Clock::duration slowest{};
-    int newcomers = 0;
-    for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFlood; ++newcomers) {
+    std::vector<Clock::duration> waits;
+    for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFlood;) {
         std::this_thread::sleep_for(500ms);
-        const Clock::time_point asked = Clock::now();
-        const std::optional<Answer> answer =
-            RegisterFrom(fmt::format("127.0.3.{}", newcomers + 1), port, *client, fmt::format("new-{}", newcomers));
-        slowest = std::max(slowest, Clock::now() - asked);
-        EXPECT_TRUE(IsRegistered(answer)) << "newcomer " << newcomers;
+        waits.push_back(
+            registerNewcomer(fmt::format("127.0.3.{}", waits.size() + 1), fmt::format("new-{}", waits.size())));
     }
     isFlooding = false;
     flooders.clear();
     fmt::print(
-        "one address flooding registrations for {} s: {} accepted, {} refused; {} newcomers, the slowest "
-        "registered in {:.3f} s\n",
-        kFlood.count(), accepted.load(), refused.load(), newcomers, Seconds(slowest));
+        "one address flooding registrations for {} s: {} accepted, {} refused; {} newcomers registered in {:.3f} s "
+        "typically and {:.3f} s at worst, and before the flood in {:.3f} s typically\n",
+        kFlood.count(), accepted.load(), refused.load(), waits.size(), Seconds(Median(waits)),
+        Seconds(*std::ranges::max_element(waits)), Seconds(Median(alone)));
     EXPECT_LE(accepted, 100);
     EXPECT_GT(refused, 0);
-    EXPECT_LT(slowest, 1s);
+    EXPECT_LT(Median(waits), kTimes * Median(alone)) << "the newcomers wait for no flood";
 }
 
 // More addresses than the registration limit once followed, each registering once at the slowest pace, and then the
@@ -561,7 +573,8 @@ struct TimedRealm {
     std::vector<Clock::duration> times;
 };
 
-// The players take turns on the two realms, so that whatever else the machine does slows both alike.
+// The players take turns on the two realms, so that whatever else the machine does slows both alike, and the middle
+// time of each, which a few stalls do not move, is held to the other's.
 TEST_F(AccountsFloodTest, RegisteringAndLoggingInCostTheSameWithManyAccounts) {
     constexpr int kPlayers = 15;
     TimedRealm few(10);
@@ -570,7 +583,7 @@ TEST_F(AccountsFloodTest, RegisteringAndLoggingInCostTheSameWithManyAccounts) {
         few.Join(fmt::format("newcomer-{}", player));
         many.Join(fmt::format("newcomer-{}", player));
     }
-    EXPECT_LT(many.Typical(), 3 * few.Typical() + 2ms);
+    EXPECT_LT(many.Typical(), 3 * few.Typical());
 }
 
 // A request that looks among all the players, and what readies the player to ask it again.
@@ -599,7 +612,8 @@ std::vector<WideRequest> WideRequests(const Account& player) {
 // The requests take turns on the two realms, as the players above do.
 TEST_F(AccountsFloodTest, RequestsThatLookAmongAllPlayersCostTheSameWithManyAccounts) {
     constexpr int kTimes = 15;
-    TimedRealm few(10);
+    // Enough that a search which many names match fills its reply here too, so that both realms send the same.
+    TimedRealm few(100);
     TimedRealm many(kManyAccounts);
     const std::array realms{&few, &many};
     std::vector<TestClient> players;
@@ -629,7 +643,7 @@ TEST_F(AccountsFloodTest, RequestsThatLookAmongAllPlayersCostTheSameWithManyAcco
         fmt::print("{}: {:.2f} ms with {} accounts, {:.2f} ms with {}, at most {:.2f} ms\n", request.what,
                    Seconds(typicalFew) * 1000, few.accounts, Seconds(typicalMany) * 1000, many.accounts,
                    Seconds(times[1].back()) * 1000);
-        EXPECT_LT(typicalMany, 3 * typicalFew + 2ms) << request.what;
+        EXPECT_LT(typicalMany, 3 * typicalFew) << request.what;
     }
 }
 

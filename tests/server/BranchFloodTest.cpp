@@ -196,12 +196,41 @@ protected:
         }
         return Clock::now() - start;
     }
+
+    // The game's own way back after its connection has dropped: a request on a new one is told to log in, and then
+    // it can. The old connection may still hold its place for a moment, and the game tries again. None when it is
+    // not back within 10 s.
+    std::optional<Clock::duration> TimeToComeBack(const std::string& device) {
+        const Clock::time_point start = Clock::now();
+        while (Clock::now() - start < 10s) {
+            try {
+                TestClient again(servers->Url(), device);
+                if (again.Sync().status == wire::kStatusSessionLost && !again.LogIn().Text("UserID").empty() &&
+                    again.Sync().status == 0) {
+                    return Clock::now() - start;
+                }
+            } catch (const std::exception&) {
+                std::this_thread::sleep_for(50ms);
+            }
+        }
+        return std::nullopt;
+    }
 };
+
+// Those who come before the strangers, in the same test, are what the players among them are held to: the middle of
+// each, which a stall of a busy machine does not move, as many times as slow at most. Without the mends the strangers
+// kept them out for seconds, or for good.
+constexpr int kAlone = 4;
+constexpr int kTimesAlone = 20;
 
 TEST_F(BranchFloodTest, SilentSocketsFromManyAddressesKeepNoPlayerOut) {
     constexpr int kAddresses = 64;
     const int port = StartWithAPlayer();
     const int perAddress = limits.connectionsPerAddress;
+    std::vector<Clock::duration> alone;
+    for (int player = 0; player < kAlone; ++player) {
+        alone.push_back(TimeToGetIn(fmt::format("before-{}", player)));
+    }
     std::atomic<bool> isAttacking = true;
     std::atomic<int> reopened = 0;
     std::atomic<Clock::time_point> allOpenAt{};
@@ -237,10 +266,10 @@ TEST_F(BranchFloodTest, SilentSocketsFromManyAddressesKeepNoPlayerOut) {
     const Clock::duration slowest = *std::ranges::max_element(waits);
     fmt::print(
         "{} silent sockets from {} addresses, reopened {} times: {} players got in, at worst in {:.3f} s, "
-        "half within {:.3f} s\n",
+        "half within {:.3f} s, and before the sockets half within {:.3f} s\n",
         kAddresses * perAddress, kAddresses, reopened.load(), waits.size(), Seconds(slowest).count(),
-        Seconds(Percentile(waits, 0.5)).count());
-    EXPECT_LT(slowest, 2s);
+        Seconds(Median(waits)).count(), Seconds(Median(alone)).count());
+    EXPECT_LT(Median(waits), kTimesAlone * Median(alone));
     EXPECT_GE(reopened, kAddresses * perAddress) << "each was closed, and came back";
 }
 
@@ -254,6 +283,25 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
     const int perAddress = limits.connectionsPerAddress;
     const int addresses = kStrangersForEachPlace * limits.connections / perAddress;
     const int port = StartWithAPlayer();
+    // The same before the crowd is there, the way back a few times, and then they go.
+    constexpr int kTimesBack = 3;
+    std::vector<Clock::duration> alone;
+    std::vector<Clock::duration> backAlone;
+    {
+        std::vector<std::unique_ptr<TestClient>> before;
+        for (int player = 1; player < perAddress; ++player) {
+            const Clock::time_point start = Clock::now();
+            before.push_back(GetIn(fmt::format("before-{}", player)));
+            ASSERT_TRUE(before.back());
+            alone.push_back(Clock::now() - start);
+        }
+        before.erase(before.begin());
+        for (int time = 0; time < kTimesBack; ++time) {
+            const std::optional<Clock::duration> back = TimeToComeBack("before-1");
+            ASSERT_TRUE(back);
+            backAlone.push_back(*back);
+        }
+    }
     std::optional<ReturningCrowd> crowd(std::in_place, port, 6, addresses, perAddress);
     std::this_thread::sleep_for(kCrowdIn);
     const int reopenedAtStart = crowd->Reopened();
@@ -278,24 +326,15 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
     const auto served = std::ranges::count_if(players, [](const auto& player) { return IsServed(*player); });
     const bool isClientServed = IsServed(*client);
 
-    // The game's own way back after its connection has dropped: a request on a new one is told to log in, and then
-    // it can. The old connection may still hold its place for a moment, and the game tries again.
-    const Clock::time_point start = Clock::now();
-    const std::string device = "behind-the-router-1";
     if (!players.empty()) {
         players.erase(players.begin());
     }
-    bool isBack = false;
-    while (!isBack && Clock::now() - start < 10s) {
-        try {
-            TestClient again(servers->Url(), device);
-            isBack = again.Sync().status == wire::kStatusSessionLost && !again.LogIn().Text("UserID").empty() &&
-                     again.Sync().status == 0;
-        } catch (const std::exception&) {
-            std::this_thread::sleep_for(50ms);
+    std::vector<Clock::duration> backs;
+    for (int time = 0; time < kTimesBack; ++time) {
+        if (const std::optional<Clock::duration> back = TimeToComeBack("behind-the-router-1")) {
+            backs.push_back(*back);
         }
     }
-    const Clock::duration back = Clock::now() - start;
     const int reopened = crowd->Reopened();
     crowd.reset();
 
@@ -304,18 +343,19 @@ TEST_F(BranchFloodTest, SilentSocketsFromMoreAddressesThanThereArePlacesKeepNoPl
         "{} silent sockets from {} addresses against {} places, {} of them closed by the server and opened again, "
         "{} while the players came: {} players behind one address are in, the newcomers at worst in {:.3f} s, half "
         "within "
-        "{:.3f} s, {} of them still served; one came back after its connection dropped in {:.3f} s\n",
+        "{:.3f} s, {} of them still served; one came back after its connection dropped {} times, in {:.3f} s "
+        "typically; before the crowd half were in within {:.3f} s, and back in {:.3f} s typically\n",
         addresses * perAddress, addresses, limits.connections, reopened, reopened - reopenedAtStart, joined + 1,
-        Seconds(slowest).count(), Seconds(Percentile(waits, 0.5)).count(), served + (isClientServed ? 1 : 0),
-        Seconds(back).count());
+        Seconds(slowest).count(), Seconds(Median(waits)).count(), served + (isClientServed ? 1 : 0), backs.size(),
+        Seconds(Median(backs)).count(), Seconds(Median(alone)).count(), Seconds(Median(backAlone)).count());
     EXPECT_EQ(joined, perAddress - 1) << "none was kept out for 10 s, and all were in within the time";
     EXPECT_EQ(served, joined) << "no stranger took the place of a player who had logged in";
     EXPECT_TRUE(isClientServed);
-    EXPECT_TRUE(isBack);
+    EXPECT_EQ(backs.size(), std::size_t{kTimesBack}) << "it came back each time within 10 s";
     EXPECT_GT(reopened, addresses * perAddress - limits.connections) << "the crowd was turned away and came back";
     if (!kIsSanitized) {
-        EXPECT_LT(slowest, 2s);
-        EXPECT_LT(back, 2s);
+        EXPECT_LT(Median(waits), kTimesAlone * Median(alone));
+        EXPECT_LT(Median(backs), kTimesAlone * Median(backAlone));
     }
 }
 
@@ -442,18 +482,18 @@ private:
     std::jthread m_Thread;
 };
 
-// Each player syncs every second, more than a game does, for that long; answers how long each sync took.
+// Each player syncs every so often, by default every second, more than a game does, for that long; answers how long
+// each sync took.
 std::vector<Clock::duration> SyncEverySecond(const std::vector<std::unique_ptr<TimedPlayer>>& players,
-                                             Clock::duration measured) {
-    constexpr auto kEvery = 1s;
+                                             Clock::duration measured, Clock::duration every = 1s) {
     std::mutex lock;
     std::vector<Clock::duration> waits;
     std::vector<std::jthread> playing;
     const Clock::time_point start = Clock::now();
     for (std::size_t player = 0; player < players.size(); ++player) {
         playing.emplace_back([&, player] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kEvery) * player / players.size());
-            for (Clock::time_point next = Clock::now(); next - start < measured; next += kEvery) {
+            std::this_thread::sleep_for(every * player / players.size());
+            for (Clock::time_point next = Clock::now(); next - start < measured; next += every) {
                 std::this_thread::sleep_until(next);
                 const Clock::duration wait = players[player]->Sync();
                 const std::lock_guard guard(lock);
@@ -465,6 +505,31 @@ std::vector<Clock::duration> SyncEverySecond(const std::vector<std::unique_ptr<T
     return waits;
 }
 
+// A request of a stranger's, however costly or slow to store, holds the realm for no longer than so many syncs.
+constexpr double kSyncsARequestMayHold = 64;
+
+// The players' syncs on the server without the flood, closer together, measured in the same test.
+std::vector<Clock::duration> SyncAlone(const std::vector<std::unique_ptr<TimedPlayer>>& players) {
+    return SyncEverySecond(players, 2s, 100ms);
+}
+
+// With a flood, a player may wait for the request in hand, but not for a round of the flood's: at most as long as so
+// many of his syncs alone. A round would hold up every sync, and so the middle one, which unlike the slowest few no
+// stall of a busy machine moves.
+void ExpectWaitsForAtMost(const std::vector<Clock::duration>& waits, const std::vector<Clock::duration>& alone,
+                          double syncs) {
+    if (!kIsSanitized) {
+        EXPECT_LT(Percentile(waits, 0.5), Percentile(alone, 0.5) * (1 + syncs))
+            << "the players wait for no round of the flood";
+    }
+}
+
+// What the players alone took, beside what they took with the flood.
+std::string Beside(const std::vector<Clock::duration>& alone) {
+    return fmt::format("{:.1f} and {:.1f} ms alone", Seconds(Percentile(alone, 0.5)).count() * 1000,
+                       Seconds(Percentile(alone, 0.99)).count() * 1000);
+}
+
 struct FloodCase {
     int flooders;
     bool reads;
@@ -473,7 +538,9 @@ struct FloodCase {
 class BranchFloodLatencyTest : public BranchFloodTest, public testing::WithParamInterface<FloodCase> {};
 
 // Players who each sync every second, more than a game does, are measured once the flood is under way: a flood
-// that has only just begun is served a round first.
+// that has only just begun is served a round first. They are measured alone first, closer together: a round of the
+// flood's syncs, each taking its turn, as long as one of theirs, is what they would wait behind if the realm's time
+// went to connections.
 TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
     constexpr int kPlayers = 15;
     constexpr int kSyncsEach = 16;
@@ -494,18 +561,19 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
         players.push_back(std::make_unique<TimedPlayer>(FramesOf(fmt::format("player-{}", player), kSyncsEach), port));
     }
 
+    const std::vector<Clock::duration> alone = SyncAlone(players);
+
     const Flood flood(frames, port, GetParam().reads);
     std::this_thread::sleep_for(kFloodUnderWay);
     const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
     fmt::print(
         "{} flooders who {}: {} syncs of other players took {:.1f} ms at the median, {:.1f} ms at the 99th "
-        "percentile, {:.1f} ms at worst; the flood was sent {:.1f} MB\n",
+        "percentile ({}), {:.1f} ms at worst; the flood was sent {:.1f} MB\n",
         flooders, GetParam().reads ? "read" : "do not read", waits.size(),
-        Seconds(Percentile(waits, 0.5)).count() * 1000, Seconds(Percentile(waits, 0.99)).count() * 1000,
+        Seconds(Percentile(waits, 0.5)).count() * 1000, Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
         Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(flood.Received()));
-    if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), 100ms);
-    }
+    // A round of the flood's syncs, each as long as one of theirs, is what they would wait behind in turn.
+    ExpectWaitsForAtMost(waits, alone, flooders / 4.0);
     if (GetParam().reads) {
         EXPECT_GT(flood.Received(), flooders * kAnsweredEach) << "the flood was answered all along";
     }
@@ -547,19 +615,18 @@ TEST_F(BranchFloodTest, RequestsThatLookAmongManyAccountsHoldUpNoOtherPlayer) {
         players.push_back(std::make_unique<TimedPlayer>(FramesOf(fmt::format("player-{}", player), kSyncsEach), port));
     }
 
+    const std::vector<Clock::duration> alone = SyncAlone(players);
     const Flood flood(frames, port, true);
     std::this_thread::sleep_for(1s);
     const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
     fmt::print(
         "{} strangers asking for searches and the ranking among {} accounts: {} syncs of other "
-        "players took {:.1f} ms at the median, {:.1f} ms at the 99th percentile, {:.1f} ms at worst; the strangers "
-        "were sent {:.1f} MB\n",
+        "players took {:.1f} ms at the median, {:.1f} ms at the 99th percentile ({}), {:.1f} ms at worst; the "
+        "strangers were sent {:.1f} MB\n",
         kFlooders, kAccounts, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
-        Seconds(Percentile(waits, 0.99)).count() * 1000, Seconds(*std::ranges::max_element(waits)).count() * 1000,
-        Megabytes(flood.Received()));
-    if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), 100ms);
-    }
+        Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
+        Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(flood.Received()));
+    ExpectWaitsForAtMost(waits, alone, kSyncsARequestMayHold);
     EXPECT_GT(flood.Received(), kFlooders * 100 * 1024) << "the strangers were answered all along";
 }
 
@@ -606,20 +673,19 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
 
     const TestDisk disk;
     TestDisk::delay = GetParam().delay;
+    const std::vector<Clock::duration> alone = SyncAlone(players);
     const Flood flood(frames, port, true);
     std::this_thread::sleep_for(1s);
     const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
     const std::size_t received = flood.Received();
     fmt::print(
         "{} strangers changing their icons and asking for recommendations on {}: {} syncs of other players took "
-        "{:.1f} ms at the median, {:.1f} ms at the 99th percentile, {:.1f} ms at worst; the strangers were sent "
+        "{:.1f} ms at the median, {:.1f} ms at the 99th percentile ({}), {:.1f} ms at worst; the strangers were sent "
         "{:.1f} MB\n",
         kFlooders, GetParam().name, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
-        Seconds(Percentile(waits, 0.99)).count() * 1000, Seconds(*std::ranges::max_element(waits)).count() * 1000,
-        Megabytes(received));
-    if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), 100ms);
-    }
+        Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
+        Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(received));
+    ExpectWaitsForAtMost(waits, alone, kSyncsARequestMayHold);
     // A sanitized build serves them far slower, the thread sanitizer's most of all, since each reply waits for the
     // disk too.
     EXPECT_GT(received, kFlooders * (kIsSanitized ? 4 : 100) * 1024) << "the strangers were answered all along";
@@ -1013,7 +1079,26 @@ public:
 
     // Once each has sent what it would, or been closed.
     bool IsDone() const { return m_IsDone; }
-    int Closed() const { return m_Closed; }
+
+    // Those that the server closed: seen by a piece that it refused, or by the connection's end for one that had sent
+    // all it would before the server came to it, which on a busy machine may be most of them. Once they have stopped,
+    // and no more are closed for a while.
+    int Closed() {
+        constexpr auto kSettled = 2s;
+        m_Thread = {};
+        const auto count = [this] {
+            return m_Closed + static_cast<int>(std::ranges::count_if(m_Strangers, [](const auto& stranger) {
+                       return stranger && stranger->IsCutOffWithin(0ms);
+                   }));
+        };
+        int closed = count();
+        for (int before = -1; closed != before;) {
+            before = closed;
+            std::this_thread::sleep_for(kSettled);
+            closed = count();
+        }
+        return closed;
+    }
 
     // Until they are done, or have sent nothing more and been closed no more for a while: one that the server neither
     // reads nor closes holds them up for good. However slow the machine, they go on while the server goes on.

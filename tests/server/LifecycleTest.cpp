@@ -31,17 +31,25 @@ TEST_F(LifecycleTest, AHandlerThatThrowsOnTheBranchEndsOnlyItsConnection) {
     servers->PrepareAccount("victim", AccountPreset::Named("new"));
     TestClient victim(servers->Url(), "victim");
     const Bytes login = victim.Frame(BS_Login, {{"Pid", victim.passport}, {"Pwd", victim.password}});
-    Stranger loggedIn(kVictim, port);
-    loggedIn.Send(login);
-    ASSERT_TRUE(loggedIn.IsAnsweredWithin(5s));
+    // On the connection's strand, as its reply is framed on the worker that has its request, and as that worker has
+    // the realm answer it.
+    for (const int where : {Fault::kInHandler, Fault::kInReply, Fault::kInAnswer}) {
+        SCOPED_TRACE(where);
+        Stranger loggedIn(kVictim, port);
+        loggedIn.Send(login);
+        ASSERT_TRUE(loggedIn.IsAnsweredWithin(5s));
 
-    servers->Inject({.kind = Fault::Kind::Throw, .value = Fault::kInHandler, .peer = kVictim});
-    loggedIn.Send(victim.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}}));
-    EXPECT_TRUE(loggedIn.IsClosedWithin(5s));
-    EXPECT_EQ(errors.Take(kInjected), 1);
-    EXPECT_EQ(client->Sync().status, 0) << "the other player is served";
-    EXPECT_FALSE(victim.LogIn().Text("UserID").empty()) << "the realm let the session go";
-    EXPECT_EQ(victim.Sync().status, 0);
+        servers->Inject({.kind = Fault::Kind::Throw, .value = where, .peer = kVictim});
+        // A change, whose reply is sent once it is stored, which may be from the thread that stores it.
+        loggedIn.Send(victim.Frame(BS_ModifyHeadIcon, {{"HeadIcon", "2"}}));
+        EXPECT_TRUE(loggedIn.IsClosedWithin(5s));
+        EXPECT_EQ(errors.Take(kInjected), 1);
+        EXPECT_EQ(client->Sync().status, 0) << "the other player is served";
+        // On a connection of its own, which the next login of the account from the victim's address closes.
+        TestClient again(servers->Url(), "victim");
+        EXPECT_FALSE(again.LogIn().Text("UserID").empty()) << "the realm let the session go";
+        EXPECT_EQ(again.Sync().status, 0);
+    }
 
     servers->Inject({.kind = Fault::Kind::Throw, .value = Fault::kAsAccepted, .peer = kVictim});
     Stranger accepted(kVictim, port);

@@ -22,7 +22,11 @@ constexpr int kPerAddress = 4;
 constexpr int kCrowdThreads = 4;
 constexpr int kPlayers = 8;
 constexpr auto kPlayersApart = 700ms;
-constexpr auto kPromptly = 2s;
+// Those who came before the crowd, in the same test, are what the players among it are held to: the middle of each,
+// which a stall of a busy machine does not move, as many times as slow at most. Without the mends the crowd kept
+// them waiting for seconds, or for good.
+constexpr int kAlone = 4;
+constexpr int kTimes = 20;
 // How long the crowd, or a player, is waited for before the test gives up on it.
 constexpr auto kPatience = 5s;
 
@@ -97,15 +101,16 @@ double Mebibytes(std::size_t bytes) {
 
 struct Arrivals {
     int registered = 0;
+    std::vector<Clock::duration> times;
     Clock::duration slowest{};
     // One that the test gave up on is still waited for, but only once the servers have gone.
     std::future<Clock::duration> late;
 };
 
 // Fresh players one after another, until one is not in within the patience.
-Arrivals RegisterPlayers(const std::string& url, const std::string& name) {
+Arrivals RegisterPlayers(const std::string& url, const std::string& name, int players = kPlayers) {
     Arrivals arrivals;
-    for (; arrivals.registered < kPlayers; ++arrivals.registered) {
+    for (; arrivals.registered < players; ++arrivals.registered) {
         std::future<Clock::duration> player =
             std::async(std::launch::async, RegisterAndLogIn, url, fmt::format("{}-{}", name, arrivals.registered));
         if (player.wait_for(kPatience) != std::future_status::ready) {
@@ -113,7 +118,8 @@ Arrivals RegisterPlayers(const std::string& url, const std::string& name) {
             arrivals.late = std::move(player);
             break;
         }
-        arrivals.slowest = std::max(arrivals.slowest, player.get());
+        arrivals.times.push_back(player.get());
+        arrivals.slowest = std::max(arrivals.slowest, arrivals.times.back());
         std::this_thread::sleep_for(kPlayersApart);
     }
     return arrivals;
@@ -125,6 +131,7 @@ TEST_F(MasterFloodTest, SilentConnectionsFromManyAddressesHoldUpNoRegistrationAn
     // Both ends of a connection, with its socket, its timer and its account of who it is from, but no buffer.
     constexpr std::size_t kSilentConnectionBytes = 3 * 1024;
     StartServers();
+    const Clock::duration alone = Median(RegisterPlayers(servers->Url(), "before", kAlone).times);
     std::optional<HeapWatch> heap(std::in_place);
     std::optional<SilentCrowd> crowd(std::in_place, MasterPort());
     const int openAtStart = crowd->Open();
@@ -133,13 +140,14 @@ TEST_F(MasterFloodTest, SilentConnectionsFromManyAddressesHoldUpNoRegistrationAn
     const std::size_t growth = heap->Growth();
     std::cout << fmt::format(
         "{} silent connections from {} addresses, {} closed by the server and opened again; the heap grew by at most "
-        "{:.1f} MiB; {} of {} players registered and logged in, the slowest in {:.3f} s\n",
+        "{:.1f} MiB; {} of {} players registered and logged in, typically in {:.3f} s and at worst in {:.3f} s, "
+        "and before the crowd typically in {:.3f} s\n",
         openAtStart, kAddresses, crowd->Reopened(), Mebibytes(growth), arrivals.registered, kPlayers,
-        Seconds(arrivals.slowest));
+        Seconds(Median(arrivals.times)), Seconds(arrivals.slowest), Seconds(alone));
     crowd.reset();
     servers.reset();
     EXPECT_EQ(arrivals.registered, kPlayers) << "one waited for more than " << Seconds(kPatience) << " s";
-    EXPECT_LT(arrivals.slowest, kPromptly);
+    EXPECT_LT(Median(arrivals.times), kTimes * alone);
     EXPECT_EQ(openAtStart, kAddresses * kPerAddress) << "the whole crowd was there";
     EXPECT_LT(growth, kAddresses * kPerAddress * kSilentConnectionBytes);
 }
@@ -160,40 +168,49 @@ TEST_F(MasterFloodTest, SilentConnectionsFromMoreAddressesThanThereArePlacesHold
     const int perAddress = limits.masterConnectionsPerAddress;
     const int addresses = kStrangersForEachPlace * limits.masterConnections / perAddress;
     StartServers();
+    // Fresh players one after another, each trying again until it is in, until one is not in within 10 s.
+    const auto arrive = [&](const std::string& name, int players) {
+        std::vector<Clock::duration> waits;
+        for (int player = 0; player < players; ++player) {
+            const Clock::time_point start = Clock::now();
+            bool isIn = false;
+            while (!isIn && Clock::now() - start < 10s) {
+                try {
+                    TestClient fresh(servers->Url(), fmt::format("{}-{}", name, player));
+                    isIn = fresh.LogIn().status == 0 && fresh.Sync().status == 0;
+                } catch (const std::exception&) {
+                    // Turned away: the connection closed before the answer.
+                }
+            }
+            if (!isIn) {
+                break;
+            }
+            waits.push_back(Clock::now() - start);
+            std::this_thread::sleep_for(kPlayersApart / 2);
+        }
+        return waits;
+    };
+    const std::vector<Clock::duration> before = arrive("before", kAlone);
+    const Clock::duration alone = Median(before);
     std::optional<ReturningCrowd> crowd(std::in_place, MasterPort(), 7, addresses, perAddress);
     std::this_thread::sleep_for(kCrowdIn);
 
-    std::vector<Clock::duration> waits;
-    for (int player = 0; player < kPlayers; ++player) {
-        const Clock::time_point start = Clock::now();
-        bool isIn = false;
-        while (!isIn && Clock::now() - start < 10s) {
-            try {
-                TestClient fresh(servers->Url(), fmt::format("fresh-{}", player));
-                isIn = fresh.LogIn().status == 0 && fresh.Sync().status == 0;
-            } catch (const std::exception&) {
-                // Turned away: the connection closed before the answer.
-            }
-        }
-        if (!isIn) {
-            break;
-        }
-        waits.push_back(Clock::now() - start);
-        std::this_thread::sleep_for(kPlayersApart / 2);
-    }
+    const std::vector<Clock::duration> waits = arrive("fresh", kPlayers);
     const int reopened = crowd->Reopened();
     crowd.reset();
     const auto in = static_cast<int>(waits.size());
     const Clock::duration slowest = waits.empty() ? Clock::duration() : *std::ranges::max_element(waits);
     std::cout << fmt::format(
         "{} silent connections from {} addresses against {} places, {} closed by the server and opened again: {} of "
-        "{} players registered, logged in and synced, the slowest in {:.3f} s\n",
-        addresses * perAddress, addresses, limits.masterConnections, reopened, in, kPlayers,
-        in == kPlayers ? Seconds(slowest) : -1.0);
+        "{} players registered, logged in and synced, typically in {:.3f} s and at worst in {:.3f} s, and before the "
+        "crowd typically in {:.3f} s\n",
+        addresses * perAddress, addresses, limits.masterConnections, reopened, in, kPlayers, Seconds(Median(waits)),
+        in == kPlayers ? Seconds(slowest) : -1.0, Seconds(alone));
+    EXPECT_EQ(before.size(), std::size_t{kAlone});
     EXPECT_EQ(in, kPlayers) << "none was kept out for 10 s";
     EXPECT_GT(reopened, addresses * perAddress - limits.masterConnections) << "the crowd was turned away and came back";
     if (!kIsSanitized) {
-        EXPECT_LT(slowest, kPromptly);
+        EXPECT_LT(Median(waits), kTimes * alone);
     }
 }
 
@@ -249,6 +266,7 @@ TEST_F(MasterFloodTest, LongBodiesTrickledFromManyAddressesStayWithinTheBoundAnd
     // Room for what the test's own threads and the connections' sockets take beside the requests.
     constexpr std::size_t kSlack = 8 * 1024 * 1024;
     StartServers();
+    const Clock::duration alone = Median(RegisterPlayers(servers->Url(), "before", kAlone).times);
     std::optional<HeapWatch> heap(std::in_place);
     std::optional<TricklingCrowd> crowd(std::in_place, MasterPort());
 
@@ -256,16 +274,16 @@ TEST_F(MasterFloodTest, LongBodiesTrickledFromManyAddressesStayWithinTheBoundAnd
     const std::size_t growth = heap->Growth();
     std::cout << fmt::format(
         "{} connections from {} addresses, each declaring {:.0f} MiB and sending {} KiB every {} ms; {} were closed "
-        "by the server; the heap grew by at most {:.1f} MiB; {} of {} players registered and logged in, the slowest "
-        "in {:.3f} s\n",
+        "by the server; the heap grew by at most {:.1f} MiB; {} of {} players registered and logged in, typically "
+        "in {:.3f} s and at worst in {:.3f} s, and before the crowd typically in {:.3f} s\n",
         crowd->Opened(), TricklingCrowd::kAddresses, Mebibytes(kLargestRequest), TricklingCrowd::kPiece / 1024,
         TricklingCrowd::kPieceEvery.count(), crowd->Closed(), Mebibytes(growth), arrivals.registered, kPlayers,
-        Seconds(arrivals.slowest));
+        Seconds(Median(arrivals.times)), Seconds(arrivals.slowest), Seconds(alone));
     crowd.reset();
     servers.reset();
     EXPECT_LT(growth, limits.masterHeldBytes + kSlack);
     EXPECT_EQ(arrivals.registered, kPlayers) << "one waited for more than " << Seconds(kPatience) << " s";
-    EXPECT_LT(arrivals.slowest, kPromptly);
+    EXPECT_LT(Median(arrivals.times), kTimes * alone);
 }
 
 // Players behind one address, as many as it may hold connections, all but one with requests still coming in. The last

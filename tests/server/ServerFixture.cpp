@@ -41,6 +41,15 @@ struct FixtureTables {
 
 }  // namespace
 
+std::chrono::steady_clock::duration Median(std::vector<std::chrono::steady_clock::duration> times) {
+    if (times.empty()) {
+        return {};
+    }
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::ranges::nth_element(times, middle);
+    return *middle;
+}
+
 void StoreAccounts(const std::filesystem::path& folder, int count) {
     std::vector<Account> accounts(count);
     std::vector<const Account*> all;

@@ -22,6 +22,9 @@ using namespace std::chrono_literals;
 // names are "player-0" onwards.
 void StoreAccounts(const std::filesystem::path& folder, int count);
 
+// The middle of some times, which a few stalls of a busy machine do not move; zero when there are none.
+std::chrono::steady_clock::duration Median(std::vector<std::chrono::steady_clock::duration> times);
+
 class ServerFixture : public testing::Test {
 protected:
     static constexpr const char* kDevice = "the-test-device";

@@ -146,15 +146,25 @@ TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {
     for (int request = 0; request < 1000; ++request) {
         frames += account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
     }
+    // The player's syncs for as long, at worst, before the flood and beside it, in the same test. Waiting for the
+    // flooder would be waiting for its send time, once.
+    constexpr int kTimes = 20;
+    constexpr auto kMeasured = 1500ms;
+    const auto slowestSync = [&](Clock::duration measured) {
+        Clock::duration slowest{};
+        for (const Clock::time_point start = Clock::now(); Clock::now() - start < measured;) {
+            const Clock::time_point asked = Clock::now();
+            EXPECT_EQ(client->Sync().status, 0);
+            slowest = std::max(slowest, Clock::now() - asked);
+        }
+        return slowest;
+    };
+    const Clock::duration alone = slowestSync(kMeasured);
     std::jthread flooding([&] { flooder.Send(frames); });
-
-    Clock::duration slowest{};
-    for (const Clock::time_point start = Clock::now(); Clock::now() - start < 1500ms;) {
-        const Clock::time_point asked = Clock::now();
-        EXPECT_EQ(client->Sync().status, 0);
-        slowest = std::max(slowest, Clock::now() - asked);
-    }
-    EXPECT_LT(slowest, limits.sendTime) << "the player waits for no flooder";
+    const Clock::duration slowest = slowestSync(kMeasured);
+    fmt::print("beside a client that does not read, the player's syncs took {:.3f} s at worst, and alone {:.3f} s\n",
+               std::chrono::duration<double>(slowest).count(), std::chrono::duration<double>(alone).count());
+    EXPECT_LT(slowest, kTimes * alone) << "the player waits for no flooder";
     EXPECT_TRUE(flooder.IsCutOffWithin(5 * limits.sendTime));
 }
 

@@ -34,6 +34,8 @@ std::string PeerOf(const tcp::socket& socket) {
     return error ? std::string() : CountedAddress(peer.address());
 }
 
+constexpr const char* kWhenFailed = "a branch connection, which is closed";
+
 bool IsQuietEnd(const asio::error_code& error) {
     return error == asio::error::eof || error == asio::error::connection_reset;
 }
@@ -71,13 +73,17 @@ void BranchConnection::Disconnect() {
     asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->Close({}); });
 }
 
+// One whose reply cannot be framed would wait for it for ever, and is closed.
 void BranchConnection::Send(const Pushes& pushes, const std::optional<Reply>& reply) {
     Bytes frames;
-    for (const Push& push : pushes) {
-        frames += Frame({.actionId = push.id, .body = push.body});
-    }
-    if (reply) {
-        frames += Frame(*reply);
+    bool isFramed = false;
+    Guarded(kWhenFailed, [&] {
+        frames = Frames(pushes, reply);
+        isFramed = true;
+    });
+    if (!isFramed) {
+        Disconnect();
+        return;
     }
     if (frames.empty()) {
         return;
@@ -132,6 +138,18 @@ bool BranchConnection::ReplyCame() {
     }
     MoveTo(Stage::Replied);
     return false;
+}
+
+Bytes BranchConnection::Frames(const Pushes& pushes, const std::optional<Reply>& reply) const {
+    m_Context.gate.ThrowIfInjected(m_Address, Fault::kInReply);
+    Bytes frames;
+    for (const Push& push : pushes) {
+        frames += Frame({.actionId = push.id, .body = push.body});
+    }
+    if (reply) {
+        frames += Frame(*reply);
+    }
+    return frames;
 }
 
 Bytes BranchConnection::Frame(const Reply& reply) const {
@@ -286,14 +304,17 @@ void BranchConnection::Submit(Bytes payload) {
                              [self = shared_from_this(), payload = std::move(payload)] { self->Answer(payload); });
 }
 
+// One whose request threw is closed: its reply may never come, and it would wait for it for ever.
 void BranchConnection::Answer(const Bytes& payload) {
     bool drops = true;
-    Guarded("the branch server", [&] {
+    bool hasThrown = true;
+    Guarded(kWhenFailed, [&] {
         const Admission admission = m_Context.gate.Admit(payload);
         drops = admission.fault == Fault::Kind::Drop;
         if (!drops) {
             Carry(admission);
         }
+        hasThrown = false;
     });
     const int account = m_Context.realm.AccountOf(*this);
     Stage after = Stage::Closed;
@@ -301,7 +322,9 @@ void BranchConnection::Answer(const Bytes& payload) {
         // What goes on is posted under the lock, so that a reply that comes meanwhile posts its read after it.
         const std::lock_guard guard(m_Lock);
         after = Done(drops);
-        if (after != Stage::Closed) {
+        if (after != Stage::Closed && hasThrown) {
+            asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->Close({}); });
+        } else if (after != Stage::Closed) {
             GoOn(after, account);
         }
     }
@@ -337,6 +360,7 @@ void BranchConnection::Carry(const Admission& admission) {
             const std::lock_guard guard(m_Lock);
             m_KeptForReply = shared_from_this();
         }
+        m_Context.gate.ThrowIfInjected(m_Address, Fault::kInAnswer);
         m_Context.realm.AnswerOnBranch(admission.request, *this);
     } else {
         // Its connection may have been closed meanwhile, by a login of its account elsewhere.

@@ -57,6 +57,7 @@ public:
     void Send(const Pushes& pushes, const std::optional<Reply>& reply) override;
 
 private:
+    Bytes Frames(const Pushes& pushes, const std::optional<Reply>& reply) const;
     Bytes Frame(const Reply& reply) const;
     bool IsAt(Stage stage);
     // Under the lock.

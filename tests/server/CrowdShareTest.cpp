@@ -3,8 +3,9 @@
 // meanwhile. Each crowd prints how long the player waited and the newcomer took, and what the crowd was served,
 // beside the same figures of the server alone, measured first in the same run.
 #include <fmt/format.h>
-#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <thread>
 
 #include "server/ServerFixture.h"
@@ -128,28 +129,37 @@ public:
     std::size_t Closed() const { return m_Closed; }
 
 private:
+    // Told by the system which sockets have something, so that each reply costs the crowd's thread about as little as
+    // a stranger's client elsewhere would, whatever the crowd's size: on a busy machine it takes little from the
+    // server.
     void Run(const std::stop_token& stop) {
-        std::vector<pollfd> waiting;
-        for (const auto& socket : m_Sockets) {
-            waiting.push_back({.fd = socket->Descriptor(), .events = POLLIN});
+        constexpr int kEvents = 256;
+        const int ready = epoll_create1(EPOLL_CLOEXEC);
+        for (std::size_t member = 0; member < m_Sockets.size(); ++member) {
+            epoll_event wanted{.events = EPOLLIN, .data = {.u64 = member}};
+            epoll_ctl(ready, EPOLL_CTL_ADD, m_Sockets[member]->Descriptor(), &wanted);
         }
+        std::vector<epoll_event> events(kEvents);
         std::vector<char> bytes(256 * 1024);
         while (!stop.stop_requested()) {
-            poll(waiting.data(), waiting.size(), 50);
-            for (std::size_t member = 0; member < waiting.size(); ++member) {
-                if (waiting[member].fd < 0 || !(waiting[member].revents & (POLLIN | POLLHUP | POLLERR))) {
+            const int count = epoll_wait(ready, events.data(), kEvents, 50);
+            for (int event = 0; event < count; ++event) {
+                const auto member = static_cast<std::size_t>(events[event].data.u64);
+                const int socket = m_Sockets[member]->Descriptor();
+                const ssize_t received = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+                if (received < 0 && errno == EAGAIN) {
                     continue;
                 }
-                const ssize_t count = recv(waiting[member].fd, bytes.data(), bytes.size(), MSG_DONTWAIT);
-                if (count <= 0) {
-                    waiting[member].fd = -1;
+                if (received <= 0) {
+                    epoll_ctl(ready, EPOLL_CTL_DEL, socket, nullptr);
                     ++m_Closed;
                     continue;
                 }
-                m_Received[member].append(bytes.data(), count);
+                m_Received[member].append(bytes.data(), received);
                 TakeReplies(member);
             }
         }
+        close(ready);
     }
 
     // Each whole reply is followed by the next sync.
@@ -196,15 +206,20 @@ std::optional<Clock::duration> TimeToJoin(const std::string& url, const std::str
     return std::nullopt;
 }
 
-// The player's syncs, one each `every`, for that long.
+// The player's syncs, one each `every`, for that long. One answered late is followed by the next on time, as a game's
+// timer would send it, and not at once to catch up, which would ask more often than that.
 std::vector<Clock::duration> SyncFor(TestClient& player, Clock::duration measured, Clock::duration every) {
     std::vector<Clock::duration> waits;
     const Clock::time_point start = Clock::now();
-    for (Clock::time_point next = start; next - start < measured; next += every) {
+    for (Clock::time_point next = start; next - start < measured;) {
         std::this_thread::sleep_until(next);
         const Clock::time_point asked = Clock::now();
         EXPECT_EQ(player.Sync().status, 0);
-        waits.push_back(Clock::now() - asked);
+        const Clock::time_point answered = Clock::now();
+        waits.push_back(answered - asked);
+        do {
+            next += every;
+        } while (next <= answered);
     }
     return waits;
 }

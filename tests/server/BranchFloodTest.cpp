@@ -114,11 +114,12 @@ int MsgIdOf(std::string_view payload) {
     return wire::Peek<int>(payload.substr(kAtMsgId));
 }
 
-// A player who times the server alone, and so decodes no more of a reply than its head.
+// A player who times the server alone, and so decodes no more of a reply than its head. One whose exchange fails fails
+// the test, saying why, and asks nothing more.
 class TimedPlayer {
 public:
     TimedPlayer(const AccountFrames& frames, int port)
-        : m_Frames(frames), m_Stream(std::make_unique<TcpStream>("127.0.0.1", port, 10s)) {
+        : m_Frames(frames), m_Stream(std::make_unique<TcpStream>("127.0.0.1", port, kPatience)) {
         Ask(m_Frames.login);
     }
 
@@ -129,15 +130,39 @@ public:
     }
 
 private:
+    // Only a server that hangs keeps a player waiting this long. Players who share an address behind a flood's are
+    // served that address's share of the realm's time, which in a sanitized build on a busy machine gives each of
+    // them seconds between syncs.
+    static constexpr auto kPatience = 2min;
+
     void Ask(const Bytes& frame) {
-        m_Stream->Write(frame, 10s);
-        while (MsgIdOf(m_Stream->ReadFrame(wire::kMaxMessageSize, Clock::now() + 10s).value()) == 0) {
+        if (m_HasFailed) {
+            return;
+        }
+        try {
+            if (!m_Stream->Write(frame, kPatience)) {
+                throw std::runtime_error("it could not send its request");
+            }
+            const Clock::time_point deadline = Clock::now() + kPatience;
+            for (;;) {
+                const std::optional<Bytes> payload = m_Stream->ReadFrame(wire::kMaxMessageSize, deadline);
+                if (!payload) {
+                    throw std::runtime_error("the server closed its connection");
+                }
+                if (MsgIdOf(*payload) != 0) {
+                    return;
+                }
+            }
+        } catch (const std::exception& error) {
+            m_HasFailed = true;
+            ADD_FAILURE() << "A timed player was not answered: " << error.what();
         }
     }
 
     const AccountFrames m_Frames;
     std::unique_ptr<TcpStream> m_Stream;
     std::size_t m_Next = 0;
+    bool m_HasFailed = false;
 };
 
 class BranchFloodTest : public ServerFixture {

@@ -53,10 +53,10 @@ TEST_F(FriendsTest, TwoRealPlayersBefriendEachOther) {
 
     EXPECT_EQ(ResultOf(BS_Send_Friend_Apply_Message, {{"UserIdApplied", theirs}}), 1);
     ExpectRefusal(5, BS_Send_Friend_Apply_Message, {{"UserIdApplied", theirs}});
-    EXPECT_EQ(other.Read().value().List().back().Get<int>("UserApplied"), mine);
+    EXPECT_EQ(other.Next().List().back().Get<int>("UserApplied"), mine);
     EXPECT_EQ(other.Ask(BS_Friend_Apply_Agree_Or_Failed_Message, {{"IsAgree", 1}, {"UserIdApplied", mine}}).Result(),
               1);
-    EXPECT_EQ(client->Read().value().List().at(0).Get<std::string>("FriendNickName"), "小海_7");
+    EXPECT_EQ(client->Next().List().at(0).Get<std::string>("FriendNickName"), "小海_7");
 
     ExpectRefusal(3, BS_Give_Friend_Power, {{"FriendUserId", theirs}});
     EXPECT_EQ(other.Ask(BS_Send_Friend_Power, {{"FriendUserId", mine}}).Result(), 1);
@@ -65,7 +65,7 @@ TEST_F(FriendsTest, TwoRealPlayersBefriendEachOther) {
     ExpectRefusal(5, BS_Give_Friend_Power, {{"FriendUserId", 0}});
 
     other.Ask(BS_Remove_Friend_Message, {{"DelUserId", mine}});
-    EXPECT_EQ(client->Read().value().List("Children_2").at(0).Get<int>("UserId"), theirs);
+    EXPECT_EQ(client->Next().List("Children_2").at(0).Get<int>("UserId"), theirs);
     const Answer stale =
         Ask(BS_UserFriendInfo, {{"JsonFriendInfoChange", fmt::format(R"([{{"UserId":0}},{{"UserId":{}}}])", theirs)}});
     EXPECT_EQ(stale.Push(BS_RemoveAndUpdateFreindList).List("Children_2").size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(FriendsTest, AnAccountKeepsItsNewestApplicationsHoweverManyStrangersSend)
         auto [other, id] = stranger(index);
         ASSERT_EQ(other.Ask(BS_Send_Friend_Apply_Message, applyToPlayer).Result(), 1) << index;
         applicants.push_back(id);
-        const Answer push = client->Read().value();
+        const Answer push = client->Next();
         ASSERT_EQ(push.actionId, BS_Update_Apply_Friend_Info);
         longestList = std::max(longestList, push.List().size());
     }
@@ -217,7 +217,7 @@ TEST_F(FriendsTest, AStrangerMayApplyOnlySoOftenADay) {
     stranger.LogIn();
     const ActionParam applyToPlayer{{"UserIdApplied", State().id}};
     ASSERT_EQ(stranger.Ask(BS_Send_Friend_Apply_Message, applyToPlayer).Result(), 1);
-    ASSERT_EQ(client->Read().value().actionId, BS_Update_Apply_Friend_Info);
+    ASSERT_EQ(client->Next().actionId, BS_Update_Apply_Friend_Info);
     for (int index = 0; index < most; ++index) {
         const int result =
             stranger.Ask(BS_Send_Friend_Apply_Message, {{"UserIdApplied", kFirstSimulatedId + index}}).Result();

@@ -71,6 +71,9 @@ ServerFixture::ServerFixture() {
     limits.requestsPerSecond = kTestPace;
     limits.addressRequestBurst = kTestPace;
     limits.addressRequestsPerSecond = kTestPace;
+    // The tests' clients send no heartbeat, and on a busy machine a player may wait long while its test serves many
+    // others; only a test of silence lets one go for it, and sets its own.
+    limits.silence = 10min;
 }
 
 void ServerFixture::StartServers() {

@@ -96,8 +96,8 @@ Answer TestClient::LogIn() {
 Answer TestClient::Ask(int id, const ActionParam& values) {
     Write(Frame(id, values));
     std::vector<Answer> pushes;
-    Answer answer = Read().value();
-    for (; answer.msgId == 0; answer = Read().value()) {
+    Answer answer = Next();
+    for (; answer.msgId == 0; answer = Next()) {
         pushes.push_back(answer);
     }
     answer.pushes = pushes;
@@ -120,6 +120,14 @@ std::optional<Answer> TestClient::Read(std::optional<std::chrono::milliseconds> 
     const auto deadline = wait ? std::optional(std::chrono::steady_clock::now() + *wait) : std::nullopt;
     const std::optional<Bytes> frame = m_Stream->ReadFrame(wire::kMaxMessageSize, deadline);
     return frame ? std::optional(Decode(*frame)) : std::nullopt;
+}
+
+Answer TestClient::Next() {
+    std::optional<Answer> answer = Read();
+    if (!answer) {
+        throw std::runtime_error("The branch closed the connection before it answered");
+    }
+    return std::move(*answer);
 }
 
 bool IsServed(TestClient& player) {

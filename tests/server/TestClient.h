@@ -47,6 +47,8 @@ public:
     void Write(const Bytes& bytes);
     // None when the server has closed the connection. Throws when nothing comes within the wait.
     std::optional<Answer> Read(std::optional<std::chrono::milliseconds> wait = std::nullopt);
+    // The next reply or push, however long it takes; throws, saying so, when the server has closed the connection.
+    Answer Next();
 
     std::string passport;
     std::string password;

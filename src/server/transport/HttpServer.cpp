@@ -28,7 +28,11 @@ using Clock = std::chrono::steady_clock;
 using Reply = HttpServer::Reply;
 using Route = HttpServer::Route;
 
-constexpr std::size_t kReadSize = 4096;
+// What a connection reads at once while its head comes, which it holds as it comes, and at most once its whole request
+// is held: a long body then takes the I/O thread a turn for what has come of it, not one for every few kilobytes, so
+// that a crowd that sends long bodies does not leave the thread too busy to take in another's request.
+constexpr std::size_t kHeadReadSize = 4096;
+constexpr std::size_t kReadSize = 64 * 1024;
 // Longer than any client waits for its reply.
 constexpr std::chrono::minutes kSilenceFor{1};
 // After its reply, how long a connection waits for the client to close before it is closed, and how much it reads and
@@ -145,8 +149,10 @@ private:
     }
 
     void ReadSome() {
+        const std::size_t most = m_Route ? m_HeadLength + m_BodyLength - m_Received.size() : kHeadReadSize;
         asio::error_code error;
-        const std::size_t count = m_Socket.read_some(asio::buffer(m_Service.readBuffer), error);
+        const std::size_t count = m_Socket.read_some(
+            asio::buffer(m_Service.readBuffer.data(), std::clamp<std::size_t>(most, 1, kReadSize)), error);
         if (error == asio::error::would_block) {
             Read();
             return;

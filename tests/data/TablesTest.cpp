@@ -258,6 +258,32 @@ TEST_F(Tables, AFishListCopyWithASpeedBeyondUseCountsAsMissing) {
     EXPECT_EQ(errors.Take("is damaged and counts as missing"), 1);
 }
 
+// The scale screens find a scale's fish, and its rarity, from its row; the start popup shows a prop's price.
+TEST_F(Tables, APropCopyWithValuesBeyondUseCountsAsMissing) {
+    constexpr int kScales = kFishScaleBase + 5;
+    const std::function<void(PropBaseInfo&)> cases[] = {
+        [](auto& scales) { scales.PorpPrice = -1; },
+        [](auto& scales) { scales.RelateOtherId = 0; },
+        [](auto& scales) { scales.RelateOtherId = 6; },
+        [](auto& scales) { scales.ScaleRare = 0; },
+        [](auto& scales) { scales.ScaleRare = PropBaseInfo::kMostScaleRare + 1; },
+    };
+    const auto installed = GameTables(DataSource::PackagedOnly).GetPropData().GetPropBaseInfo(kScales);
+    ASSERT_TRUE(installed);
+    ExpectSpoiledCopiesCountAsMissing<PropBaseInfo>(
+        *installed, cases, [](const auto& prop) { Root().GetPropData().SavePropBaseInfo(prop); },
+        [] { return Root().GetPropData().GetPropBaseInfo(kScales); });
+
+    // A prop other than scales names no fish.
+    const auto hammer = GameTables(DataSource::PackagedOnly).GetPropData().GetPropBaseInfo(12);
+    ASSERT_TRUE(hammer && !IsFishScale(hammer->PropTypeId));
+    PropBaseInfo mine = *hammer;
+    mine.PorpPrice = 0;
+    Root().GetPropData().SavePropBaseInfo(mine);
+    RestartEngine();
+    EXPECT_EQ(Root().GetPropData().GetPropBaseInfo(12)->PorpPrice, 0);
+}
+
 // A step on the board points at its cells, which must be cells of some board, whatever the level's own size.
 TEST_F(Tables, ABoardStepCopyThatNamesNoCellCountsAsMissing) {
     constexpr int kSwipe = GuideIDDefine::GAME_LEVEL_4_GUIDE;

@@ -10,6 +10,18 @@ void PropBaseInfo::ListFields(FieldList& fields) {
                    ScaleRare);
 }
 
+std::optional<std::string> PropBaseInfo::FindFault() const {
+    if (PorpPrice < 0) {
+        return "the prop has a price below 0";
+    }
+    // The scale screens find the fish, and so its rarity, through RelateOtherId.
+    if (IsFishScale(PropTypeId) &&
+        (RelateOtherId != PropTypeId - kFishScaleBase || ScaleRare < 1 || ScaleRare > kMostScaleRare)) {
+        return "the scales name another kind of fish than their own, or a rarity without a picture";
+    }
+    return std::nullopt;
+}
+
 PropData::PropData(DataSource source) : m_PropBaseInfoDic(source, DataPath::PROP_BASE_INFO_JSON) {}
 
 std::shared_ptr<const PropBaseInfo> PropData::GetPropBaseInfo(int propId) {

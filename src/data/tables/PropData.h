@@ -1,6 +1,9 @@
 // The kinds of prop: those of AllEnum::GamePropType, and the scales of each kind of fish.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "data/tables/RecordFiles.h"
 
 namespace marlune {
@@ -24,7 +27,12 @@ struct PropBaseInfo {
     int RelateOtherId = 0;  // for scales, the kind of fish
     int ScaleRare = 0;      // for scales, the picture of their rarity
 
+    // The rarities that scales have a picture for.
+    static constexpr int kMostScaleRare = 4;
+
     void ListFields(FieldList& fields);
+    // What a prop could not be offered or shown with.
+    std::optional<std::string> FindFault() const;
 };
 
 class PropData {

@@ -284,6 +284,27 @@ TEST_F(Tables, APropCopyWithValuesBeyondUseCountsAsMissing) {
     EXPECT_EQ(Root().GetPropData().GetPropBaseInfo(12)->PorpPrice, 0);
 }
 
+// The level-up screen adds up to the most portions of food; their growth must fit in its sum.
+TEST_F(Tables, AFodderCopyWithAGrowthBeyondUseCountsAsMissing) {
+    const std::function<void(FodderBaseInfo&)> cases[] = {
+        [](auto& fodder) { fodder.AddSatiationTime = 0; },
+        [](auto& fodder) { fodder.AddSatiationTime = -20; },
+        [](auto& fodder) { fodder.AddSatiationTime = FodderBaseInfo::kMostGrowth + 1; },
+        [](auto& fodder) { fodder.AddSatiationTime = kHuge; },
+    };
+    const auto installed = GameTables(DataSource::PackagedOnly).GetFodderData().GetFodderBaseInfo(1);
+    ASSERT_TRUE(installed);
+    ExpectSpoiledCopiesCountAsMissing<FodderBaseInfo>(
+        *installed, cases, [](const auto& fodder) { Root().GetFodderData().SaveFishBaseInfo(fodder); },
+        [] { return Root().GetFodderData().GetFodderBaseInfo(1); });
+
+    FodderBaseInfo rich = *installed;
+    rich.AddSatiationTime = FodderBaseInfo::kMostGrowth;
+    Root().GetFodderData().SaveFishBaseInfo(rich);
+    RestartEngine();
+    EXPECT_EQ(Root().GetFodderData().GetFodderBaseInfo(1)->AddSatiationTime, FodderBaseInfo::kMostGrowth);
+}
+
 // A step on the board points at its cells, which must be cells of some board, whatever the level's own size.
 TEST_F(Tables, ABoardStepCopyThatNamesNoCellCountsAsMissing) {
     constexpr int kSwipe = GuideIDDefine::GAME_LEVEL_4_GUIDE;

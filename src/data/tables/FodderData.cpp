@@ -9,6 +9,13 @@ void FodderBaseInfo::ListFields(FieldList& fields) {
     MARLUNE_FIELDS(fields, ID, Name, Introduce, CurrencyType, BuyMoney, AddSatiationTime, GropPerSecond);
 }
 
+std::optional<std::string> FodderBaseInfo::FindFault() const {
+    if (AddSatiationTime <= 0 || AddSatiationTime > kMostGrowth) {
+        return "a portion adds no growth, or more than the most portions could add up to";
+    }
+    return std::nullopt;
+}
+
 FodderData::FodderData(DataSource source) : m_FodderBaseInfo_Dic(source, DataPath::FODDER_BASE_INFO_JSON) {}
 
 std::shared_ptr<const FodderBaseInfo> FodderData::GetFodderBaseInfo(int fodderId) {

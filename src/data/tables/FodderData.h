@@ -1,6 +1,10 @@
 // The kinds of fish food.
 #pragma once
 
+#include <limits>
+#include <optional>
+#include <string>
+
 #include "data/tables/RecordFiles.h"
 
 namespace marlune {
@@ -16,7 +20,13 @@ struct FodderBaseInfo {
     int AddSatiationTime = 0;  // the growth points that one portion adds
     float GropPerSecond = 0;
 
+    // The most portions that a fish is fed at once, and so the most growth that one portion may add.
+    static constexpr int kMostPortions = 999;
+    static constexpr int kMostGrowth = std::numeric_limits<int>::max() / kMostPortions;
+
     void ListFields(FieldList& fields);
+    // What the level-up screen could not add up portions of.
+    std::optional<std::string> FindFault() const;
 };
 
 class FodderData {

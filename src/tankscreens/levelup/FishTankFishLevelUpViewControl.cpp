@@ -5,14 +5,13 @@
 #include "core/blackboard/PlayerprefsMg.h"
 #include "core/overlays/ResultToasts.h"
 #include "data/player/PlayerLookup.h"
+#include "data/tables/FodderData.h"
 #include "net/ActionParam.h"
 #include "net/ProtocolMessageDefine.h"
 #include "tankscreens/common/TankWidgets.h"
 
 namespace marlune {
 namespace {
-
-constexpr int kMostFodder = 999;
 
 constexpr ResultToast kAdvanceResults[] = {
     {1, "进阶成功"},           {2, "进阶失败，玩家不存在该鱼"}, {3, "进阶失败，该鱼已达到最高等级"},
@@ -79,7 +78,7 @@ void FishTankFishLevelUpViewControl::LeftClick() {
 }
 
 void FishTankFishLevelUpViewControl::RightClick() {
-    if (View().GetPropNum() < kMostFodder) {
+    if (View().GetPropNum() < FodderBaseInfo::kMostPortions) {
         View().SetLevelInfo(View().GetPropNum() + 1, *userFishInfo);
     }
 }

@@ -263,6 +263,7 @@ TEST_F(ScreenTest, ANumberTicksFiftyNinePointNineTimesASecond) {
         return number.RunningRoutineNames().empty();
     });
     EXPECT_EQ(ticks, 59);
+    // Game time, which moves one fixed step a frame however fast or slow the machine runs them.
     EXPECT_GE(Time::Now() - start, 59 / 59.9);
     EXPECT_LT(Time::Now() - start, 59 / 59.9 + Time::kFrameSeconds);
 }

@@ -2,6 +2,8 @@
 // trickle in, and a client that asks and never reads. Each comes from a loopback address of its own.
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "core/NetServerType.h"
 #include "engine/base/Strings.h"
 #include "net/HeadFormater.h"
@@ -92,9 +94,20 @@ TEST_F(StrangersTest, APlayerWhoFallsSilentIsLetGoButAHeartbeatKeepsOne) {
 TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
     limits.masterConnections = 4;
     limits.masterConnectionsPerAddress = 2;
-    limits.requestTime = 1s;
+    // Long enough that a player who waited for a trickler to be cut off would wait many times his own time.
+    limits.requestTime = 3s;
+    constexpr int kTimes = 10;
     StartServers();
     const int port = MasterPort();
+    const auto comeIn = [&](const std::string& device) {
+        const Clock::time_point start = Clock::now();
+        const TestClient player(servers->Url(), device);
+        return Clock::now() - start;
+    };
+    std::vector<Clock::duration> alone;
+    for (int index = 0; index < 3; ++index) {
+        alone.push_back(comeIn(fmt::format("alone {}", index)));
+    }
     const std::string header = "POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     const auto headerLines = [&](int line) {
         return line == 0 ? header : fmt::format("X-Line-{}: {}\r\n", line, line);
@@ -127,7 +140,8 @@ TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
         std::this_thread::sleep_for(300ms);
         const Clock::time_point start = Clock::now();
         TestClient player(servers->Url(), kDevice);
-        EXPECT_LT(Clock::now() - start, limits.requestTime) << "the lookup and the registration wait for no trickler";
+        EXPECT_LT(Clock::now() - start, kTimes * Median(alone))
+            << "the lookup and the registration wait for no trickler";
         EXPECT_EQ(player.LogIn().status, 0);
     }
     for (const Trickler& trickler : tricklers) {

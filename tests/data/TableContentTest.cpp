@@ -1,5 +1,7 @@
 // The packaged tables against what the game's code takes for granted of them.
 #include "data/tables/GameTables.h"
+#include "engine/base/Strings.h"
+#include "engine/resource/Resources.h"
 #include "support/EngineTest.h"
 
 namespace marlune {
@@ -55,6 +57,41 @@ TEST_F(TableContent, EveryNamedPropSkillAndLanguageHasItsRow) {
     }
     EXPECT_NE(tables.GetFodderData().GetFodderBaseInfo(1), nullptr);
     EXPECT_NE(tables.GetMagicTowerData().GeMagicTowerBaseInfo(1), nullptr);
+}
+
+// The tables are read by the names of their files, and a file that holds another row than its name, or a page that
+// holds a row of another page, is damaged: each shipped file must be read whole and sound.
+TEST_F(TableContent, EveryFileHoldsTheRowsOfItsName) {
+    using Read = std::function<bool(int)>;
+    const std::tuple<const char*, const char*, Read> folders[] = {
+        {"PropData", ".txt", [&](int id) { return tables.GetPropData().GetPropBaseInfo(id) != nullptr; }},
+        {"FishTankData", ".txt", [&](int id) { return tables.GetFishTankData().GetFishTankBaseInfo(id) != nullptr; }},
+        {"FishTankExpansionData", ".txt",
+         [&](int id) { return tables.GetFishTankExpansionData().GetFishTankExpansionBaseInfo(id) != nullptr; }},
+        {"SeaAreaData", ".txt", [&](int id) { return tables.GetSeaAreaData().GetSeaAreaBaseInfo(id) != nullptr; }},
+        {"GuideData", ".txt", [&](int id) { return tables.GetGuideData().GetGuideBaseInfo(id) != nullptr; }},
+        {"MapData", ".txt", [&](int id) { return tables.GetMapData().GetMapBaseInfo(id) != nullptr; }},
+        {"StoryData", ".txt", [&](int id) { return tables.GetDiaryData().GetStoryBaseInfo(id) != nullptr; }},
+        {"FodderData", ".txt", [&](int id) { return tables.GetFodderData().GetFodderBaseInfo(id) != nullptr; }},
+        {"MagicTowerData", ".txt",
+         [&](int id) { return tables.GetMagicTowerData().GeMagicTowerBaseInfo(id) != nullptr; }},
+        {"FingerlingData", ".txt", [&](int id) { return tables.GetFishData().GetFingerlingBaseInfo(id) != nullptr; }},
+        {"AccessoryData", ".txt",
+         [&](int page) { return tables.GetAccessoryData().ReadAccessoryBaseInfo(page * 20) != nullptr; }},
+        {"LevelData", ".bytes",
+         [&](int id) {
+             return tables.GetLevelData().ReadLevelLayoutInfo(id) && tables.GetLevelData().GetLevelConditionInfo(id);
+         }},
+    };
+    for (const auto& [folder, extension, read] : folders) {
+        const std::vector<std::string> files = Resources::List(std::string("GameData/") + folder, extension);
+        EXPECT_FALSE(files.empty()) << folder;
+        for (const std::string& file : files) {
+            const std::optional<int> id = ParseInt(file.substr(file.rfind('_') + 1));
+            EXPECT_TRUE(id && read(*id)) << file;
+        }
+    }
+    EXPECT_TRUE(tables.GetFishData().ReadFishBaseInfo());
 }
 
 TEST_F(TableContent, EveryTankCanBeExpandedToItsLimits) {

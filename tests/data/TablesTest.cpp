@@ -1,4 +1,5 @@
 #include "LogWatch.h"
+#include "data/storage/DataPath.h"
 #include "data/storage/Nrbf.h"
 #include "data/tables/EquationTools.h"
 #include "data/tables/ModelDataRoot.h"
@@ -44,6 +45,37 @@ protected:
         }
     }
 
+    // A copy of the installed row `id` in the player's folder, under its own file name but with each of `others` in
+    // turn for its id: the game logs it as damaged, and reads the installed row instead.
+    template <class Row, class Key>
+    void ExpectMisfiledCopiesCountAsMissing(std::string_view folder, Key Row::*idField, Key id,
+                                            std::initializer_list<Key> others,
+                                            std::shared_ptr<const Row> (*read)(GameTables&, Key),
+                                            AllEnum::SerializaedType format = AllEnum::SerializaedType::Json) {
+        SCOPED_TRACE(Row::kTypeName);
+        GameTables package(DataSource::PackagedOnly);
+        const std::shared_ptr<const Row> installed = read(package, id);
+        ASSERT_TRUE(installed);
+        std::string name = std::string(Row::kTypeName) + "_";
+        if constexpr (std::is_enum_v<Key>) {
+            name += EnumName(id);
+        } else {
+            name += std::to_string(id);
+        }
+        for (const Key other : others) {
+            Row misfiled = *installed;
+            misfiled.*idField = other;
+            DataManager::Save(misfiled, folder, name, format);
+            RestartEngine();
+
+            const std::shared_ptr<const Row> row = read(Root(), id);
+            ASSERT_TRUE(row);
+            EXPECT_TRUE(WriteJson(*row) == WriteJson(*installed));
+            EXPECT_EQ((*row).*idField, id);
+            EXPECT_EQ(errors.Take("is damaged and counts as missing"), 1);
+        }
+    }
+
     LogWatch log;
 };
 
@@ -59,7 +91,7 @@ TEST_F(Tables, APersistentFileWinsFileByFileButNotForAServer) {
 }
 
 TEST_F(Tables, ACopySavedAsUtf16IsReadByItsByteOrderMark) {
-    const std::u16string_view text = uR"({"Name": "大鱼缸", "UnlockValue": [0, 0]})";
+    const std::u16string_view text = uR"({"ID": 1, "Name": "大鱼缸", "UnlockValue": [0, 0]})";
     PutFile("FishTankData/FishTankBaseInfo_1.txt",
             "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)));
     EXPECT_EQ(Root().GetFishTankData().GetFishTankBaseInfo(1)->Name, "大鱼缸");
@@ -282,6 +314,86 @@ TEST_F(Tables, APropCopyWithValuesBeyondUseCountsAsMissing) {
     Root().GetPropData().SavePropBaseInfo(mine);
     RestartEngine();
     EXPECT_EQ(Root().GetPropData().GetPropBaseInfo(12)->PorpPrice, 0);
+}
+
+// Every table is looked up by the names of its files, and its readers take a row's own id for the one they asked
+// for: the start popup shows and sends a prop by its id, a level's rules carry its number, a step reports its own.
+// A copy named for one row that holds another, or leaves its id out, would be that other row under a wrong name.
+TEST_F(Tables, ACopyThatHoldsAnotherRowThanItsNameCountsAsMissing) {
+    using enum AllEnum::LanguageType;
+    using enum AllEnum::SerializaedType;
+    constexpr int kScales = kFishScaleBase + 5;
+    // Scales filed as a prop that is no scales would not even be held to what scales must be.
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::PROP_BASE_INFO_JSON, &PropBaseInfo::PropTypeId, 12, {13, 0},
+        +[](GameTables& t, int id) { return t.GetPropData().GetPropBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::PROP_BASE_INFO_JSON, &PropBaseInfo::PropTypeId, kScales, {12},
+        +[](GameTables& t, int id) { return t.GetPropData().GetPropBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::FISH_TANK_BASE_INFO_JSON, &FishTankBaseInfo::ID, 1, {2, 0},
+        +[](GameTables& t, int id) { return t.GetFishTankData().GetFishTankBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::FISH_TANK_EXPANSION_BASE_INFO_JSON, &FishTankExpansionBaseInfo::FishTankId, 1, {2},
+        +[](GameTables& t, int id) { return t.GetFishTankExpansionData().GetFishTankExpansionBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::SEA_AREA_BASE_INFO_JSON, &SeaAreaBaseInfo::ID, 1, {2},
+        +[](GameTables& t, int id) { return t.GetSeaAreaData().GetSeaAreaBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::GAME_GUIDE_BASE_INFO_JSON, &GuideBaseInfo::GuideId, 1, {4},
+        +[](GameTables& t, int id) { return t.GetGuideData().GetGuideBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::SCENE_MAP_INFO_JSON, &MapBaseInfo::MapId, 1, {2},
+        +[](GameTables& t, int id) { return t.GetMapData().GetMapBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::STORY_BSAE_INFO_JSON, &StoryBaseInfo::ChapterId, 1, {2},
+        +[](GameTables& t, int id) { return t.GetDiaryData().GetStoryBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::FODDER_BASE_INFO_JSON, &FodderBaseInfo::ID, 1, {2},
+        +[](GameTables& t, int id) { return t.GetFodderData().GetFodderBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::MAGIC_TOWER_BASE_INFO_JSON, &MagicTowerBaseInfo::ID, 1, {2},
+        +[](GameTables& t, int id) { return t.GetMagicTowerData().GeMagicTowerBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::FINGERLING_BASE_INFO_JSON, &FingerlingBaseInfo::RareRatioLevel, 1, {2},
+        +[](GameTables& t, int id) { return t.GetFishData().GetFingerlingBaseInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::GAME_LANGUAGE_INFO_JSON, &LanguageInfo::LanguageType, LT_English, {LT_SimplifiedChinese},
+        +[](GameTables& t, AllEnum::LanguageType id) { return t.GetLanguageData().GetLanguageInfo(id); });
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::LEVEL_INFO_BYTE, &LevelConditionInfo::LevelID, 5, {4},
+        +[](GameTables& t, int id) { return t.GetLevelData().GetLevelConditionInfo(id); }, Normal);
+    ExpectMisfiledCopiesCountAsMissing(
+        DataPath::LEVEL_INFO_BYTE, &LevelLayoutInfo::LevelID, 5, {4},
+        +[](GameTables& t, int id) { return t.GetLevelData().GetLevelLayoutInfo(id); }, Normal);
+}
+
+// A lookup reads the page that an id belongs on and keeps the first row of an id, so a row on another page, or a second
+// row of an id, would be found or missed as other pages happened to be read before.
+TEST_F(Tables, APageCopyThatHoldsARowOfAnotherPageOrOneTwiceCountsAsMissing) {
+    using Accessories = std::vector<AccessoryBaseInfo>;
+    const std::function<void(Accessories&)> cases[] = {
+        [](auto& page) { page[0].AccessoryId = 21; },
+        [](auto& page) { page[0].AccessoryId = 0; },
+        [](auto& page) { page[1].AccessoryId = page[0].AccessoryId; },
+    };
+    const auto installed = GameTables(DataSource::PackagedOnly).GetAccessoryData().ReadAccessoryBaseInfo(1);
+    ASSERT_TRUE(installed && installed->size() > 1);
+    ExpectSpoiledCopiesCountAsMissing<Accessories>(
+        *installed, cases, [](const auto& page) { Root().GetAccessoryData().SaveAccessoryBaseInfo(1, page); },
+        [] { return Root().GetAccessoryData().ReadAccessoryBaseInfo(1); });
+
+    using Kinds = std::vector<FishBaseInfo>;
+    const std::function<void(Kinds&)> twice[] = {[](auto& kinds) { kinds.back().FishId = kinds.front().FishId; }};
+    const auto kinds = GameTables(DataSource::PackagedOnly).GetFishData().ReadFishBaseInfo();
+    ASSERT_TRUE(kinds);
+    ExpectSpoiledCopiesCountAsMissing<Kinds>(
+        *kinds, twice, [](const auto& list) { Root().GetFishData().SaveFishBaseInfo(list); },
+        [] { return Root().GetFishData().ReadFishBaseInfo(); });
+    const auto last = Root().GetFishData().GetFishBaseInfo(kinds->back().FishId);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(WriteJson(*last), WriteJson(kinds->back()));
+    EXPECT_EQ(errors.Take("is damaged and counts as missing"), 1);
 }
 
 // The level-up screen adds up to the most portions of food; their growth must fit in its sum.

@@ -6,7 +6,10 @@
 #include <latch>
 #include <thread>
 
+#include "engine/resource/Files.h"
+#include "playtest/TemporaryFolder.h"
 #include "server/model/Content.h"
+#include "support/ErrorWatch.h"
 
 namespace marlune::server {
 namespace {
@@ -78,6 +81,42 @@ TEST(ContentTest, StartsWithoutReadingEveryLevelsLayout) {
     EXPECT_EQ(&content.Layout(lastLevel), &content.Layout(lastLevel));
     EXPECT_THROW(content.Layout(lastLevel + 1), ContentError);
     EXPECT_THROW(content.Layout(0), ContentError);
+}
+
+// The servers take each row of a table for the one that its file is named for: they would grant or charge prop 12 as
+// the row in its file says, and record a win on the level that its rules name. A package that holds a row under another
+// row's name, or a file named for no row, is refused at the start with the file's name, as a missing row is.
+TEST(ContentTest, APackageRowUnderAnotherNameStopsTheStart) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"PropData/PropBaseInfo_12.txt", R"({"PropTypeId": 13})", "PropBaseInfo_12 failled"},
+        {"FishTankData/FishTankBaseInfo_1.txt", R"({"UnlockValue": [0, 0]})", "FishTankBaseInfo_1 failled"},
+        {"GuideData/GuideBaseInfo_4.txt", R"({"GuideId": 1})", "GuideBaseInfo_4 failled"},
+        {"AccessoryData/AccessoryBaseInfo_1.txt", R"([{"AccessoryId": 21}])", "AccessoryBaseInfo_1 failled"},
+        {"FishTankData/FishTankBaseInfo_1 (copy).txt", R"({"ID": 1, "UnlockValue": [0, 0]})", nullptr},
+    };
+    for (const auto& [file, text, error] : cases) {
+        SCOPED_TRACE(file);
+        ErrorWatch errors;
+        const TemporaryFolder package;
+        WriteFile(package.Path() / "GameData" / file, text);
+        Resources::AddFolder(package.Path());
+        try {
+            const Content content;
+            ADD_FAILURE() << "the content was made";
+        } catch (const ContentError& refusal) {
+            EXPECT_NE(std::string(refusal.what()).find(error ? "has no row" : file), std::string::npos)
+                << refusal.what();
+        }
+        if (error) {
+            EXPECT_EQ(errors.Take("is damaged and counts as missing"), 1);
+            EXPECT_EQ(errors.Take(error), 1);
+        }
+    }
+    EXPECT_EQ(Content().PropKind(12).PropTypeId, 12);
 }
 
 }  // namespace

@@ -15,11 +15,13 @@ class DataManager : public Singleton<DataManager> {
 public:
     using Format = AllEnum::SerializaedType;
 
-    // Null, and an error in the log, when neither place has the file.
+    // Null, and an error in the log, when neither place has the file. A copy that is not what `namedFor` says its name
+    // stands for is damaged, as one that cannot be parsed is.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view filePath, std::string_view fileName, Format serType,
-                                   DataSource source = DataSource::PersistentFirst) {
-        return std::static_pointer_cast<T>(LoadObject(StoredType::Of<T>(), filePath, fileName, serType, source));
+                                   DataSource source = DataSource::PersistentFirst, NamedFor<T> namedFor = {}) {
+        return std::static_pointer_cast<T>(
+            LoadObject(StoredType::Of<T>(std::move(namedFor)), filePath, fileName, serType, source));
     }
 
     template <class T>

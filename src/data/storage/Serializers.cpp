@@ -30,7 +30,7 @@ std::shared_ptr<void> ParseOrLog(const StoredType& type, const std::string& file
     try {
         std::shared_ptr<void> object = type.make();
         parse(object.get());
-        if (const std::optional<std::string> fault = type.findFault ? type.findFault(object.get()) : std::nullopt) {
+        if (const std::optional<std::string> fault = type.FindDamage(object.get())) {
             LogDamagedFile(file, *fault);
             return nullptr;
         }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,11 +30,35 @@ concept ListFindsOwnFault = requires {
 }
 &&FindsOwnFault<typename T::value_type>;
 
+// What a file's name says of the record in it, as the reader that names the file knows: nothing when the record is
+// what the name stands for, else what it is instead. A record that is not what its file is named for is damaged too.
+template <class T>
+using NamedFor = std::function<std::optional<std::string>(const T& record)>;
+
 // A type to load or save, in a form that keeps the file handling out of the templates.
 struct StoredType {
     const FieldType& fields;
     std::shared_ptr<void> (*make)();
     std::optional<std::string> (*findFault)(const void* record) = nullptr;
+    std::function<std::optional<std::string>(const void* record)> findOtherThanNamed;
+
+    std::optional<std::string> FindDamage(const void* record) const {
+        if (std::optional<std::string> fault = findFault ? findFault(record) : std::nullopt) {
+            return fault;
+        }
+        return findOtherThanNamed ? findOtherThanNamed(record) : std::nullopt;
+    }
+
+    template <class T>
+    static StoredType Of(NamedFor<T> namedFor) {
+        StoredType type = Of<T>();
+        if (namedFor) {
+            type.findOtherThanNamed = [namedFor = std::move(namedFor)](const void* record) {
+                return namedFor(*static_cast<const T*>(record));
+            };
+        }
+        return type;
+    }
 
     template <class T>
     static StoredType Of() {

@@ -8,6 +8,8 @@
 namespace marlune {
 namespace {
 
+using Pages = RecordPages<AccessoryBaseInfo, &AccessoryBaseInfo::AccessoryId>;
+
 constexpr float kPageSize = 20;
 
 int PageOf(int accId) {
@@ -30,9 +32,10 @@ std::shared_ptr<const AccessoryBaseInfo> AccessoryData::GetAccessoryBaseInfo(int
 }
 
 std::shared_ptr<std::vector<AccessoryBaseInfo>> AccessoryData::ReadAccessoryBaseInfo(int accId) const {
+    const int page = PageOf(accId);
     return DataManager::Load<std::vector<AccessoryBaseInfo>>(DataPath::FISH_TANK_ACCESSORY_BASE_INFO_JSON,
-                                                             PageName(PageOf(accId)), AllEnum::SerializaedType::Json,
-                                                             m_Source);
+                                                             PageName(page), AllEnum::SerializaedType::Json, m_Source,
+                                                             Pages::PageOnly(page, PageOf));
 }
 
 void AccessoryData::SaveAccessoryBaseInfo(int seaAreaId, const std::vector<AccessoryBaseInfo>& list) const {

@@ -18,7 +18,7 @@ const StoryBaseInfo::Story* StoryBaseInfo::GetStory(int id) const {
     return found == StoryList.rend() ? nullptr : &*found;
 }
 
-DiaryData::DiaryData(DataSource source) : storyDic(source, DataPath::STORY_BSAE_INFO_JSON) {}
+DiaryData::DiaryData(DataSource source) : storyDic(source, DataPath::STORY_BSAE_INFO_JSON, &StoryBaseInfo::ChapterId) {}
 
 std::shared_ptr<const StoryBaseInfo> DiaryData::GetStoryBaseInfo(int chapterId) {
     return storyDic.Get(chapterId);

@@ -46,15 +46,18 @@ std::optional<std::string> FishBaseInfo::FindFault() const {
 }
 
 FishData::FishData(DataSource source)
-    : m_Source(source), m_FingerlingBaseInfo_Dic(source, DataPath::FINGERLING_BASE_INFO_JSON) {}
+    : m_Source(source),
+      m_FingerlingBaseInfo_Dic(source, DataPath::FINGERLING_BASE_INFO_JSON, &FingerlingBaseInfo::RareRatioLevel) {}
 
 std::shared_ptr<const FishBaseInfo> FishData::GetFishBaseInfo(int fishId) {
     return m_fishBaseInfos_Dic.Get(fishId, kOnlyPage, [this] { return ReadFishBaseInfo(); });
 }
 
 std::shared_ptr<std::vector<FishBaseInfo>> FishData::ReadFishBaseInfo() const {
+    using Pages = RecordPages<FishBaseInfo, &FishBaseInfo::FishId>;
     return DataManager::Load<std::vector<FishBaseInfo>>(DataPath::FISH_BASE_INFO_JSON, FishBaseInfo::kTypeName, kJson,
-                                                        m_Source);
+                                                        m_Source,
+                                                        Pages::PageOnly(kOnlyPage, [](int) { return kOnlyPage; }));
 }
 
 void FishData::SaveFishBaseInfo(const std::vector<FishBaseInfo>& list) const {

@@ -17,7 +17,8 @@ std::optional<std::string> FishTankBaseInfo::FindFault() const {
     return std::nullopt;
 }
 
-FishTankData::FishTankData(DataSource source) : m_fishTankBaseInfos(source, DataPath::FISH_TANK_BASE_INFO_JSON) {}
+FishTankData::FishTankData(DataSource source)
+    : m_fishTankBaseInfos(source, DataPath::FISH_TANK_BASE_INFO_JSON, &FishTankBaseInfo::ID) {}
 
 std::shared_ptr<const FishTankBaseInfo> FishTankData::GetFishTankBaseInfo(int fishTankId) {
     return m_fishTankBaseInfos.Get(fishTankId);

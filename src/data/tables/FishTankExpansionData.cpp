@@ -24,7 +24,8 @@ const FishTankExpansionBaseInfo::Expansion* FishTankExpansionBaseInfo::GetExpans
 }
 
 FishTankExpansionData::FishTankExpansionData(DataSource source)
-    : FishTankExpansionDic(source, DataPath::FISH_TANK_EXPANSION_BASE_INFO_JSON) {}
+    : FishTankExpansionDic(source, DataPath::FISH_TANK_EXPANSION_BASE_INFO_JSON,
+                           &FishTankExpansionBaseInfo::FishTankId) {}
 
 std::shared_ptr<const FishTankExpansionBaseInfo> FishTankExpansionData::GetFishTankExpansionBaseInfo(int fishTankId) {
     return FishTankExpansionDic.Get(fishTankId);

@@ -16,7 +16,8 @@ std::optional<std::string> FodderBaseInfo::FindFault() const {
     return std::nullopt;
 }
 
-FodderData::FodderData(DataSource source) : m_FodderBaseInfo_Dic(source, DataPath::FODDER_BASE_INFO_JSON) {}
+FodderData::FodderData(DataSource source)
+    : m_FodderBaseInfo_Dic(source, DataPath::FODDER_BASE_INFO_JSON, &FodderBaseInfo::ID) {}
 
 std::shared_ptr<const FodderBaseInfo> FodderData::GetFodderBaseInfo(int fodderId) {
     return m_FodderBaseInfo_Dic.Get(fodderId);

@@ -71,7 +71,8 @@ std::vector<std::array<int, 2>> GuideBaseInfo::BoardCells() const {
     return cells;
 }
 
-GuideData::GuideData(DataSource source) : m_GuideBaseInfo_Dic(source, DataPath::GAME_GUIDE_BASE_INFO_JSON) {}
+GuideData::GuideData(DataSource source)
+    : m_GuideBaseInfo_Dic(source, DataPath::GAME_GUIDE_BASE_INFO_JSON, &GuideBaseInfo::GuideId) {}
 
 std::shared_ptr<const GuideBaseInfo> GuideData::GetGuideBaseInfo(int guideId) {
     return m_GuideBaseInfo_Dic.Get(guideId);

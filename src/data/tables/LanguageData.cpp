@@ -9,7 +9,8 @@ void LanguageInfo::ListFields(FieldList& fields) {
     MARLUNE_FIELDS(fields, LanguageType, GameScene_ExitView_TipTitle, GameScene_ExitView_TipMsg);
 }
 
-LanguageData::LanguageData(DataSource source) : m_LanguageInfo_Dic(source, DataPath::GAME_LANGUAGE_INFO_JSON) {}
+LanguageData::LanguageData(DataSource source)
+    : m_LanguageInfo_Dic(source, DataPath::GAME_LANGUAGE_INFO_JSON, &LanguageInfo::LanguageType) {}
 
 std::shared_ptr<const LanguageInfo> LanguageData::GetLanguageInfo(AllEnum::LanguageType languageType) {
     return m_LanguageInfo_Dic.Get(languageType);

@@ -5,8 +5,10 @@
 namespace marlune {
 
 LevelData::LevelData(DataSource source)
-    : m_LevelLayoutInfos(source, DataPath::LEVEL_INFO_BYTE, AllEnum::SerializaedType::Normal),
-      m_LevelConditionInfos(source, DataPath::LEVEL_INFO_BYTE, AllEnum::SerializaedType::Normal) {}
+    : m_LevelLayoutInfos(source, DataPath::LEVEL_INFO_BYTE, &LevelLayoutInfo::LevelID,
+                         AllEnum::SerializaedType::Normal),
+      m_LevelConditionInfos(source, DataPath::LEVEL_INFO_BYTE, &LevelConditionInfo::LevelID,
+                            AllEnum::SerializaedType::Normal) {}
 
 std::shared_ptr<const LevelLayoutInfo> LevelData::GetLevelLayoutInfo(int levelId) {
     return m_LevelLayoutInfos.Get(levelId);

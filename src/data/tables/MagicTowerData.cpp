@@ -11,7 +11,7 @@ void MagicTowerBaseInfo::ListFields(FieldList& fields) {
 }
 
 MagicTowerData::MagicTowerData(DataSource source)
-    : m_MagicTowerBaseInfo_Dic(source, DataPath::MAGIC_TOWER_BASE_INFO_JSON) {}
+    : m_MagicTowerBaseInfo_Dic(source, DataPath::MAGIC_TOWER_BASE_INFO_JSON, &MagicTowerBaseInfo::ID) {}
 
 std::shared_ptr<const MagicTowerBaseInfo> MagicTowerData::GeMagicTowerBaseInfo(int magicTowerID) {
     return m_MagicTowerBaseInfo_Dic.Get(magicTowerID);

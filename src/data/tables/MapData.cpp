@@ -11,7 +11,7 @@ void MapBaseInfo::ListFields(FieldList& fields) {
                    Canvas_y1, Canvas_x2, Canvas_y2, Gate_x1, Gate_y1, Gate_x2, Gate_y2);
 }
 
-MapData::MapData(DataSource source) : m_MapBaseInfos(source, DataPath::SCENE_MAP_INFO_JSON) {}
+MapData::MapData(DataSource source) : m_MapBaseInfos(source, DataPath::SCENE_MAP_INFO_JSON, &MapBaseInfo::MapId) {}
 
 std::shared_ptr<const MapBaseInfo> MapData::GetMapBaseInfo(int mapId) {
     return m_MapBaseInfos.Get(mapId);

@@ -22,7 +22,8 @@ std::optional<std::string> PropBaseInfo::FindFault() const {
     return std::nullopt;
 }
 
-PropData::PropData(DataSource source) : m_PropBaseInfoDic(source, DataPath::PROP_BASE_INFO_JSON) {}
+PropData::PropData(DataSource source)
+    : m_PropBaseInfoDic(source, DataPath::PROP_BASE_INFO_JSON, &PropBaseInfo::PropTypeId) {}
 
 std::shared_ptr<const PropBaseInfo> PropData::GetPropBaseInfo(int propId) {
     return m_PropBaseInfoDic.Get(propId);

@@ -5,7 +5,10 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
+
+#include "data/storage/Serializers.h"
 
 namespace marlune {
 
@@ -20,6 +23,24 @@ public:
         }
         const auto found = m_Records.find(id);
         return found == m_Records.end() ? nullptr : found->second;
+    }
+
+    // A page's file that holds a record of another page, or one id twice, is damaged: which row a lookup found would
+    // hang on which pages were read before it, and the servers, which read every page, would keep another.
+    static NamedFor<std::vector<Record>> PageOnly(int page, int (*pageOf)(int id)) {
+        return [page, pageOf](const std::vector<Record>& records) -> std::optional<std::string> {
+            std::set<int> ids;
+            for (const Record& record : records) {
+                const int id = record.*kId;
+                if (pageOf(id) != page) {
+                    return "it holds the row " + std::to_string(id) + " of another page";
+                }
+                if (!ids.insert(id).second) {
+                    return "it holds the row " + std::to_string(id) + " twice";
+                }
+            }
+            return std::nullopt;
+        };
     }
 
 private:

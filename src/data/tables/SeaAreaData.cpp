@@ -29,7 +29,8 @@ std::optional<std::string> SeaAreaBaseInfo::FindFault() const {
     return std::nullopt;
 }
 
-SeaAreaData::SeaAreaData(DataSource source) : m_SeaAreaBaseInfo_Dic(source, DataPath::SEA_AREA_BASE_INFO_JSON) {}
+SeaAreaData::SeaAreaData(DataSource source)
+    : m_SeaAreaBaseInfo_Dic(source, DataPath::SEA_AREA_BASE_INFO_JSON, &SeaAreaBaseInfo::ID) {}
 
 std::shared_ptr<const SeaAreaBaseInfo> SeaAreaData::GetSeaAreaBaseInfo(int seaAreaId) {
     return m_SeaAreaBaseInfo_Dic.Get(seaAreaId);

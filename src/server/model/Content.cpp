@@ -7,11 +7,15 @@
 namespace marlune::server {
 namespace {
 
-// The numbers that end the names of a table's files.
+// The numbers that end the names of a table's files. A file whose name ends in no number is no row of the table.
 std::vector<int> FileNumbers(const std::string& table) {
     std::vector<int> numbers;
     for (const std::string& key : Resources::List("GameData/" + table, ".txt")) {
-        numbers.push_back(ParseInt(key.substr(key.rfind('_') + 1)).value());
+        const std::optional<int> number = ParseInt(key.substr(key.rfind('_') + 1));
+        if (!number) {
+            throw ContentError(fmt::format("{}.txt is named for no row of the {} table", key, table));
+        }
+        numbers.push_back(*number);
     }
     return numbers;
 }

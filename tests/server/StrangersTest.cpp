@@ -94,6 +94,9 @@ TEST_F(StrangersTest, APlayerWhoFallsSilentIsLetGoButAHeartbeatKeepsOne) {
 TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
     limits.masterConnections = 4;
     limits.masterConnectionsPerAddress = 2;
+    // Fewer than the tricklers who find a place, so that a trickler who held a worker while its request came in would
+    // keep the player waiting.
+    limits.masterWorkers = 2;
     // Long enough that a player who waited for a trickler to be cut off would wait many times his own time.
     limits.requestTime = 3s;
     constexpr int kTimes = 10;

@@ -222,6 +222,40 @@ TEST_F(StrangersTest, APlayerTakesTheMastersPlaceOfAStrangerWhoseRequestIsStillC
     EXPECT_GT(trickled, 0);
 }
 
+// Two strangers whose heads declare bodies of half all that the master's requests may hold, each: every connection is
+// sure of a part of that which no other can take, so that the first holds only what lies beyond the parts, and a
+// player's requests, which need less than a part, still fit.
+TEST_F(StrangersTest, BodiesDeclaredToFillWhatTheMasterMayHoldLeaveAPlayerRoom) {
+    limits.masterConnections = 8;
+    limits.masterHeldBytes = 64 * 1024;
+    StartServers();
+    const int port = MasterPort();
+    const auto request = [](std::size_t bodySize) {
+        return fmt::format(
+            "POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\nExpect: 100-continue\r\n\r\n",
+            bodySize);
+    };
+    // Five digits, whatever the body's length.
+    const std::size_t half = limits.masterHeldBytes / 2;
+    const std::string head = request(half - request(10'000).size());
+    ASSERT_EQ(head.size() + half - request(10'000).size(), half);
+    std::vector<std::unique_ptr<Stranger>> strangers;
+    for (const char* from : {"127.0.8.1", "127.0.8.2"}) {
+        strangers.push_back(std::make_unique<Stranger>(from, port));
+        strangers.back()->Send(head);
+    }
+    ASSERT_TRUE(strangers.front()->IsAnsweredWithin(limits.requestTime)) << "the first is asked for its body";
+
+    bool isIn = false;
+    try {
+        TestClient player(servers->Url(), kDevice);
+        isIn = player.LogIn().status == 0;
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << error.what();
+    }
+    EXPECT_TRUE(isIn) << "the strangers took the player's part";
+}
+
 TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {
     // Less than one sync, which a client that reads gets all the same.
     limits.unreadBytes = 64 * 1024;

@@ -217,9 +217,11 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
             }
         });
     }
+    // Apart by varying times, so that they do not fall in step with the flood's requests and always find a worker free.
+    constexpr auto kApart = 500ms;
     std::vector<Clock::duration> waits;
     for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFlood;) {
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(kApart + kApart * static_cast<int>(waits.size() % 3) / 3);
         waits.push_back(
             registerNewcomer(fmt::format("127.0.3.{}", waits.size() + 1), fmt::format("new-{}", waits.size())));
     }

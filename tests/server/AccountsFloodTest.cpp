@@ -217,9 +217,11 @@ TEST_F(AccountsFloodTest, OneAddressFloodingRegistrationsGetsFewWhileOthersRegis
             }
         });
     }
+    // Apart by varying times, so that they do not fall in step with the flood's requests and always find a worker free.
+    constexpr auto kApart = 500ms;
     std::vector<Clock::duration> waits;
     for (const Clock::time_point start = Clock::now(); Clock::now() - start < kFlood;) {
-        std::this_thread::sleep_for(500ms);
+        std::this_thread::sleep_for(kApart + kApart * static_cast<int>(waits.size() % 3) / 3);
         waits.push_back(
             registerNewcomer(fmt::format("127.0.3.{}", waits.size() + 1), fmt::format("new-{}", waits.size())));
     }
@@ -540,7 +542,8 @@ constexpr int kManyAccounts = 20'000;
 constexpr int kManyAccounts = 100'000;
 #endif
 
-// A realm of so many accounts, and how long each player took to register and log in there.
+// A realm of so many accounts, how long each player took to register and log in there, and how long the master took to
+// find him by his passport, which changes nothing and so writes nothing: all that costs beyond its exchange is finding.
 struct TimedRealm {
     explicit TimedRealm(int accounts) : accounts(accounts) {
         StoreAccounts(data.Path(), accounts);
@@ -554,6 +557,9 @@ struct TimedRealm {
         TestClient newcomer(servers->Url(), device);
         EXPECT_FALSE(newcomer.LogIn().Text("UserID").empty());
         times.push_back(Clock::now() - start);
+        const Clock::time_point asked = Clock::now();
+        EXPECT_NE(newcomer.AskMaster(MS_GetDivideServerIP, {{"Pid", newcomer.passport}}).Text("ServerIP"), "NoRecord");
+        lookups.push_back(Clock::now() - asked);
     }
 
     // The middle one, which a stray slow write to the disk does not move.
@@ -571,6 +577,7 @@ struct TimedRealm {
     std::optional<LocalServers> servers;
     Clock::duration started{};
     std::vector<Clock::duration> times;
+    std::vector<Clock::duration> lookups;
 };
 
 // The players take turns on the two realms, so that whatever else the machine does slows both alike, and the middle
@@ -584,6 +591,9 @@ TEST_F(AccountsFloodTest, RegisteringAndLoggingInCostTheSameWithManyAccounts) {
         many.Join(fmt::format("newcomer-{}", player));
     }
     EXPECT_LT(many.Typical(), 3 * few.Typical());
+    fmt::print("a player was found by his passport in {:.2f} ms with {} accounts, and in {:.2f} ms with {}\n",
+               Seconds(Median(many.lookups)) * 1000, many.accounts, Seconds(Median(few.lookups)) * 1000, few.accounts);
+    EXPECT_LT(Median(many.lookups), 3 * Median(few.lookups));
 }
 
 // A request that looks among all the players, and what readies the player to ask it again.

@@ -114,6 +114,8 @@ Arrivals RegisterPlayers(const std::string& url, const std::string& name, int pl
         std::future<Clock::duration> player =
             std::async(std::launch::async, RegisterAndLogIn, url, fmt::format("{}-{}", name, arrivals.registered));
         if (player.wait_for(kPatience) != std::future_status::ready) {
+            // Counted as the patience, so that players who do not come in cannot make the typical time short.
+            arrivals.times.push_back(kPatience);
             arrivals.slowest = kPatience;
             arrivals.late = std::move(player);
             break;

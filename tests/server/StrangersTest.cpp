@@ -94,6 +94,9 @@ TEST_F(StrangersTest, APlayerWhoFallsSilentIsLetGoButAHeartbeatKeepsOne) {
 TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
     limits.masterConnections = 4;
     limits.masterConnectionsPerAddress = 2;
+    // Fewer than the tricklers who find a place, so that a trickler who held a worker while its request came in would
+    // keep the player waiting.
+    limits.masterWorkers = 2;
     // Long enough that a player who waited for a trickler to be cut off would wait many times his own time.
     limits.requestTime = 3s;
     constexpr int kTimes = 10;
@@ -147,6 +150,110 @@ TEST_F(StrangersTest, RequestsThatTrickleInHoldUpNoLogin) {
     for (const Trickler& trickler : tricklers) {
         EXPECT_LT(trickler.heldFor, 2 * limits.requestTime + limits.requestTime / 2) << trickler.from;
     }
+}
+
+// Every place of the master is held by a stranger from an address of its own, so that none holds more than the player
+// would: half trickle their bodies in, the others hold their sockets once the head is in. The player, trying again
+// whenever he is turned away, takes one of their places at his first try, as a player alone would come in, and not
+// once their time for a request has run out. A few rounds of it, each with strangers of its own.
+TEST_F(StrangersTest, APlayerTakesTheMastersPlaceOfAStrangerWhoseRequestIsStillComing) {
+    limits.masterConnections = 4;
+    // Long enough that a player who waited for a stranger to be cut off would wait many times his own time.
+    limits.requestTime = 5s;
+    constexpr int kTimes = 10;
+    constexpr int kRounds = 3;
+    constexpr auto kTrickleEvery = 100ms;
+    StartServers();
+    const int port = MasterPort();
+    int refused = 0;
+    const auto comeIn = [&](const std::string& device) {
+        const Clock::time_point start = Clock::now();
+        for (bool isIn = false; !isIn && Clock::now() - start < 3 * limits.requestTime;) {
+            try {
+                isIn = TestClient(servers->Url(), device).LogIn().status == 0;
+            } catch (const std::runtime_error&) {
+                ++refused;
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+        return Clock::now() - start;
+    };
+    std::vector<Clock::duration> alone;
+    for (int round = 0; round < kRounds; ++round) {
+        alone.push_back(comeIn(fmt::format("alone {}", round)));
+    }
+    EXPECT_EQ(refused, 0) << "alone";
+
+    // The server asks each for its body once it holds the head, and so has given each a place.
+    const std::string head =
+        "POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\nExpect: 100-continue\r\n\r\n";
+    std::vector<Clock::duration> among;
+    std::atomic<int> trickled = 0;
+    std::ptrdiff_t gaveWay = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<Stranger>> strangers;
+        for (int index = 0; index < limits.masterConnections; ++index) {
+            strangers.push_back(std::make_unique<Stranger>(fmt::format("127.0.{}.{}", 6 + round, index + 1), port));
+            ASSERT_TRUE(strangers.back()->Send(head));
+            ASSERT_TRUE(strangers.back()->IsAnsweredWithin(limits.requestTime)) << "stranger " << index;
+        }
+        std::jthread trickling([&](const std::stop_token& stop) {
+            for (std::vector<bool> isOpen(strangers.size(), true); !stop.stop_requested();) {
+                for (std::size_t index = 0; index < strangers.size(); index += 2) {
+                    isOpen[index] = isOpen[index] && strangers[index]->Send("d");
+                    trickled += isOpen[index] ? 1 : 0;
+                }
+                std::this_thread::sleep_for(kTrickleEvery);
+            }
+        });
+        among.push_back(comeIn(fmt::format("among strangers {}", round)));
+        trickling.request_stop();
+        trickling.join();
+        gaveWay += std::ranges::count_if(strangers, [](const auto& stranger) { return stranger->IsClosedWithin(0ms); });
+    }
+    fmt::print(
+        "among {} strangers, the player came in typically in {:.3f} s, and alone in {:.3f} s; he was turned "
+        "away {} times, {} strangers gave way and {} pieces trickled in\n",
+        limits.masterConnections, std::chrono::duration<double>(Median(among)).count(),
+        std::chrono::duration<double>(Median(alone)).count(), refused, gaveWay, trickled.load());
+    EXPECT_EQ(refused, 0) << "no stranger's place was given to the player";
+    EXPECT_LT(Median(among), kTimes * Median(alone)) << "the player waited for the strangers to be cut off";
+    EXPECT_GE(gaveWay, kRounds);
+    EXPECT_GT(trickled, 0);
+}
+
+// Two strangers whose heads declare bodies of half all that the master's requests may hold, each: every connection is
+// sure of a part of that which no other can take, so that the first holds only what lies beyond the parts, and a
+// player's requests, which need less than a part, still fit.
+TEST_F(StrangersTest, BodiesDeclaredToFillWhatTheMasterMayHoldLeaveAPlayerRoom) {
+    limits.masterConnections = 8;
+    limits.masterHeldBytes = 64 * 1024;
+    StartServers();
+    const int port = MasterPort();
+    const auto request = [](std::size_t bodySize) {
+        return fmt::format(
+            "POST /service HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\nExpect: 100-continue\r\n\r\n",
+            bodySize);
+    };
+    // Five digits, whatever the body's length.
+    const std::size_t half = limits.masterHeldBytes / 2;
+    const std::string head = request(half - request(10'000).size());
+    ASSERT_EQ(head.size() + half - request(10'000).size(), half);
+    std::vector<std::unique_ptr<Stranger>> strangers;
+    for (const char* from : {"127.0.8.1", "127.0.8.2"}) {
+        strangers.push_back(std::make_unique<Stranger>(from, port));
+        strangers.back()->Send(head);
+    }
+    ASSERT_TRUE(strangers.front()->IsAnsweredWithin(limits.requestTime)) << "the first is asked for its body";
+
+    bool isIn = false;
+    try {
+        TestClient player(servers->Url(), kDevice);
+        isIn = player.LogIn().status == 0;
+    } catch (const std::runtime_error& error) {
+        ADD_FAILURE() << error.what();
+    }
+    EXPECT_TRUE(isIn) << "the strangers took the player's part";
 }
 
 TEST_F(StrangersTest, AClientThatDoesNotReadIsLetGoAndHoldsUpNobody) {

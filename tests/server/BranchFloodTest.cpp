@@ -758,8 +758,9 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpARankingThatShowsT
     // The one being written and the next, and one that went in while the ranking waited for its turn among the
     // flood's requests, which its time alone does not show.
     constexpr long kBatchesWaitedFor = 3;
-    // A sanitized build serves the flood's requests beside a ranking far slower than the ranking alone.
-    constexpr int kOwnTimes = kIsSanitized ? 16 : 8;
+    // What the flood's requests served beside a ranking may add to its time alone. A sanitized build's ranking alone
+    // takes a good part of the time of a batch, which is slow there too, so that there the bound is loose.
+    constexpr int kOwnTimes = 8;
     const int port = StartWithAPlayer();
     client.reset();
     std::vector<AccountFrames> frames;

@@ -97,9 +97,10 @@ double Megabytes(std::size_t bytes) {
     return static_cast<double>(bytes) / kMegabyte;
 }
 
-Clock::duration Percentile(std::vector<Clock::duration> times, double share) {
-    std::ranges::sort(times);
-    return times.at(std::min(times.size() - 1, static_cast<std::size_t>(share * times.size())));
+template <typename Value>
+Value Percentile(std::vector<Value> values, double share) {
+    std::ranges::sort(values);
+    return values.at(std::min(values.size() - 1, static_cast<std::size_t>(share * values.size())));
 }
 
 // A logged-in account's requests as bytes: a login, then syncs.
@@ -114,6 +115,14 @@ int MsgIdOf(std::string_view payload) {
     return wire::Peek<int>(payload.substr(kAtMsgId));
 }
 
+// When a request was sent, and when its reply had come.
+struct Span {
+    Clock::time_point sent;
+    Clock::time_point answered;
+
+    Clock::duration Length() const { return answered - sent; }
+};
+
 // A player who times the server alone, and so decodes no more of a reply than its head. One whose exchange fails fails
 // the test, saying why, and asks nothing more.
 class TimedPlayer {
@@ -123,10 +132,10 @@ public:
         Ask(m_Frames.login);
     }
 
-    Clock::duration Sync() {
-        const Clock::time_point start = Clock::now();
+    Span Sync() {
+        const Clock::time_point sent = Clock::now();
         Ask(m_Frames.syncs.at(m_Next++ % m_Frames.syncs.size()));
-        return Clock::now() - start;
+        return {sent, Clock::now()};
     }
 
 private:
@@ -507,12 +516,12 @@ private:
     std::jthread m_Thread;
 };
 
-// Each player syncs every so often, by default every second, more than a game does, for that long; answers how long
-// each sync took.
-std::vector<Clock::duration> SyncEverySecond(const std::vector<std::unique_ptr<TimedPlayer>>& players,
-                                             Clock::duration measured, Clock::duration every = 1s) {
+// Each player syncs every so often, by default every second, more than a game does, for that long; answers when each
+// sync was sent and answered.
+std::vector<Span> TimeEverySecond(const std::vector<std::unique_ptr<TimedPlayer>>& players, Clock::duration measured,
+                                  Clock::duration every = 1s) {
     std::mutex lock;
-    std::vector<Clock::duration> waits;
+    std::vector<Span> spans;
     std::vector<std::jthread> playing;
     const Clock::time_point start = Clock::now();
     for (std::size_t player = 0; player < players.size(); ++player) {
@@ -520,13 +529,23 @@ std::vector<Clock::duration> SyncEverySecond(const std::vector<std::unique_ptr<T
             std::this_thread::sleep_for(every * player / players.size());
             for (Clock::time_point next = Clock::now(); next - start < measured; next += every) {
                 std::this_thread::sleep_until(next);
-                const Clock::duration wait = players[player]->Sync();
+                const Span span = players[player]->Sync();
                 const std::lock_guard guard(lock);
-                waits.push_back(wait);
+                spans.push_back(span);
             }
         });
     }
     playing.clear();
+    return spans;
+}
+
+// The same, answering how long each sync took.
+std::vector<Clock::duration> SyncEverySecond(const std::vector<std::unique_ptr<TimedPlayer>>& players,
+                                             Clock::duration measured, Clock::duration every = 1s) {
+    std::vector<Clock::duration> waits;
+    for (const Span& span : TimeEverySecond(players, measured, every)) {
+        waits.push_back(span.Length());
+    }
     return waits;
 }
 
@@ -716,15 +735,32 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
     EXPECT_GT(received, kFlooders * (kIsSanitized ? 4 : 100) * 1024) << "the strangers were answered all along";
 }
 
+// How many of the disk's commits came after a request was sent and before a moment.
+long CommitsBetween(const std::vector<TestDisk::Clock::time_point>& commits, Clock::time_point sent,
+                    Clock::time_point until) {
+    return std::max(0L,
+                    std::distance(std::ranges::upper_bound(commits, sent), std::ranges::lower_bound(commits, until)));
+}
+
 // The strangers who store a lot lead the ranking, so that the other players' rankings show them, and so each ranking
 // waits for what the strangers have on its way to the disk: the batch that is being written, and at most the next
-// one, since a connection has one commit at most on its way: a few milliseconds a batch on this disk, some fifty on
-// the busy one, and some hundreds at worst while other programs keep this disk busy too.
+// one, which holds whatever was queued meanwhile. How long a batch takes is the disk's affair: a few milliseconds on
+// this disk, some hundred on the busy one, and some hundreds at worst while other programs keep this disk busy too.
+// So a ranking is held to batches, as the disk committed them in the same run: beyond its own time, two commits come
+// while it waits, or three if one went in while it waited for its turn. That time is its time alone, a few times over
+// for the flood's requests served beside it. There are enough strangers that a ranking which waited for each of their
+// commits in turn, and not for a batch of them, would see several more.
 TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpARankingThatShowsTheFloodersForABatchOrTwo) {
-    constexpr int kFlooders = std::max(1, 4 / kFloodShare);
+    constexpr int kFlooders = std::max(1, 8 / kFloodShare);
     constexpr int kPlayers = 15;
     constexpr int kRankingsEach = 4;
     constexpr auto kMeasured = kIsSanitized ? 6s : 12s;
+    // The one being written and the next, and one that went in while the ranking waited for its turn among the
+    // flood's requests, which its time alone does not show.
+    constexpr long kBatchesWaitedFor = 3;
+    // What the flood's requests served beside a ranking may add to its time alone. A sanitized build's ranking alone
+    // takes a good part of the time of a batch, which is slow there too, so that there the bound is loose.
+    constexpr int kOwnTimes = 8;
     const int port = StartWithAPlayer();
     client.reset();
     std::vector<AccountFrames> frames;
@@ -754,18 +790,35 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpARankingThatShowsT
 
     const TestDisk disk;
     TestDisk::delay = GetParam().delay;
+    const std::vector<Clock::duration> alone = SyncAlone(players);
     const Flood flood(frames, port, true);
     std::this_thread::sleep_for(1s);
-    const std::vector<Clock::duration> waits = SyncEverySecond(players, kMeasured);
+    const std::vector<Span> rankings = TimeEverySecond(players, kMeasured);
+    const std::vector<TestDisk::Clock::time_point> commits = disk.Commits();
+    const Clock::duration own = Percentile(alone, 0.99) * kOwnTimes;
+    std::vector<Clock::duration> waits;
+    std::vector<long> batches;
+    for (const Span& span : rankings) {
+        waits.push_back(span.Length());
+        batches.push_back(CommitsBetween(commits, span.sent, span.answered - own));
+    }
+    const Clock::time_point first = std::ranges::min(rankings, {}, &Span::sent).sent;
+    const Clock::time_point last = std::ranges::max(rankings, {}, &Span::answered).answered;
+    const long committed = CommitsBetween(commits, first, last);
     fmt::print(
         "{} strangers who lead the ranking changing their icons on {}: {} rankings of other players took {:.1f} ms at "
-        "the median, {:.1f} ms at the 99th percentile, {:.1f} ms at worst; the strangers were sent {:.1f} MB\n",
+        "the median, {:.1f} ms at the 99th percentile ({}), {:.1f} ms at worst; beyond {:.1f} ms of their own, they "
+        "waited for {} batches at the median and {} at the 99th percentile, {} at worst, of {} that the disk "
+        "committed meanwhile, one every {:.1f} ms; the strangers were sent {:.1f} MB\n",
         kFlooders, GetParam().name, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
-        Seconds(Percentile(waits, 0.99)).count() * 1000, Seconds(*std::ranges::max_element(waits)).count() * 1000,
+        Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
+        Seconds(*std::ranges::max_element(waits)).count() * 1000, Seconds(own).count() * 1000, Percentile(batches, 0.5),
+        Percentile(batches, 0.99), *std::ranges::max_element(batches), committed,
+        Seconds(last - first).count() * 1000 / static_cast<double>(std::max(1L, committed)),
         Megabytes(flood.Received()));
-    if (!kIsSanitized) {
-        EXPECT_LT(Percentile(waits, 0.99), 2s);
-    }
+    EXPECT_LE(Percentile(batches, 0.99), kBatchesWaitedFor)
+        << "a ranking waits for the batch on its way to the disk and the next, not for every commit before it";
+    EXPECT_GE(committed, kMeasured / 1s) << "the disk committed the strangers' changes all along";
     EXPECT_GT(flood.Received(), kFlooders * 1024) << "the strangers were answered all along";
 }
 
@@ -1192,7 +1245,7 @@ TEST_F(BranchFloodTest, LongFramesTrickledFromManyAddressesStayWithinTheBoundAnd
     const auto syncs = [&player] {
         std::vector<Clock::duration> times;
         for (int sync = 0; sync < kSyncs; ++sync) {
-            times.push_back(player.Sync());
+            times.push_back(player.Sync().Length());
             std::this_thread::sleep_for(100ms);
         }
         return times;

@@ -123,6 +123,31 @@ TEST_F(StorageTest, AMissingFileIsTakenFromTheBackupAndADamagedBackupIsKeptToo) 
     EXPECT_EQ(ReadFile(Aside()), "");
 }
 
+// The slow disk of the flood tests tells when each transaction went in: once for each, however many pages it wrote,
+// and not for one that the disk refused.
+TEST_F(StorageTest, TheTestDiskNotesEachTransactionOnceWhenItsCommitIsWritten) {
+    using Clock = TestDisk::Clock;
+    Storage storage(folder.Path());
+    std::vector<Account> accounts(kAccounts);
+    std::vector<const Account*> all;
+    for (int index = 0; index < kAccounts; ++index) {
+        accounts[index].id = index + 1;
+        all.push_back(&accounts[index]);
+    }
+    const TestDisk disk;
+    const Clock::time_point start = Clock::now();
+    storage.Save(all);
+    const Clock::time_point between = Clock::now();
+    storage.Save({all.front()});
+    const Clock::time_point end = Clock::now();
+    TestDisk::writesLeft = 0;
+    EXPECT_ANY_THROW(storage.Save({all.back()}));
+    const std::vector<Clock::time_point> commits = disk.Commits();
+    ASSERT_EQ(commits.size(), 2);
+    EXPECT_TRUE(start < commits[0] && commits[0] < between);
+    EXPECT_TRUE(between < commits[1] && commits[1] < end);
+}
+
 // A first start on a full disk fails, and leaves no empty file that the next start would take for a damaged one.
 TEST_F(StorageTest, AFirstStartOnAFullDiskLeavesNothingBehind) {
     {

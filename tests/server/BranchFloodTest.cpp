@@ -723,7 +723,11 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
         kFlooders, GetParam().name, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
         Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
         Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(received));
-    ExpectWaitsForAtMost(waits, alone, kSyncsARequestMayHold);
+    // Each of these requests costs the realm about as much as a sync. On the busy disk a write takes longer than a few
+    // syncs, so that players who waited for the strangers' writes would wait longer than that at the middle too; on
+    // this one a write may take no longer than a sync, which a busy machine's stalls drown.
+    constexpr double kSyncsAStoringRequestMayHold = 3;
+    ExpectWaitsForAtMost(waits, alone, GetParam().delay > 0us ? kSyncsAStoringRequestMayHold : kSyncsARequestMayHold);
     // A sanitized build serves them far slower, the thread sanitizer's most of all, since each reply waits for the
     // disk too.
     EXPECT_GT(received, kFlooders * (kIsSanitized ? 4 : 100) * 1024) << "the strangers were answered all along";

@@ -1,4 +1,6 @@
 // UserDataManager, fed with messages that have been through the real wire layouts.
+#include <time.h>
+
 #include "BusWatch.h"
 #include "LogWatch.h"
 #include "core/GameConfig.h"
@@ -571,18 +573,49 @@ protected:
     // to stay within its time.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     static constexpr int kFloodSize = 10'000;
+    static constexpr bool kIsSanitized = true;
 #else
     static constexpr int kFloodSize = 50'000;
+    static constexpr bool kIsSanitized = false;
 #endif
+
+    // What finding records that are not kept may cost beside finding the first, in the processor's time of the least
+    // of a few tries of each, in floods of this many entries: far below what a scan of the kept records costs. A
+    // sanitized build, where what is added and what is dropped cost unlike amounts, and each flood takes a while,
+    // leaves this out.
+    static constexpr int kTimesTheFirst = 4;
+    static constexpr int kLookUps = kFloodSize / 2;
 
     struct Spent {
         // On the socket's thread, which decodes the message.
         std::chrono::nanoseconds reading{};
         // On the game's own thread.
         std::chrono::nanoseconds merging{};
+        // The processor's time that the merge took on that thread, which a moment when the machine is busy with
+        // something else does not lengthen.
+        std::chrono::nanoseconds working{};
 
         bool IsMergedInLessThanItsReading() const { return merging < reading; }
     };
+
+    // The least of a few tries of each, for what takes only a few milliseconds, which a moment when the machine is
+    // busy with something else would decide.
+    static Spent Fastest(const std::function<Spent()>& receive) {
+        constexpr int kTries = 3;
+        Spent least{Spent{}.reading.max(), Spent{}.merging.max(), Spent{}.working.max()};
+        for (int tries = 0; tries < kTries; ++tries) {
+            const Spent spent = receive();
+            least = {std::min(least.reading, spent.reading), std::min(least.merging, spent.merging),
+                     std::min(least.working, spent.working)};
+        }
+        return least;
+    }
+
+    static std::chrono::nanoseconds ThreadTime() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
 
     Spent TimeReceive(int what, const ActionResult& values) {
         using Clock = std::chrono::steady_clock;
@@ -593,8 +626,9 @@ protected:
         const Clock::time_point read = Clock::now();
         Payload payload(wire::ReadReply(fields, reader));
         const Clock::time_point merge = Clock::now();
+        const std::chrono::nanoseconds work = ThreadTime();
         PostToClient(what, std::move(payload));
-        spent = {merge - read, Clock::now() - merge};
+        spent = {merge - read, Clock::now() - merge, ThreadTime() - work};
         bus->Take();
         return spent;
     }
@@ -705,22 +739,23 @@ TEST_F(Flooded, EveryListKeepsWhatTheGameCanHaveAndMergesAFloodInAFewFrames) {
                         .IsMergedInLessThanItsReading())
             << "a second flood onto a full list";
         EXPECT_EQ(flood.kept(), flood.most);
+        // Each entry of the one names a record that the list does not hold, which a scan would look for through all
+        // of it, and each of the other the list's first: through an index, the one costs about what the other does.
+        if (kIsSanitized) {
+            continue;
+        }
+        const Spent beyond =
+            Fastest([&] { return TimeReceive(flood.message, Reply(flood, Entries(flood, kFloodSize, kLookUps))); });
+        const Spent first =
+            Fastest([&] { return TimeReceive(flood.message, Reply(flood, RecordList(kLookUps, flood.entry(1)))); });
+        fmt::print("{}: {} entries of records not kept merged in {:.2f} ms, as many of the first in {:.2f} ms\n",
+                   flood.what, kLookUps, beyond.working.count() / 1e6, first.working.count() / 1e6);
+        EXPECT_LT(beyond.working, kTimesTheFirst * first.working) << "the records are found without a scan";
     }
 }
 
 // A removal of many ids, most of which the list never held, costs one pass over it and names only those it held.
 TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
-    // The least of a few tries of each, since both take only a few milliseconds, which a moment when the machine is
-    // busy with something else would decide.
-    constexpr int kTries = 3;
-    const auto fastest = [](const std::function<Spent()>& receive) {
-        Spent least{Spent{}.reading.max(), Spent{}.merging.max()};
-        for (int tries = 0; tries < kTries; ++tries) {
-            const Spent spent = receive();
-            least = {std::min(least.reading, spent.reading), std::min(least.merging, spent.merging)};
-        }
-        return least;
-    };
     const Flood mail{"mail", 24068,
                      [](int id) {
                          return ActionResult{{"MailId", id}, {"MailMillisecond", "1"}};
@@ -733,7 +768,7 @@ TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
         }
         return ids;
     };
-    EXPECT_TRUE(fastest([&] {
+    EXPECT_TRUE(Fastest([&] {
                     TimeReceive(24068, Reply(mail, Entries(mail, 1, kFloodSize)));
                     return TimeReceive(24078, {{"_result", 1}, {"Children_1", idsUnder("MailId")}});
                 }).IsMergedInLessThanItsReading());
@@ -746,7 +781,7 @@ TEST_F(Flooded, ARemovalOfManyIdsTakesOnePass) {
                             return ActionResult{{"UserId", id}, {"FriendMillisecond", "1"}};
                         },
                         FriendsKept, UserAllFriendInfo::kMostEntries};
-    EXPECT_TRUE(fastest([&] {
+    EXPECT_TRUE(Fastest([&] {
                     TimeReceive(24059, Reply(friends, Entries(friends, 1, 3)));
                     return TimeReceive(24075, {{"_result", 1}, {"Children_2", idsUnder("UserId")}});
                 }).IsMergedInLessThanItsReading());

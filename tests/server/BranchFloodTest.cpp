@@ -617,7 +617,20 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
         Seconds(Percentile(waits, 0.5)).count() * 1000, Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
         Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(flood.Received()));
     // A round of the flood's syncs, each as long as one of theirs, is what they would wait behind in turn.
-    ExpectWaitsForAtMost(waits, alone, flooders / 4.0);
+    const double roundShare = flooders / 4.0;
+    ExpectWaitsForAtMost(waits, alone, roundShare);
+    // Flooders who do not read stop themselves once their sockets are full, so that a round of theirs would hold up
+    // only the few syncs that came meanwhile, and leave the middle one alone: so those that waited that long are
+    // counted too. A stall of a busy machine may hold up one.
+    constexpr std::ptrdiff_t kStalls = 1;
+    const Clock::duration roundAlone =
+        std::chrono::duration_cast<Clock::duration>(Percentile(alone, 0.5) * (1 + roundShare));
+    const std::ptrdiff_t heldUp = std::ranges::count_if(waits, [&](Clock::duration wait) { return wait > roundAlone; });
+    fmt::print("{} of them waited longer than a round of the flood would, {:.1f} ms\n", heldUp,
+               Seconds(roundAlone).count() * 1000);
+    if (!kIsSanitized) {
+        EXPECT_LE(heldUp, kStalls) << "the players wait for no round of the flood, however short it lasts";
+    }
     if (GetParam().reads) {
         EXPECT_GT(flood.Received(), flooders * kAnsweredEach) << "the flood was answered all along";
     }
@@ -729,7 +742,11 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpNoOtherPlayer) {
         kFlooders, GetParam().name, waits.size(), Seconds(Percentile(waits, 0.5)).count() * 1000,
         Seconds(Percentile(waits, 0.99)).count() * 1000, Beside(alone),
         Seconds(*std::ranges::max_element(waits)).count() * 1000, Megabytes(received));
-    ExpectWaitsForAtMost(waits, alone, kSyncsARequestMayHold);
+    // Each of these requests costs the realm about as much as a sync. On the busy disk a write takes longer than a few
+    // syncs, so that players who waited for the strangers' writes would wait longer than that at the middle too; on
+    // this one a write may take no longer than a sync, which a busy machine's stalls drown.
+    constexpr double kSyncsAStoringRequestMayHold = 3;
+    ExpectWaitsForAtMost(waits, alone, GetParam().delay > 0us ? kSyncsAStoringRequestMayHold : kSyncsARequestMayHold);
     // A sanitized build serves them far slower, the thread sanitizer's most of all, since each reply waits for the
     // disk too.
     EXPECT_GT(received, kFlooders * (kIsSanitized ? 4 : 100) * 1024) << "the strangers were answered all along";

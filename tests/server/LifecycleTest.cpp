@@ -61,6 +61,9 @@ TEST_F(LifecycleTest, AHandlerThatThrowsOnTheBranchEndsOnlyItsConnection) {
 }
 
 TEST_F(LifecycleTest, AHandlerThatThrowsOnTheMasterEndsOnlyItsConnection) {
+    // So that what closes the connections is the fault, not their own deadlines.
+    limits.firstBytesTime = 1h;
+    limits.requestTime = 1h;
     StartServers();
     client.emplace(servers->Url(), kDevice);
     const int port = MasterPort();
@@ -73,7 +76,8 @@ TEST_F(LifecycleTest, AHandlerThatThrowsOnTheMasterEndsOnlyItsConnection) {
     servers->Inject({.kind = Fault::Kind::Throw, .value = Fault::kInHandler, .peer = kVictim});
     Stranger asking(kVictim, port);
     asking.Send(LookUp(port));
-    EXPECT_EQ(asking.Receive(5s), "") << "closed without a reply";
+    EXPECT_EQ(asking.Receive(5s), "") << "without a reply";
+    EXPECT_TRUE(asking.IsClosedWithin(0ms)) << "closed";
     EXPECT_EQ(errors.Take(kInjected), 1);
 
     Stranger next(kVictim, port);

@@ -135,4 +135,12 @@ std::vector<ReceivedRequest> LocalServers::Received() {
     return m_Parts->gate.Received();
 }
 
+std::size_t LocalServers::WaitingOnMaster() {
+    return m_Parts->master.Waiting();
+}
+
+std::size_t LocalServers::WaitingOnBranch() {
+    return m_Parts->branch.Waiting();
+}
+
 }  // namespace marlune::server

@@ -1,11 +1,13 @@
 // What befalls the servers themselves: a fault in their own code while they serve one connection, and being started
 // and stopped while strangers and players keep at them.
 #include <fmt/format.h>
+#include <deque>
 #include <filesystem>
 #include <thread>
 
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
+#include "server/TestDisk.h"
 
 namespace marlune::server {
 namespace {
@@ -19,6 +21,13 @@ constexpr const char* kVictim = "127.0.9.1";
 
 std::string LookUp(int port) {
     return fmt::format("GET /environment.php HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port);
+}
+
+// However long a busy machine takes; a test that never sees it is ended by its time limit.
+void WaitUntil(const std::function<bool()>& holds) {
+    while (!holds()) {
+        std::this_thread::sleep_for(10ms);
+    }
 }
 
 int OpenDescriptors() {
@@ -112,14 +121,11 @@ TEST_F(LifecycleTest, AtStopTheRequestInHandIsStoredAndThoseThatWaitAreDropped) 
     servers->Inject({.kind = Fault::Kind::Delay, .actionId = MS_Regist, .value = 60'000});
     std::vector<std::jthread> asking;
     asking.emplace_back(registerFrom(0, "in-hand"));
-    while (registrations() == before) {
-        std::this_thread::sleep_for(10ms);
-    }
+    WaitUntil([&] { return registrations() > before; });
     for (int index = 1; index <= kWaiting; ++index) {
         asking.emplace_back(registerFrom(index, fmt::format("waiting-{}", index)));
     }
-    // Long enough for the waiting requests to come whole and queue up behind the one in hand.
-    std::this_thread::sleep_for(300ms);
+    WaitUntil([this] { return servers->WaitingOnMaster() == kWaiting; });
     servers.reset();
     asking.clear();
 
@@ -131,6 +137,56 @@ TEST_F(LifecycleTest, AtStopTheRequestInHandIsStoredAndThoseThatWaitAreDropped) 
     EXPECT_TRUE(isRegistered("in-hand"));
     for (int index = 1; index <= kWaiting; ++index) {
         EXPECT_FALSE(isRegistered(fmt::format("waiting-{}", index))) << index;
+    }
+}
+
+// The same on the branch, whose workers are both held inside a change each, with more changes waiting for them, as the
+// servers stop while the changes in hand are on their way to a slow disk and a frame is half read.
+TEST_F(LifecycleTest, AtStopTheBranchStoresTheChangesInHandAndDropsThoseThatWait) {
+    // As many as the branch has workers.
+    constexpr int kHeld = 2;
+    constexpr int kWaiting = 3;
+    constexpr int kIcon = 2;
+    const TestDisk disk;
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const int port = BranchPort();
+    std::vector<std::string> devices;
+    std::deque<Stranger> players;
+    std::vector<Bytes> changes;
+    for (int index = 0; index < kHeld + kWaiting; ++index) {
+        devices.push_back(fmt::format("{}-{}", index < kHeld ? "held" : "waiting", index));
+        servers->PrepareAccount(devices.back(), AccountPreset::Named("new"));
+        ASSERT_NE(servers->ReadAccount(devices.back()).icon, kIcon);
+        TestClient player(servers->Url(), devices.back());
+        players.emplace_back(AddressOf(14, index), port);
+        players.back().Send(player.Frame(BS_Login, {{"Pid", player.passport}, {"Pwd", player.password}}));
+        ASSERT_TRUE(players.back().IsAnsweredWithin(5s));
+        changes.push_back(player.Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(kIcon)}}));
+    }
+    const auto changesIn = [this] {
+        const std::vector<ReceivedRequest> received = servers->Received();
+        return std::ranges::count(received, static_cast<int>(BS_ModifyHeadIcon), &ReceivedRequest::actionId);
+    };
+
+    for (int index = 0; index < kHeld; ++index) {
+        servers->Inject({.kind = Fault::Kind::Delay, .actionId = BS_ModifyHeadIcon, .value = 600'000});
+        players[index].Send(changes[index]);
+    }
+    WaitUntil([&] { return changesIn() == kHeld; });
+    for (int index = kHeld; index < kHeld + kWaiting; ++index) {
+        players[index].Send(changes[index]);
+    }
+    WaitUntil([this] { return servers->WaitingOnBranch() == kWaiting; });
+    Stranger halfRead(AddressOf(14, kHeld + kWaiting), port);
+    halfRead.Send(changes.front().substr(0, changes.front().size() / 2));
+    TestDisk::delay = 20ms;
+    servers.reset();
+    TestDisk::delay = std::chrono::microseconds(0);
+
+    StartServers();
+    for (int index = 0; index < kHeld + kWaiting; ++index) {
+        EXPECT_EQ(servers->ReadAccount(devices[index]).icon == kIcon, index < kHeld) << devices[index];
     }
 }
 

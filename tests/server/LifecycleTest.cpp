@@ -141,7 +141,8 @@ TEST_F(LifecycleTest, AtStopTheRequestInHandIsStoredAndThoseThatWaitAreDropped) 
 }
 
 // The same on the branch, whose workers are both held inside a change each, with more changes waiting for them, as the
-// servers stop while the changes in hand are on their way to a slow disk and a frame is half read.
+// servers stop while the changes in hand are on their way to a slow disk, a frame is half read and replies are half
+// written.
 TEST_F(LifecycleTest, AtStopTheBranchStoresTheChangesInHandAndDropsThoseThatWait) {
     // As many as the branch has workers.
     constexpr int kHeld = 2;
@@ -164,10 +165,25 @@ TEST_F(LifecycleTest, AtStopTheBranchStoresTheChangesInHandAndDropsThoseThatWait
         ASSERT_TRUE(players.back().IsAnsweredWithin(5s));
         changes.push_back(player.Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(kIcon)}}));
     }
-    const auto changesIn = [this] {
+    const auto receivedOf = [this](int actionId) {
         const std::vector<ReceivedRequest> received = servers->Received();
-        return std::ranges::count(received, static_cast<int>(BS_ModifyHeadIcon), &ReceivedRequest::actionId);
+        return std::ranges::count(received, actionId, &ReceivedRequest::actionId);
     };
+    const auto changesIn = [&] { return receivedOf(BS_ModifyHeadIcon); };
+    // Whose replies, syncs of a whole account of some 23 KB each, are more than the system's buffers hold: it is sent
+    // one after another until one of them is still being written, and its next sync waits for that, unread, or for a
+    // worker, as the servers stop.
+    constexpr int kUnreadSyncs = 6;
+    constexpr int kSyncsBeyondTheBuffers = 3;
+    servers->PrepareAccount("not-reading", AccountPreset::Named("midgame"));
+    TestClient account(servers->Url(), "not-reading");
+    Stranger notReading(AddressOf(14, kHeld + kWaiting + 1), port, 4096);
+    Bytes frames = account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}});
+    for (int sync = 0; sync < kUnreadSyncs; ++sync) {
+        frames += account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
+    }
+    notReading.Send(frames);
+    WaitUntil([&] { return receivedOf(BS_GameUserAllDataUpdate_Message) >= kSyncsBeyondTheBuffers; });
 
     for (int index = 0; index < kHeld; ++index) {
         servers->Inject({.kind = Fault::Kind::Delay, .actionId = BS_ModifyHeadIcon, .value = 600'000});
@@ -177,7 +193,8 @@ TEST_F(LifecycleTest, AtStopTheBranchStoresTheChangesInHandAndDropsThoseThatWait
     for (int index = kHeld; index < kHeld + kWaiting; ++index) {
         players[index].Send(changes[index]);
     }
-    WaitUntil([this] { return servers->WaitingOnBranch() == kWaiting; });
+    // With, perhaps, the next sync of the one that does not read.
+    WaitUntil([this] { return servers->WaitingOnBranch() >= kWaiting; });
     Stranger halfRead(AddressOf(14, kHeld + kWaiting), port);
     halfRead.Send(changes.front().substr(0, changes.front().size() / 2));
     TestDisk::delay = 20ms;

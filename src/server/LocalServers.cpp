@@ -87,11 +87,12 @@ struct LocalServers::Parts {
     }
 
     // Nothing is carried out once the gate is closed, so that the workers finish what they have in hand and drop
-    // what waits. The realm stores what it has committed as it goes, last.
+    // what waits. It closes before a test's delays end, or a worker that one let go would carry out the next request
+    // in full. The realm stores what it has committed as it goes, last.
     ~Parts() {
+        gate.Close();
         gate.EndDelays();
         clock = {};
-        gate.Close();
         master.Stop();
         branch.Stop();
     }
@@ -132,6 +133,14 @@ void LocalServers::Inject(const Fault& fault) {
 
 std::vector<ReceivedRequest> LocalServers::Received() {
     return m_Parts->gate.Received();
+}
+
+std::size_t LocalServers::WaitingOnMaster() {
+    return m_Parts->master.Waiting();
+}
+
+std::size_t LocalServers::WaitingOnBranch() {
+    return m_Parts->branch.Waiting();
 }
 
 }  // namespace marlune::server

@@ -132,6 +132,9 @@ public:
     void Inject(const Fault& fault);
     // The latest few thousand, oldest first.
     std::vector<ReceivedRequest> Received();
+    // The requests that have come whole and wait for a worker, on the master and on the branch.
+    std::size_t WaitingOnMaster();
+    std::size_t WaitingOnBranch();
 
 private:
     struct Parts;

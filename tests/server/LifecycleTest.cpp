@@ -1,11 +1,13 @@
 // What befalls the servers themselves: a fault in their own code while they serve one connection, and being started
 // and stopped while strangers and players keep at them.
 #include <fmt/format.h>
+#include <deque>
 #include <filesystem>
 #include <thread>
 
 #include "server/ServerFixture.h"
 #include "server/Stranger.h"
+#include "server/TestDisk.h"
 
 namespace marlune::server {
 namespace {
@@ -19,6 +21,13 @@ constexpr const char* kVictim = "127.0.9.1";
 
 std::string LookUp(int port) {
     return fmt::format("GET /environment.php HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port);
+}
+
+// However long a busy machine takes; a test that never sees it is ended by its time limit.
+void WaitUntil(const std::function<bool()>& holds) {
+    while (!holds()) {
+        std::this_thread::sleep_for(10ms);
+    }
 }
 
 int OpenDescriptors() {
@@ -61,6 +70,9 @@ TEST_F(LifecycleTest, AHandlerThatThrowsOnTheBranchEndsOnlyItsConnection) {
 }
 
 TEST_F(LifecycleTest, AHandlerThatThrowsOnTheMasterEndsOnlyItsConnection) {
+    // So that what closes the connections is the fault, not their own deadlines.
+    limits.firstBytesTime = 1h;
+    limits.requestTime = 1h;
     StartServers();
     client.emplace(servers->Url(), kDevice);
     const int port = MasterPort();
@@ -73,7 +85,8 @@ TEST_F(LifecycleTest, AHandlerThatThrowsOnTheMasterEndsOnlyItsConnection) {
     servers->Inject({.kind = Fault::Kind::Throw, .value = Fault::kInHandler, .peer = kVictim});
     Stranger asking(kVictim, port);
     asking.Send(LookUp(port));
-    EXPECT_EQ(asking.Receive(5s), "") << "closed without a reply";
+    EXPECT_EQ(asking.Receive(5s), "") << "without a reply";
+    EXPECT_TRUE(asking.IsClosedWithin(0ms)) << "closed";
     EXPECT_EQ(errors.Take(kInjected), 1);
 
     Stranger next(kVictim, port);
@@ -108,14 +121,11 @@ TEST_F(LifecycleTest, AtStopTheRequestInHandIsStoredAndThoseThatWaitAreDropped) 
     servers->Inject({.kind = Fault::Kind::Delay, .actionId = MS_Regist, .value = 60'000});
     std::vector<std::jthread> asking;
     asking.emplace_back(registerFrom(0, "in-hand"));
-    while (registrations() == before) {
-        std::this_thread::sleep_for(10ms);
-    }
+    WaitUntil([&] { return registrations() > before; });
     for (int index = 1; index <= kWaiting; ++index) {
         asking.emplace_back(registerFrom(index, fmt::format("waiting-{}", index)));
     }
-    // Long enough for the waiting requests to come whole and queue up behind the one in hand.
-    std::this_thread::sleep_for(300ms);
+    WaitUntil([this] { return servers->WaitingOnMaster() == kWaiting; });
     servers.reset();
     asking.clear();
 
@@ -127,6 +137,73 @@ TEST_F(LifecycleTest, AtStopTheRequestInHandIsStoredAndThoseThatWaitAreDropped) 
     EXPECT_TRUE(isRegistered("in-hand"));
     for (int index = 1; index <= kWaiting; ++index) {
         EXPECT_FALSE(isRegistered(fmt::format("waiting-{}", index))) << index;
+    }
+}
+
+// The same on the branch, whose workers are both held inside a change each, with more changes waiting for them, as the
+// servers stop while the changes in hand are on their way to a slow disk, a frame is half read and replies are half
+// written.
+TEST_F(LifecycleTest, AtStopTheBranchStoresTheChangesInHandAndDropsThoseThatWait) {
+    // As many as the branch has workers.
+    constexpr int kHeld = 2;
+    constexpr int kWaiting = 3;
+    constexpr int kIcon = 2;
+    const TestDisk disk;
+    StartServers();
+    client.emplace(servers->Url(), kDevice);
+    const int port = BranchPort();
+    std::vector<std::string> devices;
+    std::deque<Stranger> players;
+    std::vector<Bytes> changes;
+    for (int index = 0; index < kHeld + kWaiting; ++index) {
+        devices.push_back(fmt::format("{}-{}", index < kHeld ? "held" : "waiting", index));
+        servers->PrepareAccount(devices.back(), AccountPreset::Named("new"));
+        ASSERT_NE(servers->ReadAccount(devices.back()).icon, kIcon);
+        TestClient player(servers->Url(), devices.back());
+        players.emplace_back(AddressOf(14, index), port);
+        players.back().Send(player.Frame(BS_Login, {{"Pid", player.passport}, {"Pwd", player.password}}));
+        ASSERT_TRUE(players.back().IsAnsweredWithin(5s));
+        changes.push_back(player.Frame(BS_ModifyHeadIcon, {{"HeadIcon", std::to_string(kIcon)}}));
+    }
+    const auto receivedOf = [this](int actionId) {
+        const std::vector<ReceivedRequest> received = servers->Received();
+        return std::ranges::count(received, actionId, &ReceivedRequest::actionId);
+    };
+    const auto changesIn = [&] { return receivedOf(BS_ModifyHeadIcon); };
+    // Whose replies, syncs of a whole account of some 23 KB each, are more than the system's buffers hold: it is sent
+    // one after another until one of them is still being written, and its next sync waits for that, unread, or for a
+    // worker, as the servers stop.
+    constexpr int kUnreadSyncs = 6;
+    constexpr int kSyncsBeyondTheBuffers = 3;
+    servers->PrepareAccount("not-reading", AccountPreset::Named("midgame"));
+    TestClient account(servers->Url(), "not-reading");
+    Stranger notReading(AddressOf(14, kHeld + kWaiting + 1), port, 4096);
+    Bytes frames = account.Frame(BS_Login, {{"Pid", account.passport}, {"Pwd", account.password}});
+    for (int sync = 0; sync < kUnreadSyncs; ++sync) {
+        frames += account.Frame(BS_GameUserAllDataUpdate_Message, {{"JsonChangeInfo", "[]"}});
+    }
+    notReading.Send(frames);
+    WaitUntil([&] { return receivedOf(BS_GameUserAllDataUpdate_Message) >= kSyncsBeyondTheBuffers; });
+
+    for (int index = 0; index < kHeld; ++index) {
+        servers->Inject({.kind = Fault::Kind::Delay, .actionId = BS_ModifyHeadIcon, .value = 600'000});
+        players[index].Send(changes[index]);
+    }
+    WaitUntil([&] { return changesIn() == kHeld; });
+    for (int index = kHeld; index < kHeld + kWaiting; ++index) {
+        players[index].Send(changes[index]);
+    }
+    // With, perhaps, the next sync of the one that does not read.
+    WaitUntil([this] { return servers->WaitingOnBranch() >= kWaiting; });
+    Stranger halfRead(AddressOf(14, kHeld + kWaiting), port);
+    halfRead.Send(changes.front().substr(0, changes.front().size() / 2));
+    TestDisk::delay = 20ms;
+    servers.reset();
+    TestDisk::delay = std::chrono::microseconds(0);
+
+    StartServers();
+    for (int index = 0; index < kHeld + kWaiting; ++index) {
+        EXPECT_EQ(servers->ReadAccount(devices[index]).icon == kIcon, index < kHeld) << devices[index];
     }
 }
 

@@ -129,4 +129,8 @@ void BranchServer::Stop() {
     m_Service->Stop();
 }
 
+std::size_t BranchServer::Waiting() {
+    return m_Service->workers.Waiting();
+}
+
 }  // namespace marlune::server

@@ -24,6 +24,8 @@ public:
     void Stop();
 
     int Port() const { return m_Port; }
+    // For tests: the requests that wait for a worker.
+    std::size_t Waiting();
 
 private:
     struct Service;

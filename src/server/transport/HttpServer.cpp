@@ -494,4 +494,8 @@ int HttpServer::Port() const {
     return m_Service->accepting.Port();
 }
 
+std::size_t HttpServer::Waiting() {
+    return m_Service->workers.Waiting();
+}
+
 }  // namespace marlune::server

@@ -61,6 +61,8 @@ public:
     void Stop();
 
     int Port() const;
+    // For tests: the requests that wait for a worker.
+    std::size_t Waiting();
 
 private:
     std::unique_ptr<HttpService> m_Service;

@@ -14,6 +14,7 @@ public:
 
     int Port() const { return m_Http->Port(); }
     void Stop() { m_Http->Stop(); }
+    std::size_t Waiting() { return m_Http->Waiting(); }
 
 private:
     HttpServer::Reply Serve(const HttpServer::Request& request);

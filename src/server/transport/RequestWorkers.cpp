@@ -37,6 +37,7 @@ void RequestWorkers::Submit(const FairShare::Party& party, Job job) {
     {
         const std::lock_guard guard(m_Lock);
         m_Share.Add(party, std::move(job));
+        ++m_Waiting;
     }
     m_Changed.notify_one();
 }
@@ -45,11 +46,18 @@ void RequestWorkers::SubmitFirst(Job job) {
     {
         const std::lock_guard guard(m_Lock);
         m_First.push_back(std::move(job));
+        ++m_Waiting;
     }
     m_Changed.notify_one();
 }
 
+std::size_t RequestWorkers::Waiting() {
+    const std::lock_guard guard(m_Lock);
+    return m_Waiting;
+}
+
 std::pair<std::optional<FairShare::Party>, RequestWorkers::Job> RequestWorkers::Next() {
+    --m_Waiting;
     if (!m_First.empty()) {
         Job job = std::move(m_First.front());
         m_First.pop_front();

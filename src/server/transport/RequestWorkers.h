@@ -31,6 +31,8 @@ public:
     void SubmitFirst(Job job);
 
     AddressPaces& Paces() { return m_Paces; }
+    // For tests: the jobs that wait for a thread.
+    std::size_t Waiting();
 
 private:
     void Work();
@@ -42,6 +44,7 @@ private:
     std::condition_variable m_Changed;
     std::deque<Job> m_First;
     FairShare m_Share;
+    std::size_t m_Waiting = 0;
     bool m_IsEnding = false;
     // Last, because they use all of the above.
     std::vector<std::jthread> m_Threads;

@@ -38,6 +38,11 @@ std::deque<std::function<void()>> WorkQueue::Stop() {
     return dropped;
 }
 
+std::size_t WorkQueue::Waiting() {
+    const std::lock_guard guard(m_Lock);
+    return m_Waiting.size();
+}
+
 void WorkQueue::Work() {
     while (true) {
         std::function<void()> work;

@@ -22,6 +22,8 @@ public:
     // Takes no more, and returns once the work under way is done, with the work that was still waiting, which has not
     // run, for its owner to let go of where what it holds may be let go.
     std::deque<std::function<void()>> Stop();
+    // For tests: the work that waits for a worker.
+    std::size_t Waiting();
 
 private:
     void Work();

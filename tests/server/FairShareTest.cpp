@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <ranges>
 
 #include "server/transport/AddressPaces.h"
 #include "server/transport/FairShare.h"
@@ -17,6 +18,13 @@ using Costs = std::function<double(const Party&)>;
 double Uneven(const Party&) {
     static int requests = 0;
     return 1 + ++requests * 1e-9;
+}
+
+// Costs spread between a half and one and a half, in an order that repeats only after many.
+double Spread(const Party&) {
+    static std::uint32_t state = 1;
+    state = state * 1664525u + 1013904223u;
+    return 0.5 + static_cast<double>(state >> 8) / (1u << 24);
 }
 
 // A share whose jobs say whose they were, each costing what `costs` says.
@@ -108,6 +116,101 @@ TEST(FairShareTest, OneThatHasAskedNothingOfLateGoesNext) {
     share.Flood(5555);
     share.Add({"quiet", 1});
     EXPECT_EQ(share.Serve().address, "quiet") << "at once, among the addresses";
+}
+
+// Many of a crowd held up together, as when the threads that read their requests fall behind, come back at once,
+// level with the least served, while the few still read have moved the level past them; one who asks now and then,
+// coming just after them, still goes next, ahead of those served a moment ago, whether he is new or was served long
+// before them. Among themselves, those that come back go in turns as before.
+TEST(FairShareTest, OneThatHasAskedNothingOfLateGoesAheadOfACrowdThatComesBackTogether) {
+    constexpr int kHeldUp = 100;
+    const std::pair<const char*, bool> cases[] = {{"an address never seen", false},
+                                                  {"an address served long before", true}};
+    for (const auto& [name, wasServed] : cases) {
+        Share share(Uneven);
+        if (wasServed) {
+            share.Add({"quiet", 1});
+            share.Serve();
+        }
+        for (int address = 0; address < kHeldUp + 10; ++address) {
+            share.Add({"crowd-" + std::to_string(address), 1});
+        }
+        share.Flood(5 * (kHeldUp + 10));
+        // The first ones drain, and the last ten are served on for a few rounds of their own.
+        std::vector<Party> heldUp;
+        while (heldUp.size() < kHeldUp) {
+            const Party party = share.Serve();
+            const int number = std::stoi(party.address.substr(std::string("crowd-").size()));
+            if (number < kHeldUp) {
+                heldUp.push_back(party);
+            } else {
+                share.Add(party);
+            }
+        }
+        share.Flood(50);
+        for (const Party& party : heldUp) {
+            share.Add(party);
+        }
+        share.Add({"quiet", 1});
+        EXPECT_EQ(share.Serve().address, "quiet") << name;
+        std::map<std::string, int> served = share.Flood(10 * (kHeldUp + 10));
+        EXPECT_EQ(served.size(), kHeldUp + 10u) << name;
+        const auto [least, most] = std::ranges::minmax(served | std::views::values);
+        EXPECT_LE(most - least, 1) << name;
+    }
+}
+
+// One whose last request cost more than the level has moved since, as when his requests cost a little more than the
+// crowd's or the realm serves fewer of them for a while, is forgiven that much once he has been away as long: he goes
+// ahead of a crowd served without pause, where otherwise he would wait behind the part of a round that he is ahead by.
+TEST(FairShareTest, OneAwayForLongerThanHisLastRequestCostIsForgivenIt) {
+    constexpr int kCrowd = 100;
+    Share share([](const Party& party) { return party.address == "quiet" ? 1.5 : Uneven(party); });
+    for (int address = 0; address < kCrowd; ++address) {
+        share.Add({"crowd-" + std::to_string(address), 1});
+    }
+    share.Flood(5 * kCrowd);
+    for (int sync = 0; sync < 5; ++sync) {
+        share.Add({"quiet", 1});
+        int ahead = 0;
+        while (share.Serve().address != "quiet") {
+            ++ahead;
+        }
+        // A round of the crowd moves the level by about one of its requests, less than his cost.
+        share.Flood(kCrowd);
+        EXPECT_EQ(ahead, 0) << sync;
+    }
+}
+
+// A stranger who leaves between his requests for just as long as earns him the most forgiveness, however long that
+// is, is served at most twice as often as an address that floods: what he is forgiven is never more than what he
+// left unused.
+TEST(FairShareTest, LeavingBetweenRequestsEarnsAtMostTwiceTheShare) {
+    constexpr int kCrowd = 10;
+    constexpr int kServed = 5000;
+    for (int away = 0; away <= 2 * kCrowd; ++away) {
+        Share share(Spread);
+        for (int address = 0; address < kCrowd; ++address) {
+            share.Add({"crowd-" + std::to_string(address), 1});
+        }
+        share.Add({"paced", 1});
+        std::map<std::string, int> served;
+        int back = -1;
+        for (int each = 0; each < kServed; ++each) {
+            if (each == back) {
+                share.Add({"paced", 1});
+            }
+            const Party party = share.Serve();
+            ++served[party.address];
+            if (party.address == "paced") {
+                back = each + 1 + away;
+            } else {
+                share.Add(party);
+            }
+        }
+        const double crowdShare = static_cast<double>(kServed - served["paced"]) / kCrowd;
+        EXPECT_LE(served["paced"], 2 * crowdShare) << away;
+    }
 }
 
 // One that comes back after a while is level with the others, not ahead by what it left unused: it is served in turn

@@ -14,8 +14,9 @@ void ShareLevel<Key>::Add(const Key& key) {
     if (!isNew) {
         m_Ahead.erase({party.served, key});
     }
-    party.served = std::max(party.served, m_Standing);
-    party.since = m_Arrivals++;
+    const double credit = std::min(party.lastCost, m_Standing - party.idleFrom);
+    party.served = std::max(party.served - std::max(credit, 0.0), m_Standing);
+    party.came = m_Arrivals++;
     List(key, party);
 }
 
@@ -23,23 +24,25 @@ template <typename Key>
 void ShareLevel<Key>::Take(const Key& key) {
     Party& party = m_Parties.at(key);
     m_Standing = std::max(m_Standing, party.served);
-    if (party.waiting == 1) {
-        Unlist(key, party);
-    }
+    Unlist(key, party);
+    party.taken = ++m_Takes;
     if (--party.waiting == 0) {
-        List(key, party);
+        party.idleFrom = m_Standing;
     }
+    List(key, party);
     Forget();
 }
 
 template <typename Key>
 void ShareLevel<Key>::Charge(const Key& key, double cost) {
-    const auto [found, isNew] = m_Parties.try_emplace(key, Party{.served = m_Standing});
+    const auto [found, isNew] =
+        m_Parties.try_emplace(key, Party{.served = m_Standing, .taken = m_Takes, .idleFrom = m_Standing});
     Party& party = found->second;
     if (!isNew) {
         Unlist(key, party);
     }
     party.served += cost;
+    party.lastCost = cost;
     List(key, party);
     Forget();
 }
@@ -47,7 +50,7 @@ void ShareLevel<Key>::Charge(const Key& key, double cost) {
 template <typename Key>
 void ShareLevel<Key>::Unlist(const Key& key, const Party& party) {
     if (party.waiting > 0) {
-        m_Ready.erase({party.served, party.since, key});
+        m_Ready.erase({party.served, party.taken, party.came, key});
     } else {
         m_Ahead.erase({party.served, key});
     }
@@ -56,7 +59,7 @@ void ShareLevel<Key>::Unlist(const Key& key, const Party& party) {
 template <typename Key>
 void ShareLevel<Key>::List(const Key& key, const Party& party) {
     if (party.waiting > 0) {
-        m_Ready.emplace(party.served, party.since, key);
+        m_Ready.emplace(party.served, party.taken, party.came, key);
     } else {
         m_Ahead.emplace(party.served, key);
     }
@@ -64,7 +67,7 @@ void ShareLevel<Key>::List(const Key& key, const Party& party) {
 
 template <typename Key>
 void ShareLevel<Key>::Forget() {
-    while (!m_Ahead.empty() && (m_Ahead.begin()->first <= m_Standing || m_Ahead.size() > m_MostAhead)) {
+    while (m_Ahead.size() > m_MostAhead) {
         m_Parties.erase(m_Ahead.begin()->second);
         m_Ahead.erase(m_Ahead.begin());
     }

@@ -154,10 +154,13 @@ TEST_F(MasterFloodTest, SilentConnectionsFromManyAddressesHoldUpNoRegistrationAn
     EXPECT_LT(growth, kAddresses * kPerAddress * kSilentConnectionBytes);
 }
 
-// Twice as many silent sockets as there are places, from as many addresses as that takes, 4 each, as 2,048 addresses
-// would be against the default of 4,096 places: fresh players from elsewhere register, log in and sync at once, one
-// after another.
-TEST_F(MasterFloodTest, SilentConnectionsFromMoreAddressesThanThereArePlacesHoldUpNoRegistration) {
+// Twice as many silent sockets as there are places, from as many addresses as that takes, so many from each: 4, as
+// 2,048 addresses would be against the default of 4,096 places, or 1, so that no address holds more than a player's
+// and each newcomer takes the place that has waited longest, which may be a player's. Fresh players from elsewhere
+// register, log in and sync at once, one after another.
+class MasterFloodCrowdTest : public ServerFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(MasterFloodCrowdTest, SilentConnectionsFromMoreAddressesThanThereArePlacesHoldUpNoRegistration) {
     // A sanitized build serves the crowd far slower, so there it is smaller and the times are printed only.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     constexpr bool kIsSanitized = true;
@@ -167,10 +170,11 @@ TEST_F(MasterFloodTest, SilentConnectionsFromMoreAddressesThanThereArePlacesHold
     constexpr int kStrangersForEachPlace = 2;
     constexpr auto kCrowdIn = 1s;
     limits.masterConnections = kIsSanitized ? 64 : 512;
-    const int perAddress = limits.masterConnectionsPerAddress;
+    const int perAddress = GetParam();
     const int addresses = kStrangersForEachPlace * limits.masterConnections / perAddress;
     StartServers();
     // Fresh players one after another, each trying again until it is in, until one is not in within 10 s.
+    int turnedAway = 0;
     const auto arrive = [&](const std::string& name, int players) {
         std::vector<Clock::duration> waits;
         for (int player = 0; player < players; ++player) {
@@ -182,6 +186,7 @@ TEST_F(MasterFloodTest, SilentConnectionsFromMoreAddressesThanThereArePlacesHold
                     isIn = fresh.LogIn().status == 0 && fresh.Sync().status == 0;
                 } catch (const std::exception&) {
                     // Turned away: the connection closed before the answer.
+                    ++turnedAway;
                 }
             }
             if (!isIn) {
@@ -194,6 +199,7 @@ TEST_F(MasterFloodTest, SilentConnectionsFromMoreAddressesThanThereArePlacesHold
     };
     const std::vector<Clock::duration> before = arrive("before", kAlone);
     const Clock::duration alone = Median(before);
+    turnedAway = 0;
     std::optional<ReturningCrowd> crowd(std::in_place, MasterPort(), 7, addresses, perAddress);
     std::this_thread::sleep_for(kCrowdIn);
 
@@ -204,10 +210,10 @@ TEST_F(MasterFloodTest, SilentConnectionsFromMoreAddressesThanThereArePlacesHold
     const Clock::duration slowest = waits.empty() ? Clock::duration() : *std::ranges::max_element(waits);
     std::cout << fmt::format(
         "{} silent connections from {} addresses against {} places, {} closed by the server and opened again: {} of "
-        "{} players registered, logged in and synced, typically in {:.3f} s and at worst in {:.3f} s, and before the "
-        "crowd typically in {:.3f} s\n",
+        "{} players registered, logged in and synced, typically in {:.3f} s and at worst in {:.3f} s, turned away {} "
+        "times on the way, and before the crowd typically in {:.3f} s\n",
         addresses * perAddress, addresses, limits.masterConnections, reopened, in, kPlayers, Seconds(Median(waits)),
-        in == kPlayers ? Seconds(slowest) : -1.0, Seconds(alone));
+        in == kPlayers ? Seconds(slowest) : -1.0, turnedAway, Seconds(alone));
     EXPECT_EQ(before.size(), std::size_t{kAlone});
     EXPECT_EQ(in, kPlayers) << "none was kept out for 10 s";
     EXPECT_GT(reopened, addresses * perAddress - limits.masterConnections) << "the crowd was turned away and came back";
@@ -215,6 +221,9 @@ TEST_F(MasterFloodTest, SilentConnectionsFromMoreAddressesThanThereArePlacesHold
         EXPECT_LT(Median(waits), kTimes * alone);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Crowds, MasterFloodCrowdTest, testing::Values(4, 1),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("{}Each", info.param); });
 
 // Strangers from 127.3.x.y that each declare the longest body that the master takes, and send a piece of it now and
 // then, so that none is done before the test is.

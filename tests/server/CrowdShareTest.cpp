@@ -1,7 +1,7 @@
 // Crowds of accounts, sixteen to an address, each of them syncing as fast as its own pace allows and reading what it
 // is answered, against one player who syncs now and then from an address of his own and a newcomer who comes in
-// meanwhile. Each crowd prints how long the player waited and the newcomer took, and what the crowd was served,
-// beside the same figures of the server alone, measured first in the same run.
+// meanwhile from another of his own. Each crowd prints how long the player waited and the newcomer took, and what the
+// crowd was served, beside the same figures of the server alone, measured first in the same run.
 #include <fmt/format.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
@@ -38,6 +38,10 @@ constexpr auto kSyncEvery = 1s;
 // The player's syncs on the server alone, closer together.
 constexpr auto kAloneEvery = 50ms;
 constexpr auto kAloneSyncs = 1s;
+// The newcomer's own address, on both servers, as the player's is his: the alone one's apart from the one who comes
+// among the crowd, so that neither finds what the other was served.
+constexpr const char* kNewcomerAloneFrom = "127.0.0.2";
+constexpr const char* kNewcomerFrom = "127.0.0.3";
 
 double Milliseconds(Clock::duration time) {
     return Seconds(time).count() * 1000;
@@ -188,13 +192,13 @@ private:
     std::jthread m_Thread;
 };
 
-// Register, log in and sync, tried again until it works or the time is over.
-std::optional<Clock::duration> TimeToJoin(const std::string& url, const std::string& device) {
+// Register, log in and sync from that address, tried again until it works or the time is over.
+std::optional<Clock::duration> TimeToJoin(const std::string& url, const std::string& device, const std::string& from) {
     constexpr auto kPatience = 10s;
     const Clock::time_point start = Clock::now();
     while (Clock::now() - start < kPatience) {
         try {
-            TestClient player(url, device);
+            TestClient player(url, device, from);
             if (!player.LogIn().Text("UserID").empty() && player.Sync().status == 0) {
                 return Clock::now() - start;
             }
@@ -248,7 +252,7 @@ TEST_P(CrowdShareTest, ACrowdOfAccountsFromManyAddressesHoldsUpNoPlayerOfAnother
     client.emplace(servers->Url(), kDevice);
     client->LogIn();
     const std::vector<Clock::duration> alone = SyncFor(*client, kAloneSyncs, kAloneEvery);
-    const std::optional<Clock::duration> joinedAlone = TimeToJoin(servers->Url(), "newcomer-alone");
+    const std::optional<Clock::duration> joinedAlone = TimeToJoin(servers->Url(), "newcomer-alone", kNewcomerAloneFrom);
     ASSERT_TRUE(joinedAlone);
 
     const Crowd crowd(members, port);
@@ -263,7 +267,7 @@ TEST_P(CrowdShareTest, ACrowdOfAccountsFromManyAddressesHoldsUpNoPlayerOfAnother
     std::optional<Clock::duration> joined;
     std::jthread newcomer([&] {
         std::this_thread::sleep_for(kNewcomerAfter);
-        joined = TimeToJoin(servers->Url(), "newcomer");
+        joined = TimeToJoin(servers->Url(), "newcomer", kNewcomerFrom);
     });
     const std::size_t start = crowd.Answered();
     const Clock::time_point startedAt = Clock::now();

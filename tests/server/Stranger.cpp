@@ -79,6 +79,42 @@ bool Stranger::ReadUntilClosed(std::chrono::milliseconds wait, std::string* kept
     return false;
 }
 
+std::optional<Bytes> Stranger::ReadFrame(std::optional<Clock::time_point> deadline) {
+    for (;;) {
+        if (m_Pending.size() >= wire::kCountSize) {
+            const int length = wire::Peek<int>(m_Pending);
+            if (length < 0 || length > wire::kMaxMessageSize) {
+                throw std::length_error(fmt::format("A frame cannot be {} bytes long", length));
+            }
+            if (m_Pending.size() - wire::kCountSize >= static_cast<std::size_t>(length)) {
+                Bytes frame = m_Pending.substr(wire::kCountSize, length);
+                m_Pending.erase(0, wire::kCountSize + length);
+                return frame;
+            }
+        }
+        pollfd waiting{.fd = m_Socket, .events = POLLIN};
+        const int wait =
+            deadline ? std::max<int>(0, std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count())
+                     : -1;
+        const int ready = poll(&waiting, 1, wait);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready == 0) {
+            throw std::runtime_error("A frame did not come in time");
+        }
+        char bytes[65536];
+        const ssize_t count = recv(m_Socket, bytes, sizeof(bytes), 0);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return std::nullopt;
+        }
+        m_Pending.append(bytes, count);
+    }
+}
+
 bool Stranger::IsCutOffWithin(std::chrono::milliseconds wait) {
     pollfd waiting{.fd = m_Socket, .events = POLLRDHUP};
     return poll(&waiting, 1, static_cast<int>(wait.count())) > 0;
@@ -88,6 +124,17 @@ std::string PostHead(int masterPort, std::size_t bodySize) {
     return fmt::format(
         "POST /service HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", masterPort,
         bodySize);
+}
+
+std::optional<std::string> GetFrom(const std::string& from, int port, const std::string& target) {
+    Stranger stranger(from, port);
+    stranger.Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nConnection: close\r\n\r\n", target, port));
+    const std::string reply = stranger.Receive(std::chrono::seconds(5));
+    const std::size_t end = reply.find("\r\n\r\n");
+    if (!reply.starts_with("HTTP/1.1 200 ") || end == std::string::npos) {
+        return std::nullopt;
+    }
+    return reply.substr(end + 4);
 }
 
 std::optional<Answer> AnswerIn(const std::string& reply) {

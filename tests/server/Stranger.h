@@ -33,6 +33,9 @@ public:
     // Whether the server closes the connection within the wait, seen without reading what it has sent: a server that
     // drops a connection with requests still unread resets it.
     bool IsCutOffWithin(std::chrono::milliseconds wait);
+    // The next whole frame, without its count, as a player's client reads it; none once the server has closed the
+    // connection. Throws when the frame has not all come by the deadline, and for a count beyond any frame's.
+    std::optional<Bytes> ReadFrame(std::optional<std::chrono::steady_clock::time_point> deadline);
     // For a test that polls many strangers at once.
     int Descriptor() const { return m_Socket; }
 
@@ -41,6 +44,8 @@ private:
     bool ReadUntilClosed(std::chrono::milliseconds wait, std::string* kept);
 
     int m_Socket;
+    // What came beyond the frames read so far.
+    Bytes m_Pending;
 };
 
 // The head of a request to the master whose body is that long.
@@ -51,6 +56,9 @@ std::optional<Answer> AnswerIn(const std::string& reply);
 // The answer to a request to the master, its body posted over HTTP from that address as a stranger would; none when the
 // connection closed without one.
 std::optional<Answer> PostFrom(const std::string& from, int masterPort, const Bytes& body);
+
+// The body of a GET of that target from that address; none when the connection closed without a whole reply of 200.
+std::optional<std::string> GetFrom(const std::string& from, int port, const std::string& target);
 
 // The index-th address of a group of them, 127.group.x.y; the servers' own players come from 127.0.0.1.
 std::string AddressOf(int group, int index);

@@ -1,16 +1,22 @@
 #include "server/TestClient.h"
 
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include "engine/base/Strings.h"
 #include "net/NetReader.h"
 #include "net/messages/Catalogue.h"
 #include "net/transport/HttpRequest.h"
+#include "server/Stranger.h"
 
 namespace marlune::server {
 namespace {
 
 constexpr std::chrono::seconds kPatience{20};
+constexpr const char* kLookup = "/environment.php?&UserOrigin=QXTTPFC0&Version=1.0.0.0";
+constexpr const char* kHome = "127.0.0.1";
 
 Bytes Build(NetWriter& writer, int id, const std::function<void(NetWriter&)>& writePairs) {
     writer.writeInt32("actionId", id);
@@ -66,11 +72,22 @@ std::vector<int> Answer::PushIds() const {
     return ids;
 }
 
-TestClient::TestClient(const std::string& url, const std::string& deviceId) {
-    m_MasterWriter.SetUrl(
-        BodyOf(HttpRequest(url + "/environment.php?&UserOrigin=QXTTPFC0&Version=1.0.0.0"), "environment"));
-    const Answer account =
-        Decode(BodyOf(HttpRequest(m_MasterWriter.GetUrl(), MasterBody(21002, {{"DeviceID", deviceId}})), "account"));
+TestClient::TestClient(const std::string& url, const std::string& deviceId, const std::string& from)
+    : m_From(from == kHome ? "" : from) {
+    Answer account;
+    if (m_From.empty()) {
+        m_MasterWriter.SetUrl(BodyOf(HttpRequest(url + kLookup), "environment"));
+        account = Decode(
+            BodyOf(HttpRequest(m_MasterWriter.GetUrl(), MasterBody(21002, {{"DeviceID", deviceId}})), "account"));
+    } else {
+        m_MasterPort = ParseInt(url.substr(url.rfind(':') + 1)).value();
+        const std::optional<std::string> service = GetFrom(m_From, m_MasterPort, kLookup);
+        if (!service) {
+            throw std::runtime_error("The master gave no environment to " + m_From);
+        }
+        m_MasterWriter.SetUrl(*service);
+        account = AskMasterFrom(MasterBody(21002, {{"DeviceID", deviceId}}), "account");
+    }
     passport = account.Text("_passportId");
     password = account.Text("_password");
     const std::vector<std::string> branch = Split(account.Text("_serverIP"), ':');
@@ -78,10 +95,37 @@ TestClient::TestClient(const std::string& url, const std::string& deviceId) {
         throw std::runtime_error(
             fmt::format("The master's registration, of status {}, named no branch to connect to", account.status));
     }
-    m_Stream = std::make_unique<TcpStream>(branch.at(0), ParseInt(branch.at(1)).value(), kPatience);
+    const int branchPort = ParseInt(branch.at(1)).value();
+    if (m_From.empty()) {
+        m_Stream = std::make_unique<TcpStream>(branch.at(0), branchPort, kPatience);
+        return;
+    }
+    // A stranger reaches only a server on 127.0.0.1.
+    if (branch.at(0) != kHome) {
+        throw std::runtime_error("The branch at " + branch.at(0) + " cannot be reached from " + m_From);
+    }
+    m_Stranger = std::make_unique<Stranger>(m_From, branchPort);
+    // As the game's own connection does, each frame goes out as soon as it is written.
+    const int noDelay = 1;
+    setsockopt(m_Stranger->Descriptor(), IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
+}
+
+TestClient::TestClient(TestClient&&) noexcept = default;
+TestClient& TestClient::operator=(TestClient&&) noexcept = default;
+TestClient::~TestClient() = default;
+
+Answer TestClient::AskMasterFrom(const Bytes& body, std::string_view asked) const {
+    std::optional<Answer> answer = PostFrom(m_From, m_MasterPort, body);
+    if (!answer) {
+        throw std::runtime_error(fmt::format("The master gave {} no {}", m_From, asked));
+    }
+    return std::move(*answer);
 }
 
 Answer TestClient::AskMaster(int id, const ActionParam& values) {
+    if (!m_From.empty()) {
+        return AskMasterFrom(MasterBody(id, values), "answer");
+    }
     return Decode(HttpRequest(m_MasterWriter.GetUrl(), MasterBody(id, values)).Reply().body);
 }
 
@@ -113,12 +157,18 @@ Bytes TestClient::Frame(int id, const ActionParam& values) {
 }
 
 void TestClient::Write(const Bytes& bytes) {
-    m_Stream->Write(bytes, kPatience);
+    if (m_Stranger && !m_Stranger->Send(bytes)) {
+        throw std::runtime_error("The branch closed the connection before the request was sent");
+    }
+    if (m_Stream) {
+        m_Stream->Write(bytes, kPatience);
+    }
 }
 
 std::optional<Answer> TestClient::Read(std::optional<std::chrono::milliseconds> wait) {
     const auto deadline = wait ? std::optional(std::chrono::steady_clock::now() + *wait) : std::nullopt;
-    const std::optional<Bytes> frame = m_Stream->ReadFrame(wire::kMaxMessageSize, deadline);
+    const std::optional<Bytes> frame =
+        m_Stranger ? m_Stranger->ReadFrame(deadline) : m_Stream->ReadFrame(wire::kMaxMessageSize, deadline);
     return frame ? std::optional(Decode(*frame)) : std::nullopt;
 }
 

@@ -7,6 +7,8 @@
 
 namespace marlune::server {
 
+class Stranger;
+
 struct Answer {
     int Int(std::string_view key) const { return body.Get<int>(key); }
     int Result() const { return Int("_result"); }
@@ -30,8 +32,12 @@ Answer Decode(const Bytes& bytes);
 
 class TestClient {
 public:
-    // Looks the master up and registers, but does not log in.
-    TestClient(const std::string& url, const std::string& deviceId);
+    // Looks the master up and registers, but does not log in. Given a loopback address other than 127.0.0.1, it asks
+    // both servers from that one: a player on an address of his own.
+    TestClient(const std::string& url, const std::string& deviceId, const std::string& from = "");
+    TestClient(TestClient&&) noexcept;
+    TestClient& operator=(TestClient&&) noexcept;
+    ~TestClient();
 
     Answer AskMaster(int id, const ActionParam& values);
     // The body of an HTTP request to the master, for a test that sends it itself.
@@ -54,9 +60,16 @@ public:
     std::string password;
 
 private:
+    // The master's answer to a request from the address of its own; throws, naming what was asked, without one.
+    Answer AskMasterFrom(const Bytes& body, std::string_view asked) const;
+
     NetWriter m_MasterWriter;
     NetWriter m_BranchWriter;
+    std::string m_From;
+    int m_MasterPort = 0;
+    // One of the two, as it asks from 127.0.0.1 or from an address of its own.
     std::unique_ptr<TcpStream> m_Stream;
+    std::unique_ptr<Stranger> m_Stranger;
 };
 
 // Whether the player's connection still answers a sync.

@@ -759,6 +759,18 @@ long CommitsBetween(const std::vector<TestDisk::Clock::time_point>& commits, Clo
                     std::distance(std::ranges::upper_bound(commits, sent), std::ranges::lower_bound(commits, until)));
 }
 
+// The longest that the disk went without a commit between two moments.
+Clock::duration LongestGap(const std::vector<TestDisk::Clock::time_point>& commits, Clock::time_point from,
+                           Clock::time_point until) {
+    Clock::duration longest{};
+    Clock::time_point previous = from;
+    for (auto commit = std::ranges::upper_bound(commits, from); commit != commits.end() && *commit < until; ++commit) {
+        longest = std::max(longest, *commit - previous);
+        previous = *commit;
+    }
+    return std::max(longest, until - previous);
+}
+
 // The strangers who store a lot lead the ranking, so that the other players' rankings show them, and so each ranking
 // waits for what the strangers have on its way to the disk: the batch that is being written, and at most the next
 // one, which holds whatever was queued meanwhile. How long a batch takes is the disk's affair: a few milliseconds on
@@ -833,8 +845,14 @@ TEST_P(BranchFloodOnDiskTest, AFloodOfRequestsThatStoreHoldsUpARankingThatShowsT
         Percentile(batches, 0.99), *std::ranges::max_element(batches), committed,
         Seconds(last - first).count() * 1000 / static_cast<double>(std::max(1L, committed)),
         Megabytes(flood.Received()));
-    EXPECT_LE(Percentile(batches, 0.99), kBatchesWaitedFor)
-        << "a ranking waits for the batch on its way to the disk and the next, not for every commit before it";
+    // Where the disk commits faster than a ranking's own time varies, a count of commits cannot tell the batches a
+    // ranking waited for from its own delays, and the ranking is held to the time of its batches alone.
+    if (last - first > own * std::max(1L, committed)) {
+        EXPECT_LE(Percentile(batches, 0.99), kBatchesWaitedFor)
+            << "a ranking waits for the batch on its way to the disk and the next, not for every commit before it";
+    }
+    EXPECT_LE(Percentile(waits, 0.99), own + LongestGap(commits, first, last) * kBatchesWaitedFor)
+        << "a ranking waits for no more than its batches take, at their slowest";
     EXPECT_GE(committed, kMeasured / 1s) << "the disk committed the strangers' changes all along";
     EXPECT_GT(flood.Received(), kFlooders * 1024) << "the strangers were answered all along";
 }

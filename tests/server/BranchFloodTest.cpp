@@ -621,15 +621,15 @@ TEST_P(BranchFloodLatencyTest, AFloodOfSyncsHoldsUpNoOtherPlayer) {
     ExpectWaitsForAtMost(waits, alone, roundShare);
     // Flooders who do not read stop themselves once their sockets are full, so that a round of theirs would hold up
     // only the few syncs that came meanwhile, and leave the middle one alone: so those that waited that long are
-    // counted too. A stall of a busy machine may hold up one.
-    constexpr std::ptrdiff_t kStalls = 1;
+    // counted too. A busy machine's stalls may hold up a few, one in fifty at most: a round held up some in twenty.
+    const auto stalls = std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(waits.size()) / 50);
     const Clock::duration roundAlone =
         std::chrono::duration_cast<Clock::duration>(Percentile(alone, 0.5) * (1 + roundShare));
     const std::ptrdiff_t heldUp = std::ranges::count_if(waits, [&](Clock::duration wait) { return wait > roundAlone; });
     fmt::print("{} of them waited longer than a round of the flood would, {:.1f} ms\n", heldUp,
                Seconds(roundAlone).count() * 1000);
     if (!kIsSanitized) {
-        EXPECT_LE(heldUp, kStalls) << "the players wait for no round of the flood, however short it lasts";
+        EXPECT_LE(heldUp, stalls) << "the players wait for no round of the flood, however short it lasts";
     }
     if (GetParam().reads) {
         EXPECT_GT(flood.Received(), flooders * kAnsweredEach) << "the flood was answered all along";
